@@ -1,2 +1,43 @@
-// Entry point; the scene list and backends are wired here.
-int main() { return 0; }
+// The pobbin executable: plays the game, or runs one of its command-line tools.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.hpp"
+#include "app/SceneList.hpp"
+#include "backends/headless/HeadlessBackend.hpp"
+#include "platform/Engine.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Storage.hpp"
+
+using namespace pobbin;
+
+namespace {
+
+int RunHeadless(const CommandLine& cl) {
+    HeadlessBackend backend;
+    Engine engine;
+    engine.SetBackend(&backend);
+    RegisterGameScenes();
+    SceneManager::LoadNow(0);
+    long frames = cl.frames.value_or(1);
+    for (long i = 0; i < frames; ++i)
+        if (!engine.Frame(backend.NextFrameDelta())) break;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto cl = CommandLine::Parse(args, error);
+    if (!cl) {
+        std::fprintf(stderr, "pobbin: %s\n", error.c_str());
+        return 2;
+    }
+    if (cl->dataDir) Storage::SetDataFolder(*cl->dataDir);
+    if (cl->headless || !cl->positional.empty()) return RunHeadless(*cl);
+    std::fprintf(stderr, "pobbin: the window backend is not built yet; run with --headless\n");
+    return RunHeadless(*cl);
+}

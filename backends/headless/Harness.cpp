@@ -1,0 +1,71 @@
+#include "backends/headless/Harness.hpp"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/Application.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/Resources.hpp"
+#include "platform/Scene.hpp"
+#include "platform/Storage.hpp"
+#include "platform/Time.hpp"
+
+namespace pobbin {
+
+namespace {
+std::filesystem::path MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pobbin-test-XXXXXX").string();
+    if (char* made = ::mkdtemp(pattern.data())) return made;
+    return std::filesystem::temp_directory_path() / ("pobbin-test-" + std::to_string(::getpid()));
+}
+}  // namespace
+
+Harness::Harness(float frameStep) : backend_(frameStep), dataFolder_(MakeTempFolder()) {
+    Time::Reset();
+    Application::ResetForTests();
+    Preferences::ResetForTests();
+    Resources::UnloadAll();
+    Storage::SetDataFolder(dataFolder_);
+    engine_ = std::make_unique<Engine>();
+    engine_->SetBackend(&backend_);
+    engine_->CreateScene("Test", -1, true);
+}
+
+Harness::~Harness() {
+    engine_.reset();
+    Preferences::ResetForTests();
+    Storage::ResetDataFolder();
+    std::error_code ec;
+    std::filesystem::remove_all(dataFolder_, ec);
+}
+
+Scene& Harness::scene() { return engine_->activeScene(); }
+
+void Harness::Build(const std::function<void()>& builder) {
+    engine_->BeginBuild();
+    builder();
+    engine_->EndBuild();
+}
+
+void Harness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->Frame(backend_.NextFrameDelta());
+}
+
+void Harness::StepSeconds(float seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / backend_.frameStep() - 1e-4f));
+    Step(frames < 1 ? 1 : frames);
+}
+
+bool Harness::StepUntil(const std::function<bool()>& done, float maxSeconds) {
+    double end = Time::unscaledTime + maxSeconds;
+    while (!done()) {
+        if (Time::unscaledTime >= end) return false;
+        Step();
+    }
+    return true;
+}
+
+}  // namespace pobbin

@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "backends/headless/HeadlessBackend.hpp"
+#include "platform/Engine.hpp"
+
+namespace pobbin {
+
+class Scene;
+
+// A fresh engine on the headless backend for tests and tools: its own temporary data folder,
+// process-wide engine state reset, and helpers to build a scene and step frames.
+class Harness {
+public:
+    explicit Harness(float frameStep = 1.0f / 60.0f);
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+    ~Harness();
+
+    Engine& engine() { return *engine_; }
+    HeadlessBackend& backend() { return backend_; }
+    Scene& scene();
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    // Runs the builder like a scene load: creation steps run when it returns, Starts in the next frame.
+    void Build(const std::function<void()>& builder);
+
+    void Step(int frames = 1);
+    // Steps whole frames until at least `seconds` of real time have passed.
+    void StepSeconds(float seconds);
+    // Steps until done() holds or maxSeconds of real time pass; returns whether done() held.
+    bool StepUntil(const std::function<bool()>& done, float maxSeconds = 60);
+
+private:
+    HeadlessBackend backend_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace pobbin

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pobbin {
+
+class SceneObject;
+class Transform;
+
+// A loaded scene: the objects it owns. The hierarchy among them lives in their transforms.
+class Scene {
+public:
+    Scene(std::string sceneName, int index);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+
+    SceneObject* CreateObject(std::string objectName, Transform* parent = nullptr);
+    std::vector<SceneObject*> GetRootGameObjects() const;
+    // Every live object of the scene, in creation order.
+    std::vector<SceneObject*> Objects() const;
+    std::size_t objectCount() const;
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+
+    std::unique_ptr<SceneObject> Release(SceneObject& object);
+    void Adopt(std::unique_ptr<SceneObject> object);
+    void Remove(SceneObject& object);
+    void Compact();
+
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    bool holes_ = false;
+};
+
+}  // namespace pobbin

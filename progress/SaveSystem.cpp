@@ -254,22 +254,22 @@ void SaveSystem::SetCurrentSkinId(const std::string& skinId) {
     Save();
 }
 
-bool SaveSystem::Import(std::string_view jsonText, std::string& error) {
+SaveSystem::ImportResult SaveSystem::Import(std::string_view jsonText, std::string& error) {
     ProgressData& current = progress();
     ProgressData read(current.universe());
-    if (!ProgressJson::Read(jsonText, read, error)) return false;
+    if (!ProgressJson::Read(jsonText, read, error)) return ImportResult::NotARecord;
     // An object without a stage list would quietly replace the player's progress by a fresh record.
     if (!ProgressJson::HasStageList(jsonText)) {
         error = "it has no \"levelsData\" list";
-        return false;
+        return ImportResult::NotARecord;
     }
     Repair(read);
     current = std::move(read);
     if (!Save()) {
         error = "the save file " + State().path.string() + " could not be written";
-        return false;
+        return ImportResult::NotWritten;
     }
-    return true;
+    return ImportResult::Imported;
 }
 
 std::string SaveSystem::ProgressText() { return ProgressJson::Write(progress()); }

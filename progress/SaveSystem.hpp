@@ -48,9 +48,10 @@ public:
     static std::string GetCurrentSkinId();
     static void SetCurrentSkinId(const std::string& skinId);
 
+    enum class ImportResult { Imported, NotARecord, NotWritten };
     // Replaces the record by one read from JSON text, with the repairs of a load, and saves it.
     // Refuses (and changes nothing) a text that is not a progress record.
-    static bool Import(std::string_view jsonText, std::string& error);
+    static ImportResult Import(std::string_view jsonText, std::string& error);
     // The record's JSON text as it would be saved.
     static std::string ProgressText();
 

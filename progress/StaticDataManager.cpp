@@ -84,15 +84,22 @@ void StaticDataManager::MakeWorldsLists() {
     const std::vector<LevelData> stages = GetProgressData();
     for (int i = 0; i < worlds->Count(); ++i) {
         const int w = i + 1;
-        bool open = MedalsCountToUnlock(w) <= 0;
+        const bool earned = MedalsCountToUnlock(w) <= 0;
+        bool open = earned;
         bool hasFirstStage = false;
+        bool firstStageLocked = false;
         for (const LevelData& stage : stages) {
             if (stage.world != w) continue;
             if (stage.unlocked || stage.rank != Rank::None) open = true;
-            if (stage.level == 1) hasFirstStage = true;
+            if (stage.level == 1 && !hasFirstStage) {
+                hasFirstStage = true;
+                firstStageLocked = !stage.unlocked;
+            }
         }
         State().unlockedWorlds.push_back(open);
-        if (open && !hasFirstStage) SaveSystem::UnlockLevel(w, 1);
+        // A run stopped between the medal that opened a world and the unlock of its first stage would
+        // otherwise leave the world open with nothing to enter, for good: the flag is already set.
+        if (open && (!hasFirstStage || (earned && firstStageLocked))) SaveSystem::UnlockLevel(w, 1);
         UpdateWorldRank(w);
     }
 }

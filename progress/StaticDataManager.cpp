@@ -174,7 +174,7 @@ void StaticDataManager::RecordsMacro(Rank rank, int levelException, int worldExc
 
 void StaticDataManager::ResetForTests() {
     State() = MedalState();
-    sceneObjectGroundPlayer = nullptr;
+    sceneObjectGroundPlayer.Reset();
 }
 
 }  // namespace pobbin

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Rank.hpp"
+#include "platform/Ref.hpp"
 #include "progress/LevelData.hpp"
 
 namespace pobbin {
@@ -18,7 +19,7 @@ class Reordable;
 class StaticDataManager {
 public:
     // The ground block the hero last landed on; a shared slot the scenery effects read.
-    static inline SceneObject* sceneObjectGroundPlayer = nullptr;
+    static inline Ref<SceneObject> sceneObjectGroundPlayer;
 
     static std::map<int, Rank>& worldsRanks();
     static std::int32_t totalMedals();

@@ -59,6 +59,7 @@ public:
 
     // ---- bindings
     static void SetBinding(std::string_view name, InputBinding binding);
+    static InputBinding GetBinding(std::string_view name);  // empty when unknown
     static void RestoreDefaultBindings();
     // A stick counts as pushed beyond PRESS_THRESHOLD and as released below RELEASE_THRESHOLD, so a
     // stick resting near one value does not flicker between pressed and released.

@@ -9,6 +9,7 @@
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Time.hpp"
+#include "platform/TweenSystem.hpp"
 
 namespace pobbin {
 
@@ -21,6 +22,7 @@ Engine::Engine() {
     if (g_current) Log::Error("engine", "a second engine was created; the newest one is current");
     g_current = this;
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    AddSystem<TweenSystem>();
 }
 
 Engine::~Engine() {

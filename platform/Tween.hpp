@@ -57,7 +57,7 @@ public:
     // State.
     bool valid() const { return node_ != nullptr; }
     explicit operator bool() const { return valid(); }
-    bool ended() const;       // completed, finished, cancelled, or its target was destroyed
+    bool ended() const;       // completed, finished, cancelled, its target was destroyed, or empty
     bool completed() const;   // reached its end through time or Finish
     bool held() const;
     bool running() const;     // built and not ended nor held

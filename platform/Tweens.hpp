@@ -3,6 +3,7 @@
 
 #include "platform/Color.hpp"
 #include "platform/Quaternion.hpp"
+#include "platform/Sequence.hpp"
 #include "platform/Tween.hpp"
 #include "platform/TweenTarget.hpp"
 #include "platform/Vector2.hpp"

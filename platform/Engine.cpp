@@ -11,6 +11,7 @@
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Time.hpp"
+#include "platform/TweenSystem.hpp"
 
 namespace pobbin {
 
@@ -25,6 +26,7 @@ Engine::Engine() {
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     AddSystem<InputSystem>();
     AddSystem<PhysicsWorld>();
+    AddSystem<TweenSystem>();
 }
 
 Engine::~Engine() {

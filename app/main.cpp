@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "app/SaveCommand.hpp"
 #include "app/SceneList.hpp"
 #ifdef POBBIN_HAVE_SDL
 #include "app/WindowRunner.hpp"
@@ -33,6 +34,7 @@ int RunHeadless(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "save") return RunSaveCommand(argc, argv);
     std::string error;
     auto cl = CommandLine::Parse(args, error);
     if (!cl) {

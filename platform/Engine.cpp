@@ -4,7 +4,9 @@
 
 #include "platform/Application.hpp"
 #include "platform/Backend.hpp"
+#include "platform/InputSystem.hpp"
 #include "platform/Log.hpp"
+#include "platform/PhysicsWorld.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
@@ -21,6 +23,8 @@ Engine::Engine() {
     if (g_current) Log::Error("engine", "a second engine was created; the newest one is current");
     g_current = this;
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    AddSystem<InputSystem>();
+    AddSystem<PhysicsWorld>();
 }
 
 Engine::~Engine() {

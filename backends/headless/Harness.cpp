@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/Application.hpp"
+#include "platform/Input.hpp"
+#include "platform/Physics.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/Resources.hpp"
 #include "platform/Scene.hpp"
@@ -27,6 +29,8 @@ Harness::Harness(float frameStep) : backend_(frameStep), dataFolder_(MakeTempFol
     Time::Reset();
     Application::ResetForTests();
     Preferences::ResetForTests();
+    Input::ResetForTests();
+    Physics::ResetForTests();
     Resources::UnloadAll();
     Storage::SetDataFolder(dataFolder_);
     engine_ = std::make_unique<Engine>();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "backends/headless/HeadlessBackend.hpp"
+#include "backends/headless/InputInjector.hpp"
 #include "platform/Engine.hpp"
 
 namespace pobbin {
@@ -21,6 +22,8 @@ public:
 
     Engine& engine() { return *engine_; }
     HeadlessBackend& backend() { return backend_; }
+    // Input for the next frames, as a backend would report it.
+    InputInjector& input() { return input_; }
     Scene& scene();
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
@@ -35,6 +38,7 @@ public:
 
 private:
     HeadlessBackend backend_;
+    InputInjector input_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<Engine> engine_;
 };

@@ -1,0 +1,104 @@
+#include "app/SaveCommand.hpp"
+
+#include <iostream>
+
+#include "platform/Storage.hpp"
+#include "progress/SaveSystem.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
+
+namespace pobbin {
+
+namespace {
+constexpr const char* USAGE = "usage: pobbin save show [--data-dir DIR]\n       pobbin save import FILE [--data-dir DIR]\n";
+
+struct SaveArgs {
+    std::string verb;
+    std::string file;
+    std::string dataDir;
+};
+
+bool ParseArgs(const std::vector<std::string>& args, SaveArgs& parsed, std::ostream& err) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--data-dir") {
+            if (i + 1 >= args.size()) {
+                err << "pobbin save: --data-dir needs a folder\n" << USAGE;
+                return false;
+            }
+            parsed.dataDir = args[++i];
+        } else {
+            words.push_back(args[i]);
+        }
+    }
+    const bool show = words.size() == 1 && words[0] == "show";
+    const bool import = words.size() == 2 && words[0] == "import";
+    if (!show && !import) {
+        err << USAGE;
+        return false;
+    }
+    parsed.verb = words[0];
+    if (import) parsed.file = words[1];
+    return true;
+}
+
+// The record is built over the catalogue, so the game's own catalogue is needed when none is set.
+bool EnsureCatalogue(std::ostream& err) {
+    if (WorldDataScriptableObject::GetWorldData()) return true;
+    std::string error;
+    auto catalogue = WorldDataScriptableObject::LoadFromFile(std::string(POBBIN_DATA_SOURCE_DIR) + "/catalogue.json", error);
+    if (!catalogue) {
+        err << "pobbin save: " << error << "\n";
+        return false;
+    }
+    WorldDataScriptableObject::SetWorldData(std::move(catalogue));
+    return true;
+}
+
+void ReportSetAside(std::ostream& err) {
+    if (SaveSystem::lastLoadFault().empty()) return;
+    err << "pobbin save: the save file " << SaveSystem::path().string() << " cannot be read ("
+        << SaveSystem::lastLoadFault() << ")";
+    if (!SaveSystem::lastSetAside().empty()) err << "; it was moved to " << SaveSystem::lastSetAside().string();
+    err << "\n";
+}
+
+int Import(const std::string& file, std::ostream& out, std::ostream& err) {
+    std::optional<std::string> text = Storage::ReadAll(file);
+    if (!text) {
+        err << "pobbin save: " << file << ": the file is missing or cannot be read\n";
+        return 1;
+    }
+    std::string error;
+    switch (SaveSystem::Import(*text, error)) {
+        case SaveSystem::ImportResult::NotARecord:
+            err << "pobbin save: " << file << " is not a progress record: " << error << "\n";
+            return 2;
+        case SaveSystem::ImportResult::NotWritten: err << "pobbin save: " << error << "\n"; return 1;
+        case SaveSystem::ImportResult::Imported: break;
+    }
+    out << "pobbin save: imported " << file << " into " << SaveSystem::path().string() << "\n";
+    return 0;
+}
+}  // namespace
+
+int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    SaveArgs parsed;
+    if (!ParseArgs(args, parsed, err)) return 2;
+    if (!parsed.dataDir.empty()) Storage::SetDataFolder(parsed.dataDir);
+    if (!EnsureCatalogue(err)) return 1;
+    SaveSystem::progress();  // first use: loads the file, or sets an unreadable one aside
+    ReportSetAside(err);
+    if (parsed.verb == "show") {
+        out << SaveSystem::ProgressText() << "\n";
+        return 0;
+    }
+    return Import(parsed.file, out, err);
+}
+
+int RunSaveCommand(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 2; i < argc; ++i) args.emplace_back(argv[i]);
+    return RunSaveCommand(args, std::cout, std::cerr);
+}
+
+}  // namespace pobbin

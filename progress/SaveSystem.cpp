@@ -1,0 +1,279 @@
+#include "progress/SaveSystem.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <optional>
+
+#include "platform/Log.hpp"
+#include "platform/Storage.hpp"
+#include "progress/ProgressJson.hpp"
+#include "progress/ProgressSeams.hpp"
+#include "progress/SaveFileFormat.hpp"
+
+namespace pobbin {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* SAVE_FILE_NAME = "p.zud";
+constexpr const char* LOG_CATEGORY = "save";
+
+struct SaveState {
+    bool started = false;
+    bool firstLoad = true;
+    fs::path path;
+    std::optional<ProgressData> progress;
+    std::string lastFault;
+    fs::path lastSetAside;
+    std::string text;   // reused between saves, so a save allocates nothing once warm
+    std::string bytes;
+};
+
+SaveState& State() {
+    static SaveState state;
+    return state;
+}
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &utc);
+    return buffer;
+}
+
+fs::path FreeAsidePath(const fs::path& path) {
+    fs::path base = path;
+    base += ".unreadable-" + Timestamp();
+    fs::path candidate = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(candidate, ec); ++n) {
+        candidate = base;
+        candidate += "-" + std::to_string(n);
+    }
+    return candidate;
+}
+}  // namespace
+
+void SaveSystem::EnsureStarted() {
+    SaveState& s = State();
+    if (s.started) return;
+    s.started = true;
+    s.path = Storage::DataFolder() / SAVE_FILE_NAME;
+    s.progress.emplace();
+    Load();
+}
+
+ProgressData& SaveSystem::progress() {
+    EnsureStarted();
+    return *State().progress;
+}
+
+const fs::path& SaveSystem::path() {
+    EnsureStarted();
+    return State().path;
+}
+
+const std::string& SaveSystem::lastLoadFault() { return State().lastFault; }
+const fs::path& SaveSystem::lastSetAside() { return State().lastSetAside; }
+
+void SaveSystem::Repair(ProgressData& record) {
+    // Missing award and skin lists already read as empty lists; only a blank skin needs a value.
+    if (IsBlank(record.currentSkin)) record.currentSkin = "Default";
+}
+
+void SaveSystem::SetFileAside(const std::string& fault, bool firstLoad) {
+    SaveState& s = State();
+    s.lastFault = fault;
+    s.lastSetAside = FreeAsidePath(s.path);
+    std::error_code ec;
+    fs::rename(s.path, s.lastSetAside, ec);
+    const std::string goingOn = firstLoad ? "a fresh record is used" : "the progress in memory is kept";
+    if (ec) {
+        Log::Error(LOG_CATEGORY, "the save file " + s.path.string() + " cannot be read (" + fault +
+                                     ") nor moved aside (" + ec.message() + "); " + goingOn);
+        s.lastSetAside.clear();
+        return;
+    }
+    Log::Error(LOG_CATEGORY, "the save file " + s.path.string() + " cannot be read (" + fault + "); it was kept as " +
+                                 s.lastSetAside.string() + " and " + goingOn);
+}
+
+ProgressData& SaveSystem::Load() {
+    EnsureStarted();
+    SaveState& s = State();
+    s.lastFault.clear();
+    s.lastSetAside.clear();
+    ProgressData& current = *s.progress;
+    std::error_code ec;
+    const bool exists = fs::exists(s.path, ec);
+    const bool firstLoad = s.firstLoad;
+    s.firstLoad = false;
+    if (!exists) return current;
+    std::optional<std::string> bytes = Storage::ReadAll(s.path);
+    std::string fault;
+    std::string_view text;
+    ProgressData read(current.universe());
+    if (!bytes) {
+        fault = "the file cannot be opened";
+    } else if (SaveFileFormat::Decode(*bytes, text, fault) && ProgressJson::Read(text, read, fault)) {
+        Repair(read);
+        current = std::move(read);
+    }
+    if (!fault.empty()) SetFileAside(fault, firstLoad);
+    return current;
+}
+
+bool SaveSystem::Save() {
+    EnsureStarted();
+    SaveState& s = State();
+    ProgressJson::WriteInto(*s.progress, s.text);
+    SaveFileFormat::EncodeInto(s.text, s.bytes);
+    return Storage::WriteAtomic(s.path, s.bytes);
+}
+
+void SaveSystem::UpdateBest(int world, int level, Rank rank) {
+    LevelData result;
+    result.world = world;
+    result.level = level;
+    result.rank = rank;
+    progress().AddLevelData(result, true);
+    Save();
+}
+
+void SaveSystem::UnlockLevel(int world, int level) {
+    ProgressData& record = progress();
+    if (LevelData* stored = record.Find(world, level)) {
+        if (stored->unlocked) return;
+        stored->unlocked = true;
+        record.AddLevelData(*stored, false);
+    } else {
+        LevelData stage = record.GetCurrent(world, level);
+        stage.unlocked = true;
+        record.AddLevelData(stage, false);
+    }
+    Save();
+}
+
+LevelData SaveSystem::GetCurrent(int world, int level) { return progress().GetCurrent(world, level); }
+
+void SaveSystem::UpdateUIEvents() { Save(); }
+
+void SaveSystem::UpdateUIEvents(const std::vector<WorldUIEvent>& queue) {
+    ProgressData& record = progress();
+    if (&queue != &record.uiEvents) record.uiEvents = queue;
+    Save();
+}
+
+void SaveSystem::ResetSave() {
+    EnsureStarted();
+    if (ProgressSeams::resetSkinUnlockStatus) ProgressSeams::resetSkinUnlockStatus("Default");
+    *State().progress = ProgressData();
+    Save();
+}
+
+void SaveSystem::PrintProgress() {
+    progress().PrintWorldData();
+    progress().PrintUIEvents();
+}
+
+ResultsReport SaveSystem::CheckEnding() {
+    ResultsReport report = progress().GetReport();
+    Save();
+    return report;
+}
+
+EndingStatus SaveSystem::GetEndingResult() {
+    const ProgressData& p = progress();
+    bool mustShow = false;
+    switch (p.ending) {
+        case EndingResult::AllStages: mustShow = !p.hasDisplayedAllStagesPlayed; break;
+        case EndingResult::AllStagesRanked: mustShow = !p.hasDisplayedAllStagesRanked; break;
+        case EndingResult::AllStagesGold: mustShow = !p.hasDisplayedAllStagesGold; break;
+        case EndingResult::None: break;
+    }
+    return {p.ending, mustShow};
+}
+
+void SaveSystem::UpdateAchievements() {
+    progress().UpdateAchievements();
+    Save();
+}
+
+void SaveSystem::SaveDisplayAchievements() {
+    progress().UpdateDisplayAchivements();
+    Save();
+}
+
+void SaveSystem::SaveAwards(const std::vector<Award>& awards) {
+    ProgressData& record = progress();
+    if (&awards != &record.awards) record.awards = awards;
+    Save();
+}
+
+std::vector<Award>& SaveSystem::GetAwards() { return progress().awards; }
+
+ResultsReport SaveSystem::GetReport() {
+    ResultsReport report;
+    const std::vector<LevelData>& stages = progress().levelsData;
+    report.AllStages1to6Ranked = report.AllStages1to6Gold = report.AllPlayed = true;
+    for (const LevelData& s : stages) {
+        report.AllStages1to6Ranked = report.AllStages1to6Ranked && s.rank != Rank::None;
+        report.AllStages1to6Gold = report.AllStages1to6Gold && s.rank == Rank::Gold;
+        report.AllPlayed = report.AllPlayed && s.played;
+        report.TotalStagesWithoutRank += s.rank == Rank::None;
+        report.TotalStagesPlayed += s.played;
+        report.TotalStagesGold += s.rank == Rank::Gold;
+        report.TotalStagesSilver += s.rank == Rank::Silver;
+        report.TotalStagesVinyl += s.rank == Rank::Bronze;
+        report.TotalStagesNotGold += s.rank != Rank::Gold;
+    }
+    return report;
+}
+
+void SaveSystem::CheckStage91BeforeRebalancing() { progress().CheckStage91BeforeRebalancing(); }
+
+void SaveSystem::SaveSkinBag(const std::vector<SkinBagItem>& bag) {
+    std::vector<std::string>& skins = progress().unlockedSkins;
+    for (const SkinBagItem& item : bag)
+        if (item.unlocked) skins.push_back(item.Id);
+    Save();
+}
+
+std::vector<std::string>& SaveSystem::GetSkinBag() { return progress().unlockedSkins; }
+std::string SaveSystem::GetCurrentSkinId() { return progress().currentSkin; }
+
+void SaveSystem::SetCurrentSkinId(const std::string& skinId) {
+    progress().currentSkin = skinId;
+    Save();
+}
+
+SaveSystem::ImportResult SaveSystem::Import(std::string_view jsonText, std::string& error) {
+    ProgressData& current = progress();
+    ProgressData read(current.universe());
+    if (!ProgressJson::Read(jsonText, read, error)) return ImportResult::NotARecord;
+    // An object without a stage list would quietly replace the player's progress by a fresh record.
+    if (!ProgressJson::HasStageList(jsonText)) {
+        error = "it has no \"levelsData\" list";
+        return ImportResult::NotARecord;
+    }
+    Repair(read);
+    current = std::move(read);
+    if (!Save()) {
+        error = "the save file " + State().path.string() + " could not be written";
+        return ImportResult::NotWritten;
+    }
+    return ImportResult::Imported;
+}
+
+std::string SaveSystem::ProgressText() { return ProgressJson::Write(progress()); }
+
+void SaveSystem::ResetForTests() { State() = SaveState(); }
+
+}  // namespace pobbin

@@ -1,0 +1,70 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "progress/ProgressData.hpp"
+
+namespace pobbin {
+
+// One item of the skin bag as the save needs it.
+struct SkinBagItem {
+    std::string Id;
+    bool unlocked = false;
+};
+
+// The player's progress for the whole run, written through to the save file on every change.
+// Comes to life on first use: the record is built over the catalogue and the file loaded over it.
+class SaveSystem {
+public:
+    static ProgressData& progress();
+    // The data folder followed by "p.zud".
+    static const std::filesystem::path& path();
+
+    // Replaces the record by the file's, when there is a file. A file that cannot be read is moved aside
+    // (never deleted) and the record in memory is kept. Does not write.
+    static ProgressData& Load();
+    // Returns false (the failure is logged) when the file could not be written.
+    static bool Save();
+
+    static void UpdateBest(int world, int level, Rank rank);
+    static void UnlockLevel(int world, int level);
+    static LevelData GetCurrent(int world, int level);
+    // The record's own list is the queue; the overload takes a queue kept elsewhere.
+    static void UpdateUIEvents();
+    static void UpdateUIEvents(const std::vector<WorldUIEvent>& queue);
+    static void ResetSave();
+    static void PrintProgress();
+    static ResultsReport CheckEnding();
+    static EndingStatus GetEndingResult();
+    static void UpdateAchievements();
+    static void SaveDisplayAchievements();
+    static void SaveAwards(const std::vector<Award>& awards);
+    static std::vector<Award>& GetAwards();
+    static ResultsReport GetReport();
+    static void CheckStage91BeforeRebalancing();
+    static void SaveSkinBag(const std::vector<SkinBagItem>& bag);
+    static std::vector<std::string>& GetSkinBag();
+    static std::string GetCurrentSkinId();
+    static void SetCurrentSkinId(const std::string& skinId);
+
+    enum class ImportResult { Imported, NotARecord, NotWritten };
+    // Replaces the record by one read from JSON text, with the repairs of a load, and saves it.
+    // Refuses (and changes nothing) a text that is not a progress record.
+    static ImportResult Import(std::string_view jsonText, std::string& error);
+    // The record's JSON text as it would be saved.
+    static std::string ProgressText();
+
+    // Why the last load could not use the file, or empty; the file was moved to `lastSetAside`.
+    static const std::string& lastLoadFault();
+    static const std::filesystem::path& lastSetAside();
+
+    static void ResetForTests();
+
+private:
+    static void EnsureStarted();
+    static void Repair(ProgressData& record);
+    static void SetFileAside(const std::string& fault, bool firstLoad);
+};
+
+}  // namespace pobbin

@@ -6,6 +6,9 @@
 #include "app/CommandLine.hpp"
 #include "app/SaveCommand.hpp"
 #include "app/SceneList.hpp"
+#ifdef POBBIN_HAVE_SDL
+#include "app/WindowRunner.hpp"
+#endif
 #include "backends/headless/HeadlessBackend.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneManager.hpp"
@@ -40,6 +43,10 @@ int main(int argc, char** argv) {
     }
     if (cl->dataDir) Storage::SetDataFolder(*cl->dataDir);
     if (cl->headless || !cl->positional.empty()) return RunHeadless(*cl);
-    std::fprintf(stderr, "pobbin: the window backend is not built yet; run with --headless\n");
+#ifdef POBBIN_HAVE_SDL
+    return RunWindow(*cl);
+#else
+    std::fprintf(stderr, "pobbin: this build has no window (SDL2 was not found); run with --headless\n");
     return RunHeadless(*cl);
+#endif
 }

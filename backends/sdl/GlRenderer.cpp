@@ -1,0 +1,369 @@
+#include "backends/sdl/GlRenderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <tuple>
+
+#include "platform/DevOverlay.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Log.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Time.hpp"
+#include "platform/render/BlobShadow.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Light.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
+#include "platform/render/Sky.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/TrailRenderer.hpp"
+
+namespace pobbin {
+
+struct GlRenderer::Scene3D {
+    Camera* camera = nullptr;
+    const Light* light = nullptr;
+    const Sky* sky = nullptr;
+    std::vector<MeshRenderer*> meshes;
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<BlobShadow*> shadows;
+    std::vector<TrailRenderer*> trails;
+    std::vector<ParticleSystem*> particles;
+};
+
+namespace {
+
+const Light& DefaultLight() {
+    static const Light light;
+    return light;
+}
+const Sky& DefaultSky() {
+    static const Sky sky;
+    return sky;
+}
+// The sun's default: from above, a little to the left and from the camera's side.
+const Vector3 DEFAULT_TO_LIGHT = Vector3{-0.45f, 1.0f, -0.55f}.Normalized();
+
+struct DrawItem {
+    std::uint64_t mesh;
+    GLuint texture;
+    bool unlit;
+    float distance;
+    MeshRenderer* renderer;
+};
+
+MeshInstance MakeInstance(const MeshRenderer& r) {
+    MeshInstance inst{};
+    Matrix4 model = r.transform().localToWorldMatrix();
+    std::copy(std::begin(model.m), std::end(model.m), inst.model);
+    const Color& c = r.material.color;
+    const Color& e = r.material.emission;
+    inst.color[0] = c.r;
+    inst.color[1] = c.g;
+    inst.color[2] = c.b;
+    inst.color[3] = r.material.transparent ? c.a : 1.0f;
+    inst.emission[0] = e.r;
+    inst.emission[1] = e.g;
+    inst.emission[2] = e.b;
+    inst.emission[3] = e.a;
+    return inst;
+}
+
+void Uniform3(ShaderProgram& p, const char* name, const Color& c, float scale = 1) {
+    glUniform3f(p.Uniform(name), c.r * scale, c.g * scale, c.b * scale);
+}
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    meshes_.reset();
+    world_.reset();
+    screen_.reset();
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool GlRenderer::Initialise(ShaderDialect dialect) {
+    bool ok = lit_.Build(FindShaderSource("lit"), dialect) && sky_.Build(FindShaderSource("sky"), dialect) &&
+              textured_.Build(FindShaderSource("textured"), dialect);
+    glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &emptyVao_);
+    meshes_ = std::make_unique<MeshCache>(instanceBuffer_);
+    world_ = std::make_unique<QuadBatch>();
+    screen_ = std::make_unique<QuadBatch>();
+    text_.Initialise();
+    GlCheck("renderer start-up");
+    return ok;
+}
+
+void GlRenderer::Collect(Engine& engine, Scene3D& out) {
+    out.camera = Camera::main();
+    auto scan = [&](Scene& scene) {
+        for (SceneObject* o : scene.Objects()) {
+            if (!o->activeInHierarchy()) continue;
+            for (const auto& c : o->components()) {
+                if (!c->isActiveAndEnabled()) continue;
+                Component* comp = c.get();
+                if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
+                    if (mr->mesh) out.meshes.push_back(mr);
+                } else if (auto* sr = dynamic_cast<SpriteRenderer*>(comp)) {
+                    if (!sr->sprite.empty()) out.sprites.push_back(sr);
+                } else if (auto* bs = dynamic_cast<BlobShadow*>(comp)) {
+                    out.shadows.push_back(bs);
+                } else if (auto* tr = dynamic_cast<TrailRenderer*>(comp)) {
+                    if (tr->points().size() >= 2) out.trails.push_back(tr);
+                } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
+                    if (!ps->particles().empty()) out.particles.push_back(ps);
+                } else if (auto* light = dynamic_cast<Light*>(comp)) {
+                    if (!out.light) out.light = light;
+                } else if (auto* sky = dynamic_cast<Sky*>(comp)) {
+                    if (!out.sky) out.sky = sky;
+                }
+            }
+        }
+    };
+    for (const auto& scene : engine.loadedScenes()) scan(*scene);
+    scan(engine.persistentScene());
+}
+
+void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, float frameSeconds) {
+    stats_ = {};
+    glViewport(0, 0, width, height);
+    Scene3D scene;
+    Collect(engine, scene);
+
+    const Sky& sky = scene.sky ? *scene.sky : DefaultSky();
+    Color clear = scene.camera ? scene.camera->backgroundColor : sky.horizonColor;
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (scene.camera) {
+        if (scene.camera->clearMode == Camera::ClearMode::Sky) DrawSky(scene);
+        float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+        Matrix4 viewProjection = scene.camera->ProjectionMatrix(aspect) * scene.camera->worldToCameraMatrix();
+        Vector3 eye = scene.camera->transform().position();
+        DrawMeshes(scene, viewProjection, eye);
+        DrawFlat(scene, viewProjection, eye, *scene.camera);
+    }
+    DrawOverlay(width, height, uiScale, frameSeconds);
+    text_.EndFrame();
+    if (++frames_ % 600 == 0) meshes_->Prune();
+    GlCheck("frame");
+}
+
+void GlRenderer::DrawSky(const Scene3D& scene) {
+    const Sky& sky = scene.sky ? *scene.sky : DefaultSky();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    sky_.Use();
+    Uniform3(sky_, "uTop", sky.topColor);
+    Uniform3(sky_, "uHorizon", sky.horizonColor);
+    Uniform3(sky_, "uBottom", sky.bottomColor);
+    glUniform1f(sky_.Uniform("uHorizonHeight"), sky.horizon);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::SetLightUniforms(const Scene3D& scene, const Vector3& eye) {
+    const Light& light = scene.light ? *scene.light : DefaultLight();
+    Vector3 toLight = scene.light ? (-scene.light->transform().forward()).Normalized() : DEFAULT_TO_LIGHT;
+    const Sky& sky = scene.sky ? *scene.sky : DefaultSky();
+    glUniform3f(lit_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+    Uniform3(lit_, "uLightColor", light.color, light.intensity);
+    Uniform3(lit_, "uSkyAmbient", light.skyAmbient);
+    Uniform3(lit_, "uGroundAmbient", light.groundAmbient);
+    glUniform3f(lit_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+    Uniform3(lit_, "uFogColor", sky.horizonColor);
+    float farPlane = scene.camera ? scene.camera->farClipPlane : 300;
+    glUniform2f(lit_.Uniform("uFogRange"), farPlane * 0.25f, farPlane);
+}
+
+void GlRenderer::DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye) {
+    std::vector<DrawItem> solid, clear;
+    for (MeshRenderer* r : scene.meshes) {
+        GLuint tex = r->material.sprite.empty() ? 0 : textures_.Get(r->material.sprite);
+        DrawItem item{r->mesh->id(), tex, r->material.unlit, 0, r};
+        if (r->material.transparent) {
+            item.distance = Vector3::Distance(r->transform().position(), eye);
+            clear.push_back(item);
+        } else {
+            solid.push_back(item);
+        }
+    }
+    // Solid ones grouped by what they share; see-through ones far to near.
+    std::sort(solid.begin(), solid.end(), [](const DrawItem& a, const DrawItem& b) {
+        return std::tie(a.mesh, a.texture, a.unlit) < std::tie(b.mesh, b.texture, b.unlit);
+    });
+    std::sort(clear.begin(), clear.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+
+    instanceData_.clear();
+    for (const DrawItem& d : solid) instanceData_.push_back(MakeInstance(*d.renderer));
+    for (const DrawItem& d : clear) instanceData_.push_back(MakeInstance(*d.renderer));
+    if (instanceData_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(MeshInstance)), instanceData_.data(),
+                 GL_STREAM_DRAW);
+
+    lit_.Use();
+    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+    glUniform1i(lit_.Uniform("uTexture"), 0);
+    SetLightUniforms(scene, eye);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The view flips z (left-handed world to right-handed view), which turns windings around.
+    glFrontFace(GL_CW);
+
+    auto drawRuns = [&](const std::vector<DrawItem>& items, std::size_t base) {
+        for (std::size_t i = 0; i < items.size();) {
+            std::size_t j = i + 1;
+            while (j < items.size() && items[j].mesh == items[i].mesh && items[j].texture == items[i].texture &&
+                   items[j].unlit == items[i].unlit)
+                ++j;
+            GpuMesh* gpu = meshes_->Get(items[i].renderer->mesh);
+            if (gpu) {
+                glBindVertexArray(gpu->vao);
+                meshes_->BindInstances(base + i);
+                glUniform1f(lit_.Uniform("uUseTexture"), items[i].texture ? 1.0f : 0.0f);
+                glUniform1f(lit_.Uniform("uUnlit"), items[i].unlit ? 1.0f : 0.0f);
+                glBindTexture(GL_TEXTURE_2D, items[i].texture);
+                auto count = static_cast<GLsizei>(j - i);
+                glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, count);
+                ++stats_.drawCalls;
+                stats_.instances += count;
+                stats_.triangles += gpu->indexCount / 3 * count;
+            }
+            i = j;
+        }
+    };
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    drawRuns(solid, 0);
+    if (!clear.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        drawRuns(clear, solid.size());
+        glDepthMask(GL_TRUE);
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawFlat(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, const Camera& camera) {
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    // Shadows and icons lie on block faces: pull them towards the eye so they never fight the face.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2, -4);
+
+    GLuint blob = textures_.Get("blob");
+    for (const BlobShadow* s : scene.shadows) {
+        Matrix4 m = s->transform().localToWorldMatrix();
+        Vector3 p[4] = {m.MultiplyPoint({-0.5f, 0, -0.5f}), m.MultiplyPoint({0.5f, 0, -0.5f}), m.MultiplyPoint({0.5f, 0, 0.5f}),
+                        m.MultiplyPoint({-0.5f, 0, 0.5f})};
+        world_->AddQuad(p, 0, 0, 1, 1, s->color, blob);
+    }
+    for (const SpriteRenderer* s : scene.sprites) {
+        Matrix4 m = s->transform().localToWorldMatrix();
+        float hx = s->size.x / 2, hy = s->size.y / 2;
+        Vector3 p[4] = {m.MultiplyPoint({-hx, -hy, 0}), m.MultiplyPoint({hx, -hy, 0}), m.MultiplyPoint({hx, hy, 0}), m.MultiplyPoint({-hx, hy, 0})};
+        // Images are stored from the top row down; v = 1 is the picture's top.
+        float u0 = s->flipX ? 1.0f : 0.0f, u1 = 1 - u0;
+        float v0 = s->flipY ? 0.0f : 1.0f, v1 = 1 - v0;
+        world_->AddQuad(p, u0, v0, u1, v1, s->color, textures_.Get(s->sprite));
+    }
+    stats_.drawCalls += world_->Flush(textured_, viewProjection);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    const double now = Time::time;
+    GLuint white = textures_.white();
+    for (const TrailRenderer* t : scene.trails) {
+        const auto& pts = t->points();
+        auto frame = [&](std::size_t i, Vector3& left, Vector3& right, Color& color) {
+            Vector3 dir = (i + 1 < pts.size() ? pts[i + 1].position - pts[i].position : pts[i].position - pts[i - 1].position);
+            Vector3 side = Vector3::Cross(dir, eye - pts[i].position).Normalized();
+            float f = t->time > 0 ? static_cast<float>(std::clamp((now - pts[i].time) / t->time, 0.0, 1.0)) : 1.0f;
+            float w = t->startWidth + (t->endWidth - t->startWidth) * f;
+            color = Color::LerpUnclamped(t->startColor, t->endColor, f);
+            left = pts[i].position - side * (w / 2);
+            right = pts[i].position + side * (w / 2);
+        };
+        for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+            Vector3 l0, r0, l1, r1;
+            Color c0, c1;
+            frame(i, l0, r0, c0);
+            frame(i + 1, l1, r1, c1);
+            TexturedVertex v[4] = {{l0.x, l0.y, l0.z, 0, 0, c0.r, c0.g, c0.b, c0.a}, {r0.x, r0.y, r0.z, 1, 0, c0.r, c0.g, c0.b, c0.a},
+                                   {r1.x, r1.y, r1.z, 1, 1, c1.r, c1.g, c1.b, c1.a}, {l1.x, l1.y, l1.z, 0, 1, c1.r, c1.g, c1.b, c1.a}};
+            world_->Add(v, white);
+        }
+    }
+    Vector3 right = camera.transform().right(), up = camera.transform().up();
+    for (const ParticleSystem* ps : scene.particles) {
+        GLuint tex = textures_.Get(ps->sprite);
+        BlendMode blend = ps->additive ? BlendMode::Additive : BlendMode::Alpha;
+        for (const ParticleSystem::Particle& p : ps->particles()) {
+            float h = ps->SizeOf(p) / 2;
+            Vector3 q[4] = {p.position - right * h - up * h, p.position + right * h - up * h, p.position + right * h + up * h,
+                            p.position - right * h + up * h};
+            world_->AddQuad(q, 0, 0, 1, 1, ps->ColorOf(p), tex, blend);
+        }
+    }
+    stats_.drawCalls += world_->Flush(textured_, viewProjection);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::ScreenRect(float x, float y, float w, float h, const Color& color, GLuint texture) {
+    Vector3 p[4] = {{x, y + h, 0}, {x + w, y + h, 0}, {x + w, y, 0}, {x, y, 0}};
+    screen_->AddQuad(p, 0, 1, 1, 0, color, texture ? texture : textures_.white());
+}
+
+float GlRenderer::ScreenText(float x, float y, std::string_view text, int pixelSize, const Color& color) {
+    const TextRenderer::Texture* tex = text_.Get(text, pixelSize);
+    if (!tex) return 0;
+    ScreenRect(x, y, static_cast<float>(tex->width), static_cast<float>(tex->height), color, tex->id);
+    return static_cast<float>(tex->width);
+}
+
+void GlRenderer::DrawOverlay(int width, int height, float uiScale, float frameSeconds) {
+    if (frameSeconds > 0) smoothedFrame_ += (frameSeconds - smoothedFrame_) * 0.1f;
+    if (DevOverlay::visible()) {
+        const int size = static_cast<int>(std::lround(15 * uiScale));
+        const float line = static_cast<float>(size) * 1.35f, pad = 8 * uiScale;
+        char head[96];
+        std::snprintf(head, sizeof head, "frame %.2f ms (%.0f fps)", smoothedFrame_ * 1000, smoothedFrame_ > 0 ? 1 / smoothedFrame_ : 0.0f);
+        char counts[96];
+        std::snprintf(counts, sizeof counts, "draw calls %d, instances %d, triangles %d", stats_.drawCalls, stats_.instances, stats_.triangles);
+        std::vector<std::string> lines = {head, counts};
+        for (const auto& [key, text] : DevOverlay::Lines()) lines.push_back(key + ": " + text);
+        float panelWidth = 0;
+        for (const std::string& l : lines)
+            if (const auto* t = text_.Get(l, size)) panelWidth = std::max(panelWidth, static_cast<float>(t->width));
+        ScreenRect(pad, pad, panelWidth + 2 * pad, line * static_cast<float>(lines.size()) + pad, Color(0.05f, 0.07f, 0.12f, 0.72f));
+        float y = pad * 1.5f;
+        for (const std::string& l : lines) {
+            ScreenText(pad * 2, y, l, size, Color(0.95f, 0.97f, 1.0f));
+            y += line;
+        }
+    }
+    if (screen_->empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    Matrix4 ortho = Matrix4::Orthographic(0, static_cast<float>(width), static_cast<float>(height), 0, -1, 1);
+    stats_.drawCalls += screen_->Flush(textured_, ortho);
+}
+
+}  // namespace pobbin

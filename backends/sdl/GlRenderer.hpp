@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "backends/sdl/Gl.hpp"
+#include "backends/sdl/MeshCache.hpp"
+#include "backends/sdl/QuadBatch.hpp"
+#include "backends/sdl/ShaderProgram.hpp"
+#include "backends/sdl/TextRenderer.hpp"
+#include "backends/sdl/TextureCache.hpp"
+#include "platform/Matrix4.hpp"
+
+namespace pobbin {
+
+class Engine;
+class Camera;
+class Light;
+class Sky;
+class MeshRenderer;
+class SpriteRenderer;
+class BlobShadow;
+class TrailRenderer;
+class ParticleSystem;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int instances = 0;
+    int triangles = 0;
+};
+
+// Draws every visible renderer of the loaded scenes (and the persistent one) from the main camera:
+// sky, solid meshes in instanced batches, shadows and icons, see-through meshes back to front,
+// trails and particles, then the screen overlay.
+class GlRenderer {
+public:
+    GlRenderer() = default;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
+
+    bool Initialise(ShaderDialect dialect);
+    // width and height in drawable pixels; uiScale is drawable pixels per window point.
+    void Draw(Engine& engine, int width, int height, float uiScale, float frameSeconds);
+
+    const RenderStats& stats() const { return stats_; }
+    TextRenderer& text() { return text_; }
+
+    // Screen-space drawing in drawable pixels from the top-left, on top of the scene. The UI draw
+    // list goes through these; so does the developer overlay.
+    void ScreenRect(float x, float y, float w, float h, const Color& color, GLuint texture = 0);
+    // Returns the width drawn, in pixels.
+    float ScreenText(float x, float y, std::string_view text, int pixelSize, const Color& color);
+
+private:
+    struct Scene3D;
+    void Collect(Engine& engine, Scene3D& out);
+    void DrawSky(const Scene3D& scene);
+    void DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye);
+    void DrawFlat(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, const Camera& camera);
+    void DrawOverlay(int width, int height, float uiScale, float frameSeconds);
+    void SetLightUniforms(const Scene3D& scene, const Vector3& eye);
+
+    ShaderProgram lit_, sky_, textured_;
+    std::unique_ptr<MeshCache> meshes_;
+    std::unique_ptr<QuadBatch> world_, screen_;
+    TextureCache textures_;
+    TextRenderer text_;
+    GLuint instanceBuffer_ = 0;
+    GLuint emptyVao_ = 0;
+    std::vector<MeshInstance> instanceData_;
+    RenderStats stats_;
+    float smoothedFrame_ = 1.0f / 60;
+    long frames_ = 0;
+};
+
+}  // namespace pobbin

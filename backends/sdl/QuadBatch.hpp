@@ -1,0 +1,51 @@
+#pragma once
+#include <vector>
+
+#include "backends/sdl/Gl.hpp"
+#include "platform/Color.hpp"
+#include "platform/Matrix4.hpp"
+#include "platform/Vector3.hpp"
+
+namespace pobbin {
+
+class ShaderProgram;
+
+struct TexturedVertex {
+    float x, y, z;
+    float u, v;
+    float r, g, b, a;
+};
+
+enum class BlendMode { Alpha, Additive };
+
+// Textured quads built on the CPU each frame (sprites, shadows, trails, particles, text, panels),
+// streamed in one buffer and drawn in submission order, one draw call per run of the same texture
+// and blend mode.
+class QuadBatch {
+public:
+    QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+    ~QuadBatch();
+
+    // Corners in order bottom-left, bottom-right, top-right, top-left.
+    void Add(const TexturedVertex corners[4], GLuint texture, BlendMode blend = BlendMode::Alpha);
+    void AddQuad(const Vector3 corners[4], float u0, float v0, float u1, float v1, const Color& color, GLuint texture,
+                 BlendMode blend = BlendMode::Alpha);
+    bool empty() const { return vertices_.empty(); }
+    // Draws everything added since the last flush; returns the number of draw calls.
+    int Flush(ShaderProgram& program, const Matrix4& viewProjection);
+
+private:
+    struct Run {
+        GLuint texture;
+        BlendMode blend;
+        GLsizei first;
+        GLsizei count;
+    };
+    std::vector<TexturedVertex> vertices_;
+    std::vector<Run> runs_;
+    GLuint vao_ = 0, vbo_ = 0;
+};
+
+}  // namespace pobbin

@@ -1,0 +1,193 @@
+#include "backends/sdl/SdlBackend.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/sdl/Gl.hpp"
+#include "platform/Application.hpp"
+#include "platform/DevOverlay.hpp"
+#include "platform/Log.hpp"
+
+namespace pobbin {
+
+namespace {
+constexpr Uint32 VIDEO_SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+double Seconds(std::uint64_t ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(VIDEO_SUBSYSTEMS) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    b->options_ = options;
+    b->input_ = InputTranslator(options.mouseIsFinger);
+    // Desktop GL first, then GL ES 3; each with multisampling first, then without.
+    bool opened = false;
+    for (bool es : {false, true}) {
+        for (bool ms : {options.multisample, false}) {
+            if (b->OpenWindow(options, es, ms, error)) {
+                opened = true;
+                break;
+            }
+            if (!options.multisample) break;
+        }
+        if (opened) break;
+    }
+    if (!opened) return nullptr;
+    error.clear();
+
+    b->renderer_ = std::make_unique<GlRenderer>();
+    if (!b->renderer_->Initialise(b->es_ ? ShaderDialect::Es300 : ShaderDialect::Desktop330)) {
+        error = "the shaders do not compile on this OpenGL driver (see the log)";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);
+    }
+    if (options.audio) b->audio_.Open(nullptr);
+    b->lastFrame_ = SDL_GetPerformanceCounter();
+    return b;
+}
+
+bool SdlBackend::OpenWindow(const SdlBackendOptions& options, bool es, bool multisample, std::string& error) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!window_) {
+        error = std::string("the window does not open (") + SDL_GetError() + ")";
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string(es ? "no OpenGL ES 3.0" : "no OpenGL 3.3") + " context (" + SDL_GetError() + ")";
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    es_ = es;
+    SDL_GL_MakeCurrent(window_, context_);
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
+    // On a fast display, show each frame for several refreshes to stay near the target rate.
+    int target = std::max(1, Application::targetFrameRate);
+    int interval = refreshRate_ >= target * 19 / 10 ? refreshRate_ / target : 1;
+    vsync_ = options.vsync && !options.fixedStep && SDL_GL_SetSwapInterval(interval) == 0;
+    if (!vsync_) SDL_GL_SetSwapInterval(0);
+    sleepPacing_ = !vsync_ || refreshRate_ / interval > target * 21 / 20;
+    Log::Info("render", std::string("window open: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+                            reinterpret_cast<const char*>(glGetString(GL_VERSION)) + (vsync_ ? ", vsync" : ", no vsync"));
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    audio_.Close();
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(VIDEO_SUBSYSTEMS | SDL_INIT_GAMECONTROLLER);
+    SDL_Quit();
+}
+
+void SdlBackend::Pace() {
+    if (!sleepPacing_) return;
+    const double target = 1.0 / std::max(1, Application::targetFrameRate);
+    const double elapsed = Seconds(SDL_GetPerformanceCounter() - lastFrame_);
+    // Sleep the coarse part, then wait out the last millisecond for an even rhythm.
+    if (elapsed + 0.0015 < target) SDL_Delay(static_cast<Uint32>((target - elapsed - 0.0015) * 1000));
+    while (Seconds(SDL_GetPerformanceCounter() - lastFrame_) < target) {
+    }
+}
+
+float SdlBackend::NextFrameDelta() {
+    if (options_.fixedStep) return 1.0f / 60;
+    Pace();
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    auto delta = static_cast<float>(Seconds(now - lastFrame_));
+    lastFrame_ = now;
+    // A swap that never blocks means vsync is only promised; fall back to pacing by sleep.
+    if (vsync_ && !sleepPacing_ && ++frameIndex_ > 5) {
+        fastFrames_ = delta < 0.5f / static_cast<float>(refreshRate_) ? fastFrames_ + 1 : 0;
+        if (fastFrames_ > 30) {
+            sleepPacing_ = true;
+            Log::Info("render", "vsync does not pace this display; pacing frames by the clock");
+        }
+    }
+    lastDelta_ = delta;
+    return delta;
+}
+
+void SdlBackend::ToggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlBackend::PollInput() {
+    input_.BeginFrame();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    bool keepRunning = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: keepRunning = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) keepRunning = false;
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+                if (!e.key.repeat && e.key.keysym.sym == SDLK_F3) DevOverlay::Toggle();
+                break;
+            case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+            default: break;
+        }
+        input_.Handle(e, static_cast<float>(w), static_cast<float>(h));
+    }
+    return keepRunning;
+}
+
+Image SdlBackend::ReadPixels() const {
+    Image img(drawableW_, drawableH_);
+    if (img.empty()) return img;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    Image flipped(drawableW_, drawableH_);
+    glReadPixels(0, 0, drawableW_, drawableH_, GL_RGBA, GL_UNSIGNED_BYTE, flipped.rgba.data());
+    GlCheck("reading the frame back");
+    // OpenGL rows start at the bottom; images start at the top.
+    const std::size_t row = static_cast<std::size_t>(drawableW_) * 4;
+    for (int y = 0; y < drawableH_; ++y) std::copy_n(flipped.At(0, drawableH_ - 1 - y), row, img.At(0, y));
+    for (std::size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+    return img;
+}
+
+void SdlBackend::Render(Engine& engine) {
+    std::uint64_t start = SDL_GetPerformanceCounter();
+    SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    float uiScale = w > 0 ? static_cast<float>(drawableW_) / static_cast<float>(w) : 1.0f;
+    renderer_->Draw(engine, drawableW_, drawableH_, uiScale, lastDelta_);
+    if (capture_) {
+        auto onCaptured = std::move(capture_);
+        capture_ = nullptr;
+        onCaptured(ReadPixels());
+    }
+    SDL_GL_SwapWindow(window_);
+    lastRender_ = static_cast<float>(Seconds(SDL_GetPerformanceCounter() - start));
+}
+
+}  // namespace pobbin

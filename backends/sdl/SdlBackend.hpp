@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backends/sdl/AudioDevice.hpp"
+#include "backends/sdl/GlRenderer.hpp"
+#include "backends/sdl/InputTranslator.hpp"
+#include "platform/Backend.hpp"
+#include "platform/render/Image.hpp"
+
+struct SDL_Window;
+
+namespace pobbin {
+
+struct SdlBackendOptions {
+    std::string title = "Pobbin";
+    int width = 1280;   // window points
+    int height = 720;
+    bool vsync = true;
+    // Each frame covers exactly 1/60 s of game time and is not paced (screenshots, tests, benches).
+    bool fixedStep = false;
+    bool mouseIsFinger = false;  // --mobile
+    bool multisample = true;
+    bool audio = true;
+    bool hidden = false;
+};
+
+// The real window: an SDL window with an OpenGL 3.3 core context (OpenGL ES 3.0 where that is all
+// there is), frames paced by vsync towards Application::targetFrameRate, the renderer, the audio
+// device and live input. Closing the window quits.
+class SdlBackend : public Backend {
+public:
+    ~SdlBackend() override;
+
+    // Null, with a one-line reason in error, when there is no display or no usable OpenGL.
+    static std::unique_ptr<SdlBackend> Create(const SdlBackendOptions& options, std::string& error);
+
+    float NextFrameDelta() override;
+    bool PollInput() override;
+    void Render(Engine& engine) override;
+
+    // The next rendered frame is read back before it is shown.
+    void CaptureNextFrame(std::function<void(const Image&)> onCaptured) { capture_ = std::move(onCaptured); }
+    Image ReadPixels() const;
+
+    GlRenderer& renderer() { return *renderer_; }
+    InputTranslator& input() { return input_; }
+    AudioDevice& audio() { return audio_; }
+    bool isEs() const { return es_; }
+    bool vsyncActive() const { return vsync_; }
+    int drawableWidth() const { return drawableW_; }
+    int drawableHeight() const { return drawableH_; }
+    // Seconds the last Render took on the CPU, drawing and swapping included.
+    float lastRenderSeconds() const { return lastRender_; }
+
+    void ToggleFullscreen();
+
+private:
+    SdlBackend() = default;
+    bool OpenWindow(const SdlBackendOptions& options, bool es, bool multisample, std::string& error);
+    void Pace();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    InputTranslator input_;
+    AudioDevice audio_;
+    SdlBackendOptions options_;
+    bool es_ = false;
+    bool vsync_ = false;
+    bool sleepPacing_ = true;
+    int refreshRate_ = 60;
+    int drawableW_ = 0, drawableH_ = 0;
+    std::uint64_t lastFrame_ = 0;
+    float lastDelta_ = 1.0f / 60;
+    float lastRender_ = 0;
+    int fastFrames_ = 0;
+    long frameIndex_ = 0;
+    std::function<void(const Image&)> capture_;
+};
+
+}  // namespace pobbin

@@ -1,0 +1,169 @@
+#include "backends/sdl/ShaderSources.hpp"
+
+namespace pobbin {
+
+namespace {
+
+// Lit meshes, drawn instanced: one model matrix and one colour pair per instance.
+const char* LIT_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aTint;
+layout(location = 5) in vec4 iModel0;
+layout(location = 6) in vec4 iModel1;
+layout(location = 7) in vec4 iModel2;
+layout(location = 8) in vec4 iModel3;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iEmission;
+
+uniform mat4 uViewProjection;
+
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vAlbedo;
+out vec3 vEmission;
+
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // Inverse transpose keeps normals right on blocks scaled unevenly.
+    mat3 normalMatrix = transpose(inverse(mat3(model)));
+    vWorld = world.xyz;
+    vNormal = normalMatrix * aNormal;
+    vUv = aUv;
+    vAlbedo = vec4(aColor.rgb * mix(vec3(1.0), iColor.rgb, aTint), aColor.a * iColor.a);
+    vEmission = iEmission.rgb * iEmission.a;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* LIT_FRAGMENT = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vAlbedo;
+in vec3 vEmission;
+
+uniform sampler2D uTexture;
+uniform float uUseTexture;
+uniform float uUnlit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    vec4 albedo = vAlbedo;
+    if (uUseTexture > 0.5) albedo *= texture(uTexture, vUv);
+    if (albedo.a < 0.004) discard;
+    vec3 color = albedo.rgb;
+    if (uUnlit < 0.5) {
+        vec3 n = normalize(vNormal);
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        // Soft light: a two-tone ambient plus a wrapped sun, so no face turns black.
+        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        float wrapped = clamp((dot(n, uToLight) + 0.35) / 1.35, 0.0, 1.0);
+        vec3 halfway = normalize(uToLight + toEye);
+        float shine = pow(max(dot(n, halfway), 0.0), 40.0) * 0.18;
+        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
+        color = color * (ambient + uLightColor * wrapped) + uLightColor * shine + vec3(rim);
+    }
+    color += vEmission;
+    float distanceToEye = length(uCameraPosition - vWorld);
+    float fog = clamp((distanceToEye - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    color = mix(color, uFogColor, fog * fog);
+    fragColor = vec4(color, albedo.a);
+}
+)";
+
+// The sky: one triangle over the whole screen, coloured by screen height.
+const char* SKY_VERTEX = R"(
+out float vHeight;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vHeight = corner.y;
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* SKY_FRAGMENT = R"(
+in float vHeight;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform float uHorizonHeight;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    float h = clamp(vHeight, 0.0, 1.0);
+    float mid = clamp(uHorizonHeight, 0.01, 0.99);
+    vec3 color;
+    if (h < mid) {
+        color = mix(uBottom, uHorizon, h / mid);
+    } else {
+        float t = (h - mid) / (1.0 - mid);
+        color = mix(uHorizon, uTop, 1.0 - (1.0 - t) * (1.0 - t));
+    }
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+// Textured, coloured triangles built on the CPU: sprites, shadows, trails, particles, text, panels.
+const char* TEXTURED_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* TEXTURED_FRAGMENT = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 color = vColor * texture(uTexture, vUv);
+    if (color.a < 0.004) discard;
+    fragColor = color;
+}
+)";
+
+}  // namespace
+
+const std::vector<ShaderSource>& AllShaderSources() {
+    static const std::vector<ShaderSource> sources = {
+        {"lit", LIT_VERTEX, LIT_FRAGMENT},
+        {"sky", SKY_VERTEX, SKY_FRAGMENT},
+        {"textured", TEXTURED_VERTEX, TEXTURED_FRAGMENT},
+    };
+    return sources;
+}
+
+const ShaderSource& FindShaderSource(const std::string& name) {
+    for (const ShaderSource& s : AllShaderSources())
+        if (s.name == name) return s;
+    return AllShaderSources().front();
+}
+
+std::string WithVersion(const std::string& body, ShaderDialect dialect, bool fragment) {
+    if (dialect == ShaderDialect::Desktop330) return "#version 330 core\n" + body;
+    std::string head = "#version 300 es\nprecision highp float;\n";
+    if (fragment) head += "precision mediump sampler2D;\n";
+    return head + body;
+}
+
+}  // namespace pobbin

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "backends/sdl/Gl.hpp"
+
+struct _TTF_Font;
+
+namespace pobbin {
+
+// Text through SDL2_ttf with DejaVu Sans. Each distinct (text, size) becomes a white texture that
+// the overlay tints; textures nobody drew for a while are freed.
+class TextRenderer {
+public:
+    struct Texture {
+        GLuint id = 0;
+        int width = 0;   // pixels
+        int height = 0;
+        std::uint64_t lastUsedFrame = 0;
+    };
+
+    TextRenderer() = default;
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+    ~TextRenderer();
+
+    // False (and a log line) when no font is found; text is then skipped.
+    bool Initialise();
+    bool ready() const { return !fontPath_.empty(); }
+    // The texture of the text at a pixel size; null for empty text or without a font.
+    const Texture* Get(std::string_view text, int pixelSize);
+    void EndFrame();
+
+    // fc-match first, then a search of the usual font folders.
+    static std::string FindFontFile();
+
+private:
+    _TTF_Font* Font(int pixelSize);
+
+    std::string fontPath_;
+    std::unordered_map<int, _TTF_Font*> fonts_;
+    std::unordered_map<std::string, Texture> cache_;
+    std::uint64_t frame_ = 0;
+    bool ttfStarted_ = false;
+};
+
+}  // namespace pobbin

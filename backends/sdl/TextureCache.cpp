@@ -1,0 +1,50 @@
+#include "backends/sdl/TextureCache.hpp"
+
+#include "platform/render/SpriteLibrary.hpp"
+
+namespace pobbin {
+
+TextureCache::~TextureCache() {
+    for (auto& [name, tex] : textures_)
+        if (tex != white_) glDeleteTextures(1, &tex);
+    if (white_) glDeleteTextures(1, &white_);
+}
+
+GLuint TextureCache::Upload(const Image& image, bool mipmaps) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    return tex;
+}
+
+GLuint TextureCache::white() {
+    if (!white_) {
+        Image img(1, 1);
+        img.rgba = {255, 255, 255, 255};
+        white_ = Upload(img, false);
+    }
+    return white_;
+}
+
+GLuint TextureCache::Get(std::string_view spriteName) {
+    if (spriteName.empty()) return white();
+    auto it = textures_.find(std::string(spriteName));
+    if (it != textures_.end()) return it->second;
+    const Image* image = SpriteLibrary::Find(spriteName);
+    GLuint tex = image ? Upload(*image, true) : white();
+    textures_.emplace(std::string(spriteName), tex);
+    return tex;
+}
+
+}  // namespace pobbin

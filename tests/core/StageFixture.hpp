@@ -27,9 +27,9 @@ struct CountedEvent {
 
 class StageFixture : public ::testing::Test {
 protected:
+    CountedEvent startMove, startJump, bonk, impossible, endMove;  // outlive the harness's listeners
     Harness h{1.0f / 60.0f};
     UnitMovement* hero = nullptr;
-    CountedEvent startMove, startJump, bonk, impossible, endMove;
     int resets = 0;
     bool wired_ = false;
 

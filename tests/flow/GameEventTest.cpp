@@ -12,8 +12,8 @@ using namespace pobbin;
 namespace {
 
 struct GameEventTest : ::testing::Test {
+    GameEvent event;  // outlives the harness: listeners leave it when the engine shuts down
     Harness h;
-    GameEvent event;
     std::string order;
 
     GameEventListener* Listen(char name) {

@@ -36,6 +36,41 @@ bool Separates(const WorldBox& a, const WorldBox& b, const Vector3& axis) {
     float distance = std::fabs(Vector3::Dot(b.center - a.center, axis));
     return distance >= ProjectedRadius(a, axis) + ProjectedRadius(b, axis) - TOUCH_TOLERANCE * length;
 }
+
+bool RaycastFaces(const WorldBox& box, const Vector3& origin, const Vector3& direction, float maxDistance,
+                  float& distance, Vector3& normal) {
+    Vector3 n[3];
+    FaceNormals(box, n);
+    float triple = Vector3::Dot(n[0], box.halfAxes[0]);
+    if (Degenerate(box, triple)) return false;
+    float radius = std::fabs(triple);  // the same for all three slabs
+    Vector3 offset = origin - box.center;
+    float tNear = -INFINITY, tFar = INFINITY;
+    Vector3 nearNormal;
+    for (const Vector3& axis : n) {
+        float along = Vector3::Dot(axis, direction);
+        float at = Vector3::Dot(axis, offset);
+        if (std::fabs(along) <= 1e-12f * radius) {
+            if (std::fabs(at) > radius) return false;  // runs beside the slab
+            continue;
+        }
+        float t1 = (-radius - at) / along;
+        float t2 = (radius - at) / along;
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > tNear) {
+            tNear = t1;
+            nearNormal = along < 0 ? axis : -axis;  // the face the ray goes in through
+        }
+        if (t2 < tFar) tFar = t2;
+        if (tNear > tFar) return false;
+    }
+    // tNear < 0 means the ray starts inside: it is leaving this box, not hitting it.
+    if (tNear < 0 || tNear > maxDistance) return false;
+    distance = tNear;
+    normal = nearNormal.Normalized();
+    return true;
+}
+
 }  // namespace
 
 WorldBox WorldBox::FromLocal(const Matrix4& m, const Vector3& localCenter, const Vector3& localSize) {
@@ -64,41 +99,7 @@ bool WorldBox::Raycast(const Vector3& origin, const Vector3& direction, float ma
     if (toCenter.SqrMagnitude() - along * along > radius2) return false;
     if (along < 0 && along * along > radius2) return false;
     if (along > maxDistance && (along - maxDistance) * (along - maxDistance) > radius2) return false;
-    return RaycastFaces(origin, direction, maxDistance, distance, normal);
-}
-
-bool WorldBox::RaycastFaces(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
-                            Vector3& normal) const {
-    Vector3 n[3];
-    FaceNormals(*this, n);
-    float triple = Vector3::Dot(n[0], halfAxes[0]);
-    if (Degenerate(*this, triple)) return false;
-    float radius = std::fabs(triple);  // the same for all three slabs
-    Vector3 offset = origin - center;
-    float tNear = -INFINITY, tFar = INFINITY;
-    Vector3 nearNormal;
-    for (const Vector3& axis : n) {
-        float along = Vector3::Dot(axis, direction);
-        float at = Vector3::Dot(axis, offset);
-        if (std::fabs(along) <= 1e-12f * radius) {
-            if (std::fabs(at) > radius) return false;  // runs beside the slab
-            continue;
-        }
-        float t1 = (-radius - at) / along;
-        float t2 = (radius - at) / along;
-        if (t1 > t2) std::swap(t1, t2);
-        if (t1 > tNear) {
-            tNear = t1;
-            nearNormal = along < 0 ? axis : -axis;  // the face the ray goes in through
-        }
-        if (t2 < tFar) tFar = t2;
-        if (tNear > tFar) return false;
-    }
-    // tNear < 0 means the ray starts inside: it is leaving this box, not hitting it.
-    if (tNear < 0 || tNear > maxDistance) return false;
-    distance = tNear;
-    normal = nearNormal.Normalized();
-    return true;
+    return RaycastFaces(*this, origin, direction, maxDistance, distance, normal);
 }
 
 bool WorldBox::Overlap(const WorldBox& a, const WorldBox& b) {

@@ -23,9 +23,6 @@ struct WorldBox {
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
                  Vector3& normal) const;
 
-    bool RaycastFaces(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
-                      Vector3& normal) const;
-
     // True when the boxes share volume; boxes that only touch (within a hair) do not overlap.
     static bool Overlap(const WorldBox& a, const WorldBox& b);
 };

@@ -226,6 +226,21 @@ TEST_F(InputTest, AFingerThatLandsAndLiftsBetweenTwoFramesBeginsThenEnds) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     h.Step();
     EXPECT_EQ(Input::touchCount(), 0);
+
+    // Platforms reuse finger ids: a second quick tap with the same id lands while the first one's
+    // end is still to be shown. Each tap keeps its own life.
+    h.input().Touch(3, {1, 1});
+    h.input().Lift(3);
+    h.Step();
+    h.input().Touch(3, {2, 2});
+    h.Step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(1, 1));
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    h.Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
 }
 
 TEST_F(InputTest, FingersAreListedInTheOrderTheyLanded) {

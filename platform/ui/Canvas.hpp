@@ -9,6 +9,7 @@
 namespace pobbin {
 
 class SceneObject;
+class Graphic;
 
 enum class RenderMode {
     ScreenSpaceOverlay,  // drawn over everything
@@ -36,6 +37,10 @@ public:
     // Enabled root canvases in draw order (back to front): camera canvases first, then overlays,
     // each by sortingOrder, then by the order they were enabled.
     static std::vector<Canvas*> ActiveRootCanvases();
+
+    // Arranges the layout groups under the canvas, then lists its enabled graphics on active objects
+    // in draw order (parents before children, siblings in order).
+    std::vector<Graphic*> GraphicsInDrawOrder();
 
     void OnEnable() override;
     void OnDisable() override;

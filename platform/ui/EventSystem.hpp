@@ -53,7 +53,7 @@ public:
 
 private:
     struct QueuedInput {
-        enum class Kind { Pointer, Navigate, Submit } kind;
+        enum class Kind { Pointer, Navigate, Submit } kind = Kind::Pointer;
         int pointerId = 0;
         Vector2 position;
         PointerPhase phase = PointerPhase::Hover;

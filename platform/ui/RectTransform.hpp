@@ -68,13 +68,18 @@ public:
     };
     Placement ResolvePlacement() const;
 
-private:
-    friend class Canvas;
-    friend class LayoutGroup;
+    // Placement of an object from its parent's placement (used by walks from the canvas down);
+    // objects without a rect transform pass their parent's rectangle through unchanged.
+    static Placement ResolveChild(const Placement& parent, SceneObject& child);
+    // Placement of any object in a user-interface tree (the screen for objects outside canvases).
+    static Placement ResolveObject(SceneObject& object);
+    static bool ScreenToLocal(const Placement& placement, const Vector2& screenPoint, Vector2& local);
 
-    // The pivot's offset from the parent's pivot, in parent units, for a parent rectangle.
-    Vector2 LocalPivotPosition(const Rect& parentRect) const;
-    Rect RectIn(const Rect& parentRect) const;
+private:
+    Rect RectFor(const Rect& parentRect) const;
+    Vector2 AnchorReference(const Rect& parentRect) const;
+    // The pivot's offset from the parent's pivot, in parent units.
+    Vector2 LocalPivotPositionFor(const Rect& parentRect) const;
     // Takes a Transform local-position write into the anchored position, then mirrors it back.
     void SyncWithTransform(const Rect& parentRect) const;
     Rect ParentRect() const;
@@ -85,7 +90,6 @@ private:
     Vector2 sizeDelta_{100, 100};
     mutable Vector2 anchoredPosition_{};
     mutable Vector2 lastWrittenLocal_{};
-    mutable bool wroteLocal_ = false;
 };
 
 }  // namespace pobbin

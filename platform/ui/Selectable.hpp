@@ -3,6 +3,7 @@
 
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
+#include "platform/Vector2.hpp"
 #include "platform/ui/EventHandlers.hpp"
 
 namespace pobbin {
@@ -33,6 +34,8 @@ public:
 
     // The selectable that navigation in that direction reaches from here, or null.
     Selectable* FindSelectable(MoveDirection direction) const;
+    // The centre of the element on the screen.
+    Vector2 screenCenter() const;
     // Every active and enabled selectable, in the order they were enabled.
     static const std::vector<Selectable*>& allSelectables();
 

@@ -9,6 +9,8 @@
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Time.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace pobbin {
 
@@ -21,6 +23,8 @@ Engine::Engine() {
     if (g_current) Log::Error("engine", "a second engine was created; the newest one is current");
     g_current = this;
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    AddSystem<UiSystem>();
+    AddSystem<AudioSystem>();
 }
 
 Engine::~Engine() {

@@ -82,7 +82,6 @@ private:
     std::mutex handoff_;
     std::unique_ptr<Snapshot> pending_;  // published, not yet taken
     std::unique_ptr<Snapshot> retired_;  // taken back from the audio thread, to free here
-    std::unique_ptr<Snapshot> unpublished_;  // built while the hand-over was busy
 
     std::unique_ptr<Snapshot> live_;  // audio thread
     std::array<VoiceState, MAX_VOICES> states_{};
@@ -90,6 +89,7 @@ private:
 
     std::array<std::atomic<std::uint64_t>, MAX_VOICES> endedSerial_{};
     std::array<std::atomic<float>, MAX_VOICES> voiceTime_{};
+    std::array<std::atomic<std::uint64_t>, MAX_VOICES> reportedSerial_{};
 };
 
 }  // namespace pobbin

@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/LayoutGroup.hpp"
+#include "platform/ui/RectTransform.hpp"
 
 namespace pobbin {
 
@@ -79,7 +80,20 @@ void CollectGraphics(SceneObject& object, std::vector<Graphic*>& out) {
         if (g->isActiveAndEnabled()) out.push_back(g);
     for (Transform* child : object.transform().children()) CollectGraphics(child->gameObject(), out);
 }
+void ResolveBelow(const RectTransform::Placement& parent, SceneObject& object) {
+    RectTransform::Placement p = RectTransform::ResolveChild(parent, object);
+    for (Transform* child : object.transform().children()) ResolveBelow(p, child->gameObject());
+}
 }  // namespace
+
+void Canvas::RefreshLayout() {
+    ArrangeBelow(gameObject());
+    ResolveBelow(RectTransform::ResolveObject(gameObject()), gameObject());
+}
+
+void Canvas::RefreshAllLayouts() {
+    for (Canvas* c : ActiveRootCanvases()) c->RefreshLayout();
+}
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() {
     ArrangeBelow(gameObject());

@@ -41,6 +41,10 @@ public:
     // Arranges the layout groups under the canvas, then lists its enabled graphics on active objects
     // in draw order (parents before children, siblings in order).
     std::vector<Graphic*> GraphicsInDrawOrder();
+    // Arranges layout groups and brings every rect transform's Transform local position up to date,
+    // so code that reads or tweens local positions sees the laid-out values (run at frame start).
+    void RefreshLayout();
+    static void RefreshAllLayouts();
 
     void OnEnable() override;
     void OnDisable() override;

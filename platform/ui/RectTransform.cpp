@@ -73,7 +73,9 @@ Placement RectTransform::ResolveChild(const Placement& parent, SceneObject& chil
 
 RectTransform& RectTransform::Of(SceneObject& object) {
     if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
-    return *object.AddComponent<RectTransform>();
+    RectTransform* rt = object.AddComponent<RectTransform>();
+    rt->SyncWithTransform(rt->ParentRect());  // local position reads right from the start
+    return *rt;
 }
 
 Rect RectTransform::RectFor(const Rect& parentRect) const {

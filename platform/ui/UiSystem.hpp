@@ -3,8 +3,8 @@
 
 namespace pobbin {
 
-// Dispatches the user-interface input queued since the last frame, at the start of the frame,
-// so handlers run before any Update.
+// At the start of each frame: brings canvas layouts up to date, then dispatches the user-interface
+// input queued since the last frame, so handlers and Updates see a settled layout.
 class UiSystem : public EngineSystem {
 public:
     void OnFrameStart() override;

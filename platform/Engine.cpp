@@ -12,6 +12,8 @@
 #include "platform/SceneObject.hpp"
 #include "platform/Time.hpp"
 #include "platform/TweenSystem.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace pobbin {
 
@@ -24,9 +26,12 @@ Engine::Engine() {
     if (g_current) Log::Error("engine", "a second engine was created; the newest one is current");
     g_current = this;
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    // Input first: the interface dispatcher reads this frame's input in its own frame start.
     AddSystem<InputSystem>();
+    AddSystem<UiSystem>();
     AddSystem<PhysicsWorld>();
     AddSystem<TweenSystem>();
+    AddSystem<AudioSystem>();
 }
 
 Engine::~Engine() {

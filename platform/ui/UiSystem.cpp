@@ -19,15 +19,18 @@ PointerPhase PhaseOf(TouchPhase phase) {
 // This frame's touches, mouse and navigation keys, as the dispatcher understands them.
 void FeedFromInput() {
     for (const Touch& t : Input::touches()) EventSystem::InjectPointer(t.fingerId, t.position, PhaseOf(t.phase));
+    // The mouse speaks only when it moved or its button changed, so a still mouse never hovers.
+    static Vector2 lastMouse = Input::mousePosition();
     const int mouse = EventSystem::MOUSE_POINTER_ID;
+    Vector2 at = Input::mousePosition();
     if (Input::GetMouseButtonDown(0)) {
-        EventSystem::InjectPointer(mouse, Input::mousePosition(), PointerPhase::Down);
+        EventSystem::InjectPointer(mouse, at, PointerPhase::Down);
     } else if (Input::GetMouseButtonUp(0)) {
-        EventSystem::InjectPointer(mouse, Input::mousePosition(), PointerPhase::Up);
-    } else {
-        EventSystem::InjectPointer(mouse, Input::mousePosition(),
-                                   Input::GetMouseButton(0) ? PointerPhase::Move : PointerPhase::Hover);
+        EventSystem::InjectPointer(mouse, at, PointerPhase::Up);
+    } else if (at != lastMouse) {
+        EventSystem::InjectPointer(mouse, at, Input::GetMouseButton(0) ? PointerPhase::Move : PointerPhase::Hover);
     }
+    lastMouse = at;
     if (Input::GetButtonDown("Left")) EventSystem::Navigate(MoveDirection::Left);
     if (Input::GetButtonDown("Right")) EventSystem::Navigate(MoveDirection::Right);
     if (Input::GetButtonDown("Up")) EventSystem::Navigate(MoveDirection::Up);

@@ -1,15 +1,14 @@
 // Reading the record streams the text straight into the fields, without a document tree: the record
 // is read back from the file at every stage end.
-#include <nlohmann/json.hpp>
+#include <cstdint>
 
+#include "progress/JsonScanner.hpp"
 #include "progress/ProgressData.hpp"
 #include "progress/ProgressJson.hpp"
 
 namespace pobbin {
 
 namespace {
-using json = nlohmann::json;
-
 enum class Ctx { Root, Levels, Level, WorldsData, UnlockedWorlds, Events, Event, Stats, Awards, AwardItem, Skins, Skip };
 
 enum class Kind { Null, Bool, Int, Float, String, Object, Array };
@@ -42,7 +41,6 @@ public:
     }
     bool number_float(double, const std::string&) { return Take({Kind::Float}); }
     bool string(std::string& s) { return Take({Kind::String, false, 0, false, &s}); }
-    bool binary(json::binary_t&) { return Take({Kind::String}); }
     bool start_object(std::size_t) { return Take({Kind::Object}); }
     bool start_array(std::size_t) { return Take({Kind::Array}); }
     bool key(std::string& k) {
@@ -52,10 +50,6 @@ public:
     }
     bool end_object() { return End(); }
     bool end_array() { return End(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        if (error_.empty()) error_ = std::string("the text is not JSON (") + e.what() + ")";
-        return false;
-    }
 
 private:
     bool End() {
@@ -244,7 +238,7 @@ private:
 bool ProgressJson::Read(std::string_view text, ProgressData& into, std::string& error) {
     error.clear();
     RecordReader reader(into, error);
-    const bool ok = json::sax_parse(text, &reader);
+    const bool ok = JsonScanner::Scan(text, reader, error);
     if (!ok && error.empty()) error = "the text is not JSON";
     return ok && error.empty();
 }

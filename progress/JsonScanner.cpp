@@ -1,9 +1,16 @@
 #include "progress/JsonScanner.hpp"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace pobbin {
 
 std::string JsonScanner::Fault(const char* what) const {
     return std::string("the text is not JSON (") + what + " at byte " + std::to_string(pos_) + ")";
+}
+
+void JsonScanner::SkipByteOrderMark() {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
 void JsonScanner::SkipSpace() {
@@ -74,7 +81,8 @@ JsonScanner::Token JsonScanner::ReadNumber() {
     }
     if (fraction || overflow) {
         string_.assign(text_.substr(start, pos_ - start));
-        return Token::Float;
+        // A number too large for a double is refused, as the general reader refuses it.
+        return std::isfinite(std::strtod(string_.c_str(), nullptr)) ? Token::Float : Token::Bad;
     }
     if (negative) {
         if (magnitude > static_cast<std::uint64_t>(INT64_MAX) + 1) {

@@ -19,6 +19,7 @@ public:
     enum class Token { End, BeginObject, EndObject, BeginArray, EndArray, Colon, Comma, String, Integer, Unsigned, Float, True, False, Null, Bad };
     Token Next();
     void SkipSpace();
+    void SkipByteOrderMark();
     bool AtEnd() { SkipSpace(); return pos_ >= text_.size(); }
     const std::string& text() const { return string_; }
     std::int64_t integer() const { return integer_; }
@@ -42,6 +43,7 @@ private:
 template <class Handler>
 bool JsonScanner::Scan(std::string_view text, Handler& handler, std::string& error) {
     JsonScanner in(text);
+    in.SkipByteOrderMark();
     // 'o' object expecting a key, 'v' object after a key and colon, 'a' array.
     std::vector<char> open;
     bool expectValue = true, first = true;

@@ -50,7 +50,7 @@ TEST(JsonScannerTest, AcceptsExactlyWhatNlohmannAcceptsAndReadsTheSame) {
         ".5", "-", "1e", "+1", "tru", "truex", "nul", "\"abc", "\"a\x01\"", "\"\\x\"", "\"\\u12\"",
         "\"\\ud800\"", "\"\\udc00\"", "\"\\ud800\\u0041\"", "\"\xC3\x28\"", "\"\xE0\x80\x80\"", "\"\xED\xA0\x80\"",
         "\"\xF4\x90\x80\x80\"", "\"\xC0\xAF\"", "{} {}", "[1]]", "{\"a\":]", "[}", "{]", "[1,{\"a\":]",
-        "\"\xF0\x9F\x90\"",
+        "\"\xF0\x9F\x90\"", "1e400", "-1e400", "1e-400", "[1e308]", "\xEF\xBB\xBF{}", "\xEF\xBB{}",
     };
     for (const char* text : texts) {
         Rebuild rebuilt;

@@ -137,9 +137,10 @@ void SdlBackend::ToggleFullscreen() {
 }
 
 bool SdlBackend::PollInput() {
-    input_.BeginFrame();
-    int w = 0, h = 0;
+    int w = 0, h = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    input_.SetSizes({static_cast<float>(w), static_cast<float>(h)}, {static_cast<float>(dw), static_cast<float>(dh)});
     bool keepRunning = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -155,7 +156,7 @@ bool SdlBackend::PollInput() {
             case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
             default: break;
         }
-        input_.Handle(e, static_cast<float>(w), static_cast<float>(h));
+        input_.Handle(e);
     }
     return keepRunning;
 }

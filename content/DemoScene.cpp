@@ -187,6 +187,8 @@ void BuildClouds() {
     Material puff("Cloud", Color(1, 1, 1, 0.9f));
     puff.transparent = true;
     puff.emission = Color(0.3f, 0.3f, 0.33f);
+    // Far and soft: a coarse ball is enough.
+    static const auto ballMesh = MeshFactory::BuildSphere(7, 10);
     for (const Vector3& at : spots) {
         SceneObject* cloud = SceneObject::Create("Cloud");
         cloud->transform().SetPosition(at);
@@ -196,7 +198,7 @@ void BuildClouds() {
             SceneObject* ball = SceneObject::Create("Puff", &cloud->transform());
             ball->transform().SetLocalPosition(part);
             ball->transform().SetLocalScale({3.2f, 2.0f, 2.4f});
-            ball->AddComponent<MeshRenderer>(MeshFactory::Sphere(), puff);
+            ball->AddComponent<MeshRenderer>(ballMesh, puff);
         }
     }
 }

@@ -139,14 +139,14 @@ void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, floa
     Color clear = scene.camera ? scene.camera->backgroundColor : sky.horizonColor;
     glClearColor(clear.r, clear.g, clear.b, 1);
     glDepthMask(GL_TRUE);
+    glDisable(GL_DITHER);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (scene.camera) {
-        if (scene.camera->clearMode == Camera::ClearMode::Sky) DrawSky(scene);
         float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
         Matrix4 viewProjection = scene.camera->ProjectionMatrix(aspect) * scene.camera->worldToCameraMatrix();
         Vector3 eye = scene.camera->transform().position();
-        DrawMeshes(scene, viewProjection, eye);
+        DrawMeshes(scene, viewProjection, eye, scene.camera->clearMode == Camera::ClearMode::Sky);
         DrawFlat(scene, viewProjection, eye, *scene.camera);
     }
     DrawOverlay(width, height, uiScale, frameSeconds);
@@ -157,7 +157,10 @@ void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, floa
 
 void GlRenderer::DrawSky(const Scene3D& scene) {
     const Sky& sky = scene.sky ? *scene.sky : DefaultSky();
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the solid world at the far plane: only uncovered pixels are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     sky_.Use();
@@ -168,6 +171,8 @@ void GlRenderer::DrawSky(const Scene3D& scene) {
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
     ++stats_.drawCalls;
 }
 
@@ -185,28 +190,31 @@ void GlRenderer::SetLightUniforms(const Scene3D& scene, const Vector3& eye) {
     glUniform2f(lit_.Uniform("uFogRange"), farPlane * 0.25f, farPlane);
 }
 
-void GlRenderer::DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye) {
+void GlRenderer::DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, bool withSky) {
     std::vector<DrawItem> solid, clear;
     for (MeshRenderer* r : scene.meshes) {
         GLuint tex = r->material.sprite.empty() ? 0 : textures_.Get(r->material.sprite);
-        DrawItem item{r->mesh->id(), tex, r->material.unlit, 0, r};
+        DrawItem item{r->mesh->id(), tex, r->material.unlit, Vector3::Distance(r->transform().position(), eye), r};
         if (r->material.transparent) {
-            item.distance = Vector3::Distance(r->transform().position(), eye);
             clear.push_back(item);
         } else {
             solid.push_back(item);
         }
     }
-    // Solid ones grouped by what they share; see-through ones far to near.
+    // Solid ones grouped by what they share, near to far within a group so the depth test spares
+    // hidden pixels; see-through ones far to near.
     std::sort(solid.begin(), solid.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::tie(a.mesh, a.texture, a.unlit) < std::tie(b.mesh, b.texture, b.unlit);
+        return std::tie(a.mesh, a.texture, a.unlit, a.distance) < std::tie(b.mesh, b.texture, b.unlit, b.distance);
     });
     std::sort(clear.begin(), clear.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     instanceData_.clear();
+    if (solid.empty() && clear.empty()) {
+        if (withSky) DrawSky(scene);
+        return;
+    }
     for (const DrawItem& d : solid) instanceData_.push_back(MakeInstance(*d.renderer));
     for (const DrawItem& d : clear) instanceData_.push_back(MakeInstance(*d.renderer));
-    if (instanceData_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(MeshInstance)), instanceData_.data(),
                  GL_STREAM_DRAW);
@@ -249,6 +257,10 @@ void GlRenderer::DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection,
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     drawRuns(solid, 0);
+    if (withSky) {
+        DrawSky(scene);
+        lit_.Use();
+    }
     if (!clear.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

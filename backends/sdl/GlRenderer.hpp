@@ -55,7 +55,7 @@ private:
     struct Scene3D;
     void Collect(Engine& engine, Scene3D& out);
     void DrawSky(const Scene3D& scene);
-    void DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye);
+    void DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, bool withSky);
     void DrawFlat(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, const Camera& camera);
     void DrawOverlay(int width, int height, float uiScale, float frameSeconds);
     void SetLightUniforms(const Scene3D& scene, const Vector3& eye);

@@ -2,111 +2,144 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include "platform/Input.hpp"
 
 namespace pobbin {
 
-namespace {
-constexpr long MOUSE_FINGER_ID = -1;
-}
-
-std::string InputTranslator::BindingForKey(int keycode) {
-    switch (keycode) {
-        case SDLK_LEFT: case SDLK_a: return "Left";
-        case SDLK_RIGHT: case SDLK_d: return "Right";
-        case SDLK_UP: case SDLK_w: return "Up";
-        case SDLK_DOWN: case SDLK_s: return "Down";
-        case SDLK_SPACE: return "Jump";
-        case SDLK_RETURN: case SDLK_KP_ENTER: case SDLK_ESCAPE: case SDLK_AC_BACK: return "Start";
-        default: return "";
+KeyCode InputTranslator::KeyFor(int k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
+        // Phones send their back button as AC Back; the game reads it as Escape.
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        default: return KeyCode::None;
     }
 }
 
-std::string InputTranslator::BindingForControllerButton(int button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Down";
-        case SDL_CONTROLLER_BUTTON_A: return "Jump";
-        case SDL_CONTROLLER_BUTTON_START: return "Start";
-        default: return "";
+bool InputTranslator::ButtonFor(int b, GamepadButton& out) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_A: out = GamepadButton::South; return true;
+        case SDL_CONTROLLER_BUTTON_B: out = GamepadButton::East; return true;
+        case SDL_CONTROLLER_BUTTON_X: out = GamepadButton::West; return true;
+        case SDL_CONTROLLER_BUTTON_Y: out = GamepadButton::North; return true;
+        case SDL_CONTROLLER_BUTTON_BACK: out = GamepadButton::Back; return true;
+        case SDL_CONTROLLER_BUTTON_GUIDE: out = GamepadButton::Guide; return true;
+        case SDL_CONTROLLER_BUTTON_START: out = GamepadButton::Start; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: out = GamepadButton::LeftStick; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: out = GamepadButton::RightStick; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = GamepadButton::LeftShoulder; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = GamepadButton::RightShoulder; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: out = GamepadButton::DPadUp; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = GamepadButton::DPadDown; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = GamepadButton::DPadLeft; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = GamepadButton::DPadRight; return true;
+        default: return false;
     }
 }
 
-void InputTranslator::BeginFrame() {
-    pressed_.clear();
-    // Ended touches are reported for one frame; the others stand still until they move.
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == Touch::Phase::Ended; }),
-                   touches_.end());
-    for (Touch& t : touches_) t.phase = Touch::Phase::Stationary;
-}
-
-void InputTranslator::Press(const std::string& binding, bool down) {
-    if (binding.empty()) return;
-    auto it = std::find(held_.begin(), held_.end(), binding);
-    if (down && it == held_.end()) {
-        held_.push_back(binding);
-        pressed_.push_back(binding);
-    } else if (!down && it != held_.end()) {
-        held_.erase(it);
+bool InputTranslator::AxisFor(int a, GamepadAxis& out) {
+    switch (a) {
+        case SDL_CONTROLLER_AXIS_LEFTX: out = GamepadAxis::LeftX; return true;
+        case SDL_CONTROLLER_AXIS_LEFTY: out = GamepadAxis::LeftY; return true;
+        case SDL_CONTROLLER_AXIS_RIGHTX: out = GamepadAxis::RightX; return true;
+        case SDL_CONTROLLER_AXIS_RIGHTY: out = GamepadAxis::RightY; return true;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: out = GamepadAxis::LeftTrigger; return true;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: out = GamepadAxis::RightTrigger; return true;
+        default: return false;
     }
 }
 
-void InputTranslator::SetTouch(long id, Vector2 position, Touch::Phase phase) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == id; });
-    if (it == touches_.end()) {
-        if (phase != Touch::Phase::Began) return;
-        touches_.push_back({id, position, phase});
-        return;
-    }
-    it->position = position;
-    // A touch that began this frame keeps Began even if it also moved.
-    if (!(it->phase == Touch::Phase::Began && phase == Touch::Phase::Moved)) it->phase = phase;
+void InputTranslator::SetSizes(Vector2 windowSize, Vector2 drawableSize) {
+    if (windowSize.x > 0 && windowSize.y > 0) window_ = windowSize;
+    if (drawableSize.x > 0 && drawableSize.y > 0) drawable_ = drawableSize;
+    Input::SetScreenSize(static_cast<int>(drawable_.x), static_cast<int>(drawable_.y));
 }
 
-void InputTranslator::Handle(const SDL_Event& e, float windowWidth, float windowHeight) {
+Vector2 InputTranslator::ToScreen(float x, float y) const {
+    float sx = drawable_.x / window_.x, sy = drawable_.y / window_.y;
+    return {x * sx, drawable_.y - y * sy};
+}
+
+int InputTranslator::FoldFingerId(std::int64_t id) {
+    // SDL finger ids are 64-bit; keep them apart from the mouse finger.
+    return static_cast<int>(static_cast<std::uint64_t>(id) % static_cast<std::uint64_t>(MOUSE_FINGER_ID));
+}
+
+void InputTranslator::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
-            if (!e.key.repeat) Press(BindingForKey(e.key.keysym.sym), true);
+        case SDL_KEYUP:
+            if (KeyCode k = KeyFor(e.key.keysym.sym); k != KeyCode::None) Input::SetKey(k, e.type == SDL_KEYDOWN);
             break;
-        case SDL_KEYUP: Press(BindingForKey(e.key.keysym.sym), false); break;
-        case SDL_CONTROLLERBUTTONDOWN: Press(BindingForControllerButton(e.cbutton.button), true); break;
-        case SDL_CONTROLLERBUTTONUP: Press(BindingForControllerButton(e.cbutton.button), false); break;
-        case SDL_MOUSEMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            GamepadButton b;
+            if (ButtonFor(e.cbutton.button, b)) Input::SetGamepadButton(b, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            GamepadAxis a;
+            if (!AxisFor(e.caxis.axis, a)) break;
+            float v = static_cast<float>(e.caxis.value) / 32767.0f;
+            // SDL reports stick y downwards; the input model has y up.
+            if (a == GamepadAxis::LeftY || a == GamepadAxis::RightY) v = -v;
+            Input::SetGamepadAxis(a, v);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            mouse_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-            if (mouseIsFinger_ && mouseHeld_) SetTouch(MOUSE_FINGER_ID, mouse_, Touch::Phase::Moved);
+            Vector2 p = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            Input::SetMousePosition(p);
+            if (mouseIsFinger_ && mouseFingerDown_) Input::SetTouch(MOUSE_FINGER_ID, p);
             break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            mouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-            mouseHeld_ = down;
-            if (mouseIsFinger_) SetTouch(MOUSE_FINGER_ID, mouse_, down ? Touch::Phase::Began : Touch::Phase::Ended);
+            Vector2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            Input::SetMousePosition(p);
+            int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+            if (button < 0) break;
+            Input::SetMouseButton(button, down);
+            if (mouseIsFinger_ && button == 0 && down != mouseFingerDown_) {
+                mouseFingerDown_ = down;
+                if (down)
+                    Input::SetTouch(MOUSE_FINGER_ID, p);
+                else
+                    Input::EndTouch(MOUSE_FINGER_ID);
+            }
             break;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            Vector2 p{e.tfinger.x * windowWidth, e.tfinger.y * windowHeight};
-            Touch::Phase phase = e.type == SDL_FINGERDOWN ? Touch::Phase::Began
-                                 : e.type == SDL_FINGERUP ? Touch::Phase::Ended
-                                                          : Touch::Phase::Moved;
-            SetTouch(static_cast<long>(e.tfinger.fingerId), p, phase);
+            Input::SetTouch(FoldFingerId(e.tfinger.fingerId), {e.tfinger.x * drawable_.x, (1 - e.tfinger.y) * drawable_.y});
             break;
-        }
+        case SDL_FINGERUP: Input::EndTouch(FoldFingerId(e.tfinger.fingerId)); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                Input::ReleaseAll();
+                mouseFingerDown_ = false;
+            }
+            break;
         default: break;
     }
-}
-
-bool InputTranslator::IsHeld(const std::string& binding) const {
-    return std::find(held_.begin(), held_.end(), binding) != held_.end();
-}
-
-bool InputTranslator::WasPressed(const std::string& binding) const {
-    return std::find(pressed_.begin(), pressed_.end(), binding) != pressed_.end();
 }
 
 }  // namespace pobbin

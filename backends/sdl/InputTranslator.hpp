@@ -1,51 +1,39 @@
 #pragma once
-#include <string>
-#include <vector>
+#include <cstdint>
 
+#include "platform/Gamepad.hpp"
+#include "platform/KeyCode.hpp"
 #include "platform/Vector2.hpp"
 
 union SDL_Event;
 
 namespace pobbin {
 
-// Turns SDL events into the game's input vocabulary: the bindings "Left", "Right", "Down", "Up",
-// "Jump", "Start", the mouse and touches (with --mobile the mouse is a finger too).
-// It keeps this frame's picture of the input; the engine's input model reads it once that model
-// exists (it is being written alongside this backend).
+// Feeds SDL's keyboard, gamepad, mouse and touch events into the engine's input model during
+// PollInput. Positions become drawable pixels with y upwards. With --mobile the left mouse button
+// is also a finger, so swipes and taps can be tried on a desktop.
 class InputTranslator {
 public:
-    struct Touch {
-        long id;
-        Vector2 position;  // window points, y down
-        enum class Phase { Began, Moved, Stationary, Ended } phase;
-    };
+    static constexpr int MOUSE_FINGER_ID = 1 << 30;  // never an SDL finger id after folding
 
     explicit InputTranslator(bool mouseIsFinger = false) : mouseIsFinger_(mouseIsFinger) {}
 
-    // The binding a key (SDL keycode) drives, or "" for keys the game does not use.
-    static std::string BindingForKey(int keycode);
-    // The binding a game-controller button (SDL_GameControllerButton) drives, or "".
-    static std::string BindingForControllerButton(int button);
+    static KeyCode KeyFor(int sdlKeycode);                             // KeyCode::None when unused
+    static bool ButtonFor(int sdlControllerButton, GamepadButton& out);  // false when unused
+    static bool AxisFor(int sdlControllerAxis, GamepadAxis& out);
 
-    void BeginFrame();
-    void Handle(const SDL_Event& event, float windowWidth, float windowHeight);
-
-    bool IsHeld(const std::string& binding) const;
-    bool WasPressed(const std::string& binding) const;
-    const std::vector<Touch>& touches() const { return touches_; }
-    Vector2 mousePosition() const { return mouse_; }
-    bool mouseHeld() const { return mouseHeld_; }
+    // windowSize in window points, drawableSize in pixels (they differ on high-density screens).
+    void SetSizes(Vector2 windowSize, Vector2 drawableSize);
+    void Handle(const SDL_Event& event);
 
 private:
-    void Press(const std::string& binding, bool down);
-    void SetTouch(long id, Vector2 position, Touch::Phase phase);
+    Vector2 ToScreen(float windowX, float windowY) const;
+    static int FoldFingerId(std::int64_t id);
 
     bool mouseIsFinger_;
-    std::vector<std::string> held_;
-    std::vector<std::string> pressed_;
-    std::vector<Touch> touches_;
-    Vector2 mouse_;
-    bool mouseHeld_ = false;
+    bool mouseFingerDown_ = false;
+    Vector2 window_{1280, 720};
+    Vector2 drawable_{1280, 720};
 };
 
 }  // namespace pobbin

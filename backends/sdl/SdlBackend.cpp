@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "backends/sdl/Gl.hpp"
 #include "platform/Application.hpp"
@@ -21,6 +22,18 @@ double Seconds(std::uint64_t ticks) { return static_cast<double>(ticks) / static
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+#ifdef __linux__
+    // Without X11 or Wayland SDL may still pick a console or off-screen driver and draw where no
+    // one sees it; a player without a display wants to hear so instead.
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
+#endif
     if (SDL_InitSubSystem(VIDEO_SUBSYSTEMS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
@@ -33,6 +46,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     for (bool es : {false, true}) {
         for (bool ms : {options.multisample, false}) {
             if (b->OpenWindow(options, es, ms, error)) {
+                // A software renderer pays for every sample on the CPU: it draws single-sampled.
+                std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+                bool software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+                                renderer.find("Software") != std::string::npos;
+                if (ms && software) {
+                    b->CloseWindow();
+                    continue;
+                }
                 opened = true;
                 break;
             }
@@ -89,16 +110,22 @@ bool SdlBackend::OpenWindow(const SdlBackendOptions& options, bool es, bool mult
     vsync_ = options.vsync && !options.fixedStep && SDL_GL_SetSwapInterval(interval) == 0;
     if (!vsync_) SDL_GL_SetSwapInterval(0);
     sleepPacing_ = !vsync_ || refreshRate_ / interval > target * 21 / 20;
-    Log::Info("render", std::string("window open: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+    Log::Info("render", std::string("window open (") + SDL_GetCurrentVideoDriver() + "): " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
                             reinterpret_cast<const char*>(glGetString(GL_VERSION)) + (vsync_ ? ", vsync" : ", no vsync"));
     return true;
+}
+
+void SdlBackend::CloseWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
 }
 
 SdlBackend::~SdlBackend() {
     audio_.Close();
     renderer_.reset();
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
+    CloseWindow();
     SDL_QuitSubSystem(VIDEO_SUBSYSTEMS | SDL_INIT_GAMECONTROLLER);
     SDL_Quit();
 }
@@ -137,9 +164,10 @@ void SdlBackend::ToggleFullscreen() {
 }
 
 bool SdlBackend::PollInput() {
-    input_.BeginFrame();
-    int w = 0, h = 0;
+    int w = 0, h = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    input_.SetSizes({static_cast<float>(w), static_cast<float>(h)}, {static_cast<float>(dw), static_cast<float>(dh)});
     bool keepRunning = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -155,7 +183,7 @@ bool SdlBackend::PollInput() {
             case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
             default: break;
         }
-        input_.Handle(e, static_cast<float>(w), static_cast<float>(h));
+        input_.Handle(e);
     }
     return keepRunning;
 }

@@ -23,7 +23,7 @@ struct SdlBackendOptions {
     // Each frame covers exactly 1/60 s of game time and is not paced (screenshots, tests, benches).
     bool fixedStep = false;
     bool mouseIsFinger = false;  // --mobile
-    bool multisample = true;
+    bool multisample = true;  // 4x where the GPU does it; software renderers draw single-sampled
     bool audio = true;
     bool hidden = false;
 };
@@ -62,6 +62,7 @@ private:
     SdlBackend() = default;
     bool OpenWindow(const SdlBackendOptions& options, bool es, bool multisample, std::string& error);
     void Pace();
+    void CloseWindow();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -4,7 +4,9 @@ namespace pobbin {
 
 namespace {
 
-// Lit meshes, drawn instanced: one model matrix and one colour pair per instance.
+// Lit meshes, drawn instanced: one model matrix and one colour pair per instance. The light is
+// worked out per vertex: block faces are flat and evenly lit anyway, the bevels and round shapes
+// carry enough corners, and the software renderer gets a fragment stage of a few instructions.
 const char* LIT_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -19,36 +21,6 @@ layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iEmission;
 
 uniform mat4 uViewProjection;
-
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vAlbedo;
-out vec3 vEmission;
-
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    // Inverse transpose keeps normals right on blocks scaled unevenly.
-    mat3 normalMatrix = transpose(inverse(mat3(model)));
-    vWorld = world.xyz;
-    vNormal = normalMatrix * aNormal;
-    vUv = aUv;
-    vAlbedo = vec4(aColor.rgb * mix(vec3(1.0), iColor.rgb, aTint), aColor.a * iColor.a);
-    vEmission = iEmission.rgb * iEmission.a;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* LIT_FRAGMENT = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vAlbedo;
-in vec3 vEmission;
-
-uniform sampler2D uTexture;
-uniform float uUseTexture;
 uniform float uUnlit;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -58,29 +30,48 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 
-layout(location = 0) out vec4 fragColor;
+out vec2 vUv;
+out vec4 vColor;
 
 void main() {
-    vec4 albedo = vAlbedo;
-    if (uUseTexture > 0.5) albedo *= texture(uTexture, vUv);
-    if (albedo.a < 0.004) discard;
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // Blocks may be scaled unevenly: for a rotation-and-scale matrix the inverse transpose is the
+    // matrix divided by each axis's squared scale, which is far cheaper than inverting per vertex.
+    mat3 m3 = mat3(model);
+    vec3 scale2 = vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]));
+    vec3 n = normalize(m3 * (aNormal / max(scale2, vec3(1e-8))));
+    vec4 albedo = vec4(aColor.rgb * mix(vec3(1.0), iColor.rgb, aTint), aColor.a * iColor.a);
     vec3 color = albedo.rgb;
     if (uUnlit < 0.5) {
-        vec3 n = normalize(vNormal);
-        vec3 toEye = normalize(uCameraPosition - vWorld);
+        vec3 toEye = normalize(uCameraPosition - world.xyz);
         // Soft light: a two-tone ambient plus a wrapped sun, so no face turns black.
         vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
         float wrapped = clamp((dot(n, uToLight) + 0.35) / 1.35, 0.0, 1.0);
         vec3 halfway = normalize(uToLight + toEye);
-        float shine = pow(max(dot(n, halfway), 0.0), 40.0) * 0.18;
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
+        float shine = pow(max(dot(n, halfway), 0.0), 24.0) * 0.16;
+        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.1;
         color = color * (ambient + uLightColor * wrapped) + uLightColor * shine + vec3(rim);
     }
-    color += vEmission;
-    float distanceToEye = length(uCameraPosition - vWorld);
-    float fog = clamp((distanceToEye - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    color = mix(color, uFogColor, fog * fog);
-    fragColor = vec4(color, albedo.a);
+    color += iEmission.rgb * iEmission.a;
+    float fog = clamp((length(uCameraPosition - world.xyz) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    vColor = vec4(mix(color, uFogColor, fog * fog), albedo.a);
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// No discard here: it would turn off the early depth test of the whole pass.
+const char* LIT_FRAGMENT = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform float uUseTexture;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 color = vColor;
+    if (uUseTexture > 0.5) color *= texture(uTexture, vUv);
+    fragColor = color;
 }
 )";
 

@@ -169,7 +169,7 @@ std::shared_ptr<Mesh> MeshFactory::BuildPlane(bool vertical) {
 
 std::shared_ptr<Mesh> MeshFactory::BuildHero() {
     auto mesh = std::make_shared<Mesh>("Hero");
-    auto ball = BuildSphere(14, 20);
+    auto ball = BuildSphere(10, 14);
     const Color white = Color::White();
     // Body and feet follow the material colour; eyes and the leaf keep their own.
     mesh->Append(*ball, {0, 0.5f, 0}, {0.82f, 0.8f, 0.8f}, white, 1);
@@ -232,7 +232,7 @@ std::shared_ptr<Mesh> MeshFactory::Cube() {
     return m;
 }
 std::shared_ptr<Mesh> MeshFactory::BevelledCube() {
-    static auto m = BuildRoundedBox(0.1f, 3);
+    static auto m = BuildRoundedBox(0.1f, 1);
     return m;
 }
 std::shared_ptr<Mesh> MeshFactory::Plane() {
@@ -248,7 +248,7 @@ std::shared_ptr<Mesh> MeshFactory::Disc() {
     return m;
 }
 std::shared_ptr<Mesh> MeshFactory::Sphere() {
-    static auto m = BuildSphere(16, 24);
+    static auto m = BuildSphere(12, 18);
     return m;
 }
 std::shared_ptr<Mesh> MeshFactory::Cylinder() {

@@ -1,0 +1,59 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "backends/headless/Harness.hpp"
+#include "backends/sdl/SdlBackend.hpp"
+#include "content/DemoScene.hpp"
+#include "platform/SceneManager.hpp"
+
+namespace pobbin {
+
+inline bool HaveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+// An engine on the real window backend, stepping fixed 1/60 s frames, in the demo scene.
+struct WindowFixture : ::testing::Test {
+    std::unique_ptr<Harness> h;
+    std::unique_ptr<SdlBackend> backend;
+
+    void SetUp() override {
+        if (!HaveDisplay()) GTEST_SKIP() << "no display; scripts/test.d/window-tests runs these under xvfb-run";
+        h = std::make_unique<Harness>();
+        SdlBackendOptions options;
+        options.fixedStep = true;
+        options.audio = false;
+        std::string error;
+        backend = SdlBackend::Create(options, error);
+        ASSERT_TRUE(backend) << error;
+        h->engine().SetBackend(backend.get());
+        SceneManager::ClearRegistry();
+        SceneManager::Register("Demo", BuildDemoScene);
+        SceneManager::LoadNow(0);
+    }
+
+    void TearDown() override {
+        if (h) h->engine().SetBackend(nullptr);
+        backend.reset();
+        h.reset();
+        SceneManager::ClearRegistry();
+    }
+
+    // Runs frames and returns what the last one showed.
+    Image Run(int frames) {
+        Image shot;
+        for (int i = 0; i < frames; ++i) {
+            if (i == frames - 1) backend->CaptureNextFrame([&](const Image& img) { shot = img; });
+            h->engine().Frame(backend->NextFrameDelta());
+        }
+        return shot;
+    }
+};
+
+}  // namespace pobbin

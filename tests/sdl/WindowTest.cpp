@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "backends/sdl/Gl.hpp"
+#include "platform/DevOverlay.hpp"
+#include "platform/Log.hpp"
+#include "platform/Object.hpp"
+#include "platform/Scene.hpp"
+#include "platform/Storage.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
+#include "platform/render/PngEncoder.hpp"
+#include "platform/render/Sky.hpp"
+#include "tests/sdl/WindowFixture.hpp"
+
+using namespace pobbin;
+
+namespace {
+
+SceneObject* Find(const std::string& name) {
+    for (SceneObject* o : SceneManager::GetActiveScene().Objects())
+        if (o->name == name) return o;
+    return nullptr;
+}
+
+// The hero's body: a strong pinkish red, unlike any block of the demo.
+bool IsHeroColour(const std::uint8_t* p) {
+    float r = p[0], g = p[1], b = p[2];
+    return r > 150 && g < 0.55f * r && b < 0.62f * r && b > 0.2f * r;
+}
+
+int HeroPixelsNearCentre(const Image& img) {
+    int n = 0;
+    for (int y = img.height / 4; y < img.height * 3 / 4; ++y)
+        for (int x = img.width * 3 / 10; x < img.width * 7 / 10; ++x) n += IsHeroColour(img.At(x, y));
+    return n;
+}
+
+int DistinctColours(const Image& img) {
+    std::set<int> seen;
+    for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) seen.insert((img.rgba[i] >> 3) << 10 | (img.rgba[i + 1] >> 3) << 5 | (img.rgba[i + 2] >> 3));
+    return static_cast<int>(seen.size());
+}
+
+using WindowTest = WindowFixture;
+
+TEST_F(WindowTest, DemoSceneShowsManyColoursAndTheHeroNearTheCentre) {
+    Image shot = Run(30);  // half a second: the hero rests on the centre block
+    ASSERT_EQ(shot.width, backend->drawableWidth());
+    ASSERT_GE(shot.width, 1280);
+    ASSERT_GE(shot.height, 720);
+    EXPECT_GT(DistinctColours(shot), 800) << "a blank or flat frame";
+    EXPECT_GT(HeroPixelsNearCentre(shot), 400);
+
+    auto path = h->dataFolder() / "demo.png";
+    ASSERT_TRUE(PngEncoder::Write(shot, path.string()));
+    auto bytes = Storage::ReadAll(path);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_GT(bytes->size(), static_cast<std::size_t>(shot.width) * static_cast<std::size_t>(shot.height) * 4);
+}
+
+TEST_F(WindowTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
+    SceneObject* hero = Find("Hero");
+    ASSERT_NE(hero, nullptr);
+    auto* renderer = hero->GetComponent<MeshRenderer>();
+    struct Case {
+        const char* what;
+        bool active, enabled;
+        bool seen;
+    };
+    const Case cases[] = {{"shown", true, true, true}, {"object inactive", false, true, false},
+                          {"renderer disabled", true, false, false}, {"shown again", true, true, true}};
+    for (const Case& c : cases) {
+        hero->SetActive(c.active);
+        renderer->SetEnabled(c.enabled);
+        int pixels = HeroPixelsNearCentre(Run(30));
+        if (c.seen)
+            EXPECT_GT(pixels, 400) << c.what;
+        else
+            EXPECT_LT(pixels, 20) << c.what;
+    }
+}
+
+TEST_F(WindowTest, SkyMatchesItsGradientAtTheTopAndTheBottom) {
+    Image shot = Run(2);
+    const Sky* sky = nullptr;
+    for (SceneObject* o : SceneManager::GetActiveScene().Objects())
+        if (auto* s = o->GetComponent<Sky>()) sky = s;
+    ASSERT_NE(sky, nullptr);
+    auto expectNear = [&](int y, float height) {
+        Color want = sky->Evaluate(height);
+        const std::uint8_t* p = shot.At(shot.width / 2, y);
+        EXPECT_NEAR(p[0], want.r * 255, 4) << "row " << y;
+        EXPECT_NEAR(p[1], want.g * 255, 4) << "row " << y;
+        EXPECT_NEAR(p[2], want.b * 255, 4) << "row " << y;
+    };
+    expectNear(0, 1 - 0.5f / static_cast<float>(shot.height));
+    expectNear(shot.height - 1, 0.5f / static_cast<float>(shot.height));
+}
+
+TEST_F(WindowTest, DeveloperOverlayDrawsTextOnlyWhileSwitchedOn) {
+    DevOverlay::ResetForTests();
+    DevOverlay::SetLine("turn", "Idle");
+    auto brightInCorner = [](const Image& img) {
+        int n = 0;
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 420; ++x) {
+                const std::uint8_t* p = img.At(x, y);
+                n += p[0] > 225 && p[1] > 225 && p[2] > 225;
+            }
+        return n;
+    };
+    EXPECT_EQ(brightInCorner(Run(2)), 0);
+    DevOverlay::SetVisible(true);
+    EXPECT_GT(brightInCorner(Run(2)), 150) << "frame time and the published line as text";
+    DevOverlay::ResetForTests();
+}
+
+TEST_F(WindowTest, SeveralSecondsOfPlayRaiseNoOpenGLError) {
+    GlResetErrorCount();
+    Log::Clear();
+    DevOverlay::SetVisible(true);
+    Run(60);
+    // Things come and go while drawing: a burst of sparks, a block destroyed, the hero hidden.
+    SceneObject* sparks = SceneObject::Create("Sparks");
+    auto* ps = sparks->AddComponent<ParticleSystem>();
+    ps->burstCount = 80;
+    ps->additive = true;
+    if (SceneObject* block = Find("Ground")) Object::Destroy(block);
+    Run(60);
+    if (SceneObject* hero = Find("Hero")) hero->SetActive(false);
+    Run(60);
+    DevOverlay::ResetForTests();
+    EXPECT_EQ(GlErrorCount(), 0);
+    EXPECT_FALSE(Log::Contains("OpenGL error"));
+    EXPECT_FALSE(Log::Contains("does not compile"));
+    EXPECT_GE(backend->renderer().stats().drawCalls, 2);
+}
+
+TEST_F(WindowTest, CubesSharingAMeshAreDrawnTogether) {
+    Run(2);
+    const RenderStats& s = backend->renderer().stats();
+    // 25 blocks and 12 cloud puffs among the instances, in a handful of draw calls.
+    EXPECT_GE(s.instances, 25 + 12);
+    EXPECT_LE(s.drawCalls, 16);
+}
+
+}  // namespace

@@ -56,7 +56,7 @@ int RunWindow(const CommandLine& cl) {
         bool last = (timed && Time::time + delta >= seconds - 1e-6) || (frameLimit >= 0 && frame + 1 == frameLimit) ||
                     (wantShot && !timed && frameLimit < 0);
         if (wantShot && last) {
-            backend->CaptureNextFrame([&](const Image& image) { written = PngEncoder::Write(image, *cl.screenshot); });
+            backend->CaptureNextFrame([&](const Bitmap& image) { written = PngEncoder::Write(image, *cl.screenshot); });
         }
         if (!engine.Frame(delta) || last) break;
     }

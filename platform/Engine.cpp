@@ -12,6 +12,8 @@
 #include "platform/SceneObject.hpp"
 #include "platform/Time.hpp"
 #include "platform/TweenSystem.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace pobbin {
 
@@ -27,6 +29,8 @@ Engine::Engine() {
     AddSystem<InputSystem>();
     AddSystem<PhysicsWorld>();
     AddSystem<TweenSystem>();
+    AddSystem<UiSystem>();  // after input: pointer events read this frame's touches
+    AddSystem<AudioSystem>();
 }
 
 Engine::~Engine() {

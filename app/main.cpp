@@ -6,6 +6,7 @@
 #include "app/CommandLine.hpp"
 #include "app/SaveCommand.hpp"
 #include "app/SceneList.hpp"
+#include "content/GameAssets.hpp"
 #ifdef POBBIN_HAVE_SDL
 #include "app/WindowRunner.hpp"
 #endif
@@ -22,7 +23,6 @@ int RunHeadless(const CommandLine& cl) {
     HeadlessBackend backend;
     Engine engine;
     engine.SetBackend(&backend);
-    RegisterGameScenes();
     SceneManager::LoadNow(0);
     long frames = cl.frames.value_or(1);
     for (long i = 0; i < frames; ++i)
@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl->dataDir) Storage::SetDataFolder(*cl->dataDir);
+    if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
+        std::fprintf(stderr, "pobbin: %s\n", error.c_str());
+        return 2;
+    }
     if (cl->headless || !cl->positional.empty()) return RunHeadless(*cl);
 #ifdef POBBIN_HAVE_SDL
     return RunWindow(*cl);

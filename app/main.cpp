@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <iostream>
+
 #include "app/CommandLine.hpp"
+#include "app/PlayStageCommand.hpp"
 #include "app/SaveCommand.hpp"
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
@@ -35,6 +38,8 @@ int RunHeadless(const CommandLine& cl) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "save") return RunSaveCommand(argc, argv);
+    if (!args.empty() && args[0] == "play-stage")
+        return RunPlayStageCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     std::string error;
     auto cl = CommandLine::Parse(args, error);
     if (!cl) {

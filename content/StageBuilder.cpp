@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "content/StageLook.hpp"
+#include "core/LevelScriptableObject.hpp"
+#include "core/RankingManager.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameEvent.hpp"
+#include "flow/GameManager.hpp"
+#include "input/GestureInputReader.hpp"
+#include "input/KeyboardInputReader.hpp"
+#include "input/ScreenInputReader.hpp"
 #include "platform/BoxCollider.hpp"
 #include "platform/Layers.hpp"
 #include "platform/SceneObject.hpp"
@@ -16,6 +22,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Sky.hpp"
 #include "platform/render/TrailRenderer.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
 
@@ -87,6 +94,33 @@ void StageBuilder::BuildHero() {
     hero_->onBonkEvent = GameEvent::GetEvent(HERO_BONK);
     hero_->impossibleMoveEvent = GameEvent::GetEvent(HERO_IMPOSSIBLE_MOVE);
     hero_->endMovementEvent = GameEvent::GetEvent(HERO_END_MOVEMENT);
+
+    // The body that goals, pickables and switches feel; above the ground so it never touches it.
+    auto* body = o->AddComponent<BoxCollider>();
+    body->center = {0, 0.7f, 0};
+    body->size = {0.8f, 0.8f, 0.8f};
+    o->AddComponent<KeyboardInputReader>();
+    o->AddComponent<GestureInputReader>();
+    o->AddComponent<ScreenInputReader>();
+}
+
+std::shared_ptr<const LevelScriptableObject> StageBuilder::Thresholds() const {
+    auto level = std::make_shared<LevelScriptableObject>();
+    level->name = stage_.name;
+    level->moves = stage_.moves;
+    level->jumps = stage_.jumps;
+    level->silverMoves = stage_.silverMoves;
+    level->silverJumps = stage_.silverJumps;
+    level->bronzeMoves = stage_.bronzeMoves;
+    level->bronzeJumps = stage_.bronzeJumps;
+    return level;
+}
+
+void StageBuilder::BuildManagers() {
+    SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
+    auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    gm->levelData = Thresholds();
+    gm->levels = WorldDataScriptableObject::GetWorldData();
 }
 
 void StageBuilder::BuildCameraAndLight() {
@@ -111,6 +145,7 @@ void StageBuilder::Build(Scene&) {
     BuildCameraAndLight();
     BuildCells();
     BuildHero();
+    BuildManagers();
 }
 
 }  // namespace pobbin

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "stages/StageDescription.hpp"
@@ -8,6 +9,7 @@ namespace pobbin {
 class Scene;
 class SceneObject;
 class UnitMovement;
+class LevelScriptableObject;
 
 // Turns a checked stage file into the stage scene: the platforms and every mechanic of the file, the
 // hero with its movement, budget and input, the per-stage managers, the camera and the light. The
@@ -30,6 +32,8 @@ private:
     void BuildCells();
     void BuildHero();
     void BuildCameraAndLight();
+    void BuildManagers();
+    std::shared_ptr<const LevelScriptableObject> Thresholds() const;
     Vector3 CellTop(int column, int row) const;
 
     const StageDescription& stage_;

@@ -2,15 +2,13 @@
 
 #include "core/GameManagerSeam.hpp"
 #include "platform/Object.hpp"
+#include "platform/Time.hpp"
 
 namespace pobbin {
 
-void InitialPoint::Awake() { StartRoutine(StopFollowing()); }
-
-Routine InitialPoint::StopFollowing() {
-    co_await WaitSeconds(FOLLOW_SECONDS);
-    SetEnabled(false);
-}
+// The follow time counts from creation; routines cannot start before the component is live, so
+// the deadline is kept and checked every frame instead.
+void InitialPoint::Awake() { followUntil_ = Time::time + FOLLOW_SECONDS; }
 
 void InitialPoint::Start() {
     if (!playerObject) playerObject = Object::FindWithTag("Player");
@@ -18,6 +16,10 @@ void InitialPoint::Start() {
 }
 
 void InitialPoint::Update() {
+    if (Time::time >= followUntil_) {
+        SetEnabled(false);
+        return;
+    }
     bool playing = GameManagerSeam::IsPlaying();
     if (playing && playing != lastIsPlaying) {
         SetEnabled(false);

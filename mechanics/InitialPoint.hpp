@@ -18,8 +18,9 @@ public:
     void Update() override;
 
 private:
-    Routine StopFollowing();
     void PlaceHero();
+
+    double followUntil_ = 0;  // game time
 };
 
 }  // namespace pobbin

@@ -12,6 +12,13 @@ namespace pobbin::testing {
 
 class PickableStageFixture : public StageFixture {
 protected:
+    // Events declared by the tests below this fixture die before the harness: the scene goes first,
+    // so its listeners let go of them while they still exist.
+    void TearDown() override {
+        h.engine().UnloadScenesExceptPersistent();
+        StageFixture::TearDown();
+    }
+
     // The hero with a body the trigger volumes can feel.
     UnitMovement* BodiedHero(int x, int z, Direction facing) {
         UnitMovement* u = Hero(x, z, facing);

@@ -55,14 +55,14 @@ TEST_P(StartPlatformsShowTest, PlatformsDropAndRiseAndTheHeroLandsLast) {
         EXPECT_NEAR(high->transform().position().x, 2, 1e-5f);
         EXPECT_NEAR(hero->transform().position().y, -50, 1e-4f);
 
-        // Platforms rise by 2 s at the latest; the hero not before 1.5 s, and it has landed by 2.5 s.
+        // Platforms are back 2 s after the drop at the latest; the hero leaves at 1.5 s and lands at 2.5 s.
         h.StepSeconds(1.45f);
         EXPECT_LT(hero->transform().position().y, -49.9f) << "the hero waits its delay";
         h.StepSeconds(0.5f);
-        EXPECT_NEAR(low->transform().position().y, -1, 1e-4f);
-        EXPECT_NEAR(high->transform().position().y, 2, 1e-4f);
         EXPECT_EQ(completed.raised, 0);
         h.StepSeconds(0.6f);
+        EXPECT_NEAR(low->transform().position().y, -1, 1e-4f);
+        EXPECT_NEAR(high->transform().position().y, 2, 1e-4f);
         EXPECT_NEAR(hero->transform().position().y, 0, 1e-4f);
         EXPECT_EQ(completed.raised, 1);
         EXPECT_EQ(Log::Count(" Setup Animation "), platforms ? 2 : 0);

@@ -20,6 +20,7 @@ protected:
     TrailRenderer* trail = nullptr;
     bool tutorial = false;
     int controlTypeCalls = 0;
+    CountedEvent started, platformsDone, pickablesDone;
 
     void SetUp() override {
         PickableStageFixture::SetUp();
@@ -119,7 +120,6 @@ TEST_F(UnitAnimationListenerTest, TutorialSwitchesControlsOffAndASecondShowKeeps
 
 // The stage's wiring as authored: the platform show's start and both completions reach the hero.
 TEST_F(UnitAnimationListenerTest, WiredStageShowTurnsControlsOnAfterTheLaterOfBothShows) {
-    CountedEvent started, platformsDone, pickablesDone;
     StartPlatforms* platforms = nullptr;
     StartPickables* pickables = nullptr;
     h.backend().SetFrameStep(0.01f);

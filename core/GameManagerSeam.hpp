@@ -11,6 +11,8 @@ struct GameManagerSeam {
     static inline std::function<void()> endLevel;        // the goal was reached
     static inline std::function<bool()> inTutorial;      // the tutorial state holds
     static inline std::function<void()> setControlType;  // enable the readers of the chosen control type
+    static inline std::function<void()> setLevelEnded;   // the goal was entered: pausing stops working
+    static inline std::function<bool()> isPlaying;       // the playing state holds
 
     static void ResetLevel() {
         if (resetLevel) resetLevel();
@@ -22,11 +24,19 @@ struct GameManagerSeam {
     static void SetControlType() {
         if (setControlType) setControlType();
     }
+    static void SetLevelEnded() {
+        if (setLevelEnded) setLevelEnded();
+    }
+    // Unlike the other queries this one answers false without a manager: pieces that wait for play to
+    // begin (the start point) must keep waiting in a stage that has none.
+    static bool IsPlaying() { return isPlaying ? isPlaying() : false; }
     static void Clear() {
         resetLevel = nullptr;
         endLevel = nullptr;
         inTutorial = nullptr;
         setControlType = nullptr;
+        setLevelEnded = nullptr;
+        isPlaying = nullptr;
     }
 };
 

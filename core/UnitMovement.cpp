@@ -207,6 +207,9 @@ void UnitMovement::OnComplete() {
             TurnSequencer::EndMovement();
         }
     } else {
+        // Hidden mid-move (the goal): no landing check, but the move's own slot is counted out too,
+        // or a leftover count would swallow the landing check of the next movement.
+        if (TurnSequencer::movementCount > 0) TurnSequencer::movementCount -= 1;
         TurnSequencer::EndSequence();
     }
     RaycastHit hit;

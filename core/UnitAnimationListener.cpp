@@ -1,0 +1,53 @@
+#include "core/UnitAnimationListener.hpp"
+
+#include "core/GameManagerSeam.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/render/TrailRenderer.hpp"
+
+namespace pobbin {
+
+namespace {
+void SetReaderEnabled(const Ref<Component>& reader, bool on) {
+    if (Component* c = reader.Get()) c->SetEnabled(on);
+}
+}  // namespace
+
+void UnitAnimationListener::Awake() { backTrail = gameObject().GetComponentInChildren<TrailRenderer>(true); }
+
+void UnitAnimationListener::StartAnimation() {
+    // No streak while the hero is dropped and raised. A trail already switched off keeps the length
+    // saved earlier, so a second show cannot lose it.
+    if (TrailRenderer* trail = backTrail.Get(); trail && trail->time > 0) {
+        trailTime = trail->time;
+        trail->time = 0;
+    }
+    DisableControls();
+    platformEnded = false;
+    pickablesEnded = false;
+}
+
+void UnitAnimationListener::PlatformEnded() {
+    platformEnded = true;
+    EnableControls();
+}
+
+void UnitAnimationListener::PickablesEnded() {
+    pickablesEnded = true;
+    EnableControls();
+}
+
+void UnitAnimationListener::DisableControls() {
+    SetReaderEnabled(keys, false);
+    SetReaderEnabled(gesture, false);
+    SetReaderEnabled(screen, false);
+}
+
+void UnitAnimationListener::EnableControls() {
+    if (GameManagerSeam::InTutorial() || !platformEnded || !pickablesEnded) return;
+    if (TrailRenderer* trail = backTrail.Get(); trail && trailTime > 0) trail->time = trailTime;
+    GameManagerSeam::SetControlType();
+    // The keyboard works whatever the chosen on-screen control type.
+    SetReaderEnabled(keys, true);
+}
+
+}  // namespace pobbin

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/Component.hpp"
+#include "platform/Ref.hpp"
+
+namespace pobbin {
+
+class GameEvent;
+class ParticleSystem;
+
+// The goal: hides the hero on entry and, a real second later, ends the stage.
+class EndLevel : public Component {
+public:
+    // Real seconds, so slow motion does not stretch the wait.
+    static constexpr float END_WAIT_SECONDS = 1;
+
+    Ref<ParticleSystem> endSplash;
+    Ref<ParticleSystem> endRay;
+    GameEvent* onReachGoalEvent = nullptr;
+
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    Routine EndRoutine();
+};
+
+}  // namespace pobbin

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/Component.hpp"
+#include "platform/Ref.hpp"
+
+namespace pobbin {
+
+class BoxCollider;
+class ParticleSystem;
+
+// A door whose shield falls away once every pickable item of the stage has been collected.
+class OpenDoor : public Component {
+public:
+    static constexpr float SHIELD_FADE_SECONDS = 1;
+
+    Ref<BoxCollider> boxCollider;  // what blocks the way while the door is shut
+    Ref<ParticleSystem> particle;
+    Ref<ParticleSystem> particalEssenceLight;
+    Ref<ParticleSystem> particalEssenceDark;
+    Ref<SceneObject> shield;
+
+    void Start() override;
+    void RemoveShield();
+};
+
+}  // namespace pobbin

@@ -47,6 +47,13 @@ void ConnectSeam() {
     GameManagerSeam::setControlType = [] {
         if (GameManager* gm = Current()) gm->SetControlType();
     };
+    GameManagerSeam::setLevelEnded = [] {
+        if (GameManager* gm = Current()) gm->levelEnded = true;
+    };
+    GameManagerSeam::isPlaying = [] {
+        GameManager* gm = Current();
+        return gm && gm->IsPlaying();
+    };
 }
 }  // namespace
 

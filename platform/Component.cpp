@@ -44,8 +44,8 @@ void Component::Refresh() {
 void Component::Kill() { life_->alive = false; }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!live_) {
-        // Matches what a player would never notice but a designer should: the routine is dropped.
+    // A routine needs an enabled component on an active object; from Awake on that holds.
+    if (!enabled_ || !owner_->activeInHierarchy() || !awoken_) {
         Log::Warning("routine", "StartRoutine on an inactive component of '" + owner_->name + "' is ignored");
         return {};
     }

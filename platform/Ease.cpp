@@ -51,7 +51,7 @@ float InOutCirc(float t) {
 }
 }  // namespace
 
-float ApplyEase(Ease ease, float t) {
+float EaseCurve(Ease ease, float t) {
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
     float r = 1 - t;
     switch (ease) {

@@ -106,7 +106,7 @@ Tween& Tween::WhenDone(std::function<void()> callback) {
 }
 
 Tween& Tween::Bind(TweenTarget owner) {
-    if (node_) node_->ownerLife = owner.life ? owner.life : (owner.key ? TweenTarget::DeadToken() : nullptr);
+    if (node_) node_->SetOwner(owner.life ? owner.life : (owner.key ? TweenTarget::DeadToken() : nullptr));
     return *this;
 }
 

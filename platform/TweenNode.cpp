@@ -30,6 +30,11 @@ void TweenNode::SetTarget(const void* key, std::shared_ptr<Liveness> life) {
     targetAlive = targetLife.get();
 }
 
+void TweenNode::SetOwner(std::shared_ptr<Liveness> life) {
+    ownerLife = std::move(life);
+    ownerAlive = ownerLife.get();
+}
+
 double TweenNode::Span() const {
     if (loops == LOOP_FOREVER) return std::numeric_limits<double>::infinity();
     return static_cast<double>(delay) + static_cast<double>(duration) * loops;
@@ -41,18 +46,6 @@ bool TweenNode::Contains(const void* key) const {
     for (const Entry& e : entries)
         if (e.node && e.node->Contains(key)) return true;
     return false;
-}
-
-void TweenNode::SeekTo(double time, TweenPass& pass) {
-    if (state != TweenState::Playing) return;
-    if (!TargetsAlive()) {
-        EndQuietly();
-        return;
-    }
-    if (IsSequence())
-        SeekSequence(time, pass);
-    else
-        SeekProperty(time, pass);
 }
 
 void TweenNode::Begin() {
@@ -86,6 +79,10 @@ void TweenNode::CaptureStart() {
     }
 }
 
+Vector3 TweenNode::BlendVector3(float eased) const {
+    return Vector3::LerpUnclamped(from.AsVector3(), to.AsVector3(), eased);
+}
+
 void TweenNode::SeekProperty(double time, TweenPass& pass) {
     elapsed = time;
     if (!started) {
@@ -94,8 +91,26 @@ void TweenNode::SeekProperty(double time, TweenPass& pass) {
     }
     double local = std::max(0.0, time - delay);
     bool done = loops != LOOP_FOREVER && local >= static_cast<double>(duration) * loops - TIME_EPS;
-    Apply(ApplyEase(ease, RoundProgress(local, done)));
+    // One round that is under way is by far the most common case; it needs no round arithmetic.
+    float progress = loops == 1 && !done ? static_cast<float>(local / duration) : RoundProgress(local, done);
+    float eased = ApplyEase(ease, progress);
+    if (!snapped && channel == TweenChannel::Position)
+        transform->SetPosition(BlendVector3(eased));
+    else
+        Apply(eased);
     if (done) Complete(pass);
+}
+
+void TweenNode::SeekTo(double time, TweenPass& pass) {
+    if (state != TweenState::Playing) return;
+    if (!TargetsAlive()) {
+        EndQuietly();
+        return;
+    }
+    if (IsSequence())
+        SeekSequence(time, pass);
+    else
+        SeekProperty(time, pass);
 }
 
 float TweenNode::RoundProgress(double local, bool done) const {
@@ -235,10 +250,12 @@ TweenValue TweenNode::Blend(float eased) const {
 }
 
 void TweenNode::Apply(float eased) {
-    if (access)
-        ApplyAccess(eased);
-    else if (transform)
+    // Decided by hot fields only: the access block sits on a cache line transform tweens never need.
+    if (channel >= TweenChannel::AccessFloat) {
+        if (access) ApplyAccess(eased);
+    } else if (transform) {
         ApplyTransform(eased);
+    }
 }
 
 void TweenNode::ApplyAccess(float eased) {
@@ -258,8 +275,8 @@ void TweenNode::ApplyTransform(float eased) {
     auto snap = [this](const Vector3& v) { return snapped ? Round(v) : v; };
     auto snap1 = [this](float v) { return snapped ? std::round(v) : v; };
     switch (channel) {
-        case TweenChannel::Position: t.SetPosition(snap(Blend(eased).AsVector3())); break;
-        case TweenChannel::LocalPosition: t.SetLocalPosition(snap(Blend(eased).AsVector3())); break;
+        case TweenChannel::Position: t.SetPosition(snap(BlendVector3(eased))); break;
+        case TweenChannel::LocalPosition: t.SetLocalPosition(snap(BlendVector3(eased))); break;
         case TweenChannel::PositionAxis: {
             Vector3 p = t.position();
             AxisOf(p, axis) = snap1(Lerp(from.v[0], to.v[0], eased));
@@ -278,7 +295,7 @@ void TweenNode::ApplyTransform(float eased) {
         case TweenChannel::LocalRotation:
             t.SetLocalRotation(Quaternion::SlerpUnclamped(from.AsQuaternion(), to.AsQuaternion(), eased));
             break;
-        case TweenChannel::LocalScale: t.SetLocalScale(snap(Blend(eased).AsVector3())); break;
+        case TweenChannel::LocalScale: t.SetLocalScale(snap(BlendVector3(eased))); break;
         case TweenChannel::LocalScaleAxis: {
             Vector3 s = t.localScale();
             AxisOf(s, axis) = snap1(Lerp(from.v[0], to.v[0], eased));

@@ -69,7 +69,7 @@ struct TweenPass {
 // One tween or sequence. Only the tween library touches it; games hold Tween handles.
 class TweenNode {
 public:
-    // Hot: read every update of a transform tween, kept together at the front.
+    // Hot: read every update of a transform tween, kept together at the front of the node.
     TweenChannel channel = TweenChannel::Sequence;
     TweenState state = TweenState::Playing;
     Ease ease = DEFAULT_EASE;
@@ -84,16 +84,17 @@ public:
     bool nested = false;     // placed in a sequence, which drives it
     bool scheduled = false;  // in the system's lists
     int loops = 1;
-    int round = 0;           // the loop round reached, for sequences
     std::uint32_t epoch = 0;
     float delay = 0;
     float duration = 0;
     double elapsed = 0;
     Transform* transform = nullptr;
     Liveness* targetAlive = nullptr;  // cached from targetLife, which keeps it valid
+    Liveness* ownerAlive = nullptr;   // cached from ownerLife
     TweenValue from, to;
 
     // Cold.
+    int round = 0;  // the loop round reached, for sequences
     const void* targetKey = nullptr;
     std::shared_ptr<Liveness> targetLife;
     std::shared_ptr<Liveness> ownerLife;
@@ -125,9 +126,10 @@ public:
 
     bool IsSequence() const { return channel == TweenChannel::Sequence; }
     bool TargetsAlive() const {
-        return (!targetAlive || targetAlive->alive) && (!ownerLife || ownerLife->alive);
+        return (!targetAlive || targetAlive->alive) && (!ownerAlive || ownerAlive->alive);
     }
     void SetTarget(const void* key, std::shared_ptr<Liveness> life);
+    void SetOwner(std::shared_ptr<Liveness> life);
     // Delay plus every round; infinity for LOOP_FOREVER.
     double Span() const;
     bool Contains(const void* key) const;  // this node or a live tween inside it animates the key
@@ -156,6 +158,7 @@ private:
     void ApplyTransform(float eased);
     void ApplyAccess(float eased);
     TweenValue Blend(float eased) const;
+    Vector3 BlendVector3(float eased) const;
 };
 
 }  // namespace pobbin

@@ -37,13 +37,38 @@ void TweenSystem::OnTweenUpdate(float scaledDelta, float unscaledDelta) {
     AdmitPending();
     // By index and up to today's count: tweens built by callbacks wait in pending_ for the next update.
     const std::size_t count = active_.size();
+    bool anyEnded = false;
     for (std::size_t i = 0; i < count; ++i) {
+        Prefetch(i, count);
         TweenNode& node = *active_[i];
-        if (node.state != TweenState::Playing || node.held || node.nested) continue;
-        TweenPass pass{&node, node.epoch};
-        node.Advance(node.unscaled ? unscaledDelta : scaledDelta, pass);
+        if (node.state == TweenState::Playing && !node.held && !node.nested) {
+            TweenPass pass{&node, node.epoch};
+            node.Advance(node.unscaled ? unscaledDelta : scaledDelta, pass);
+        }
+        // Ended here or by a handle since the last update: either way it leaves the list.
+        anyEnded = anyEnded || node.state != TweenState::Playing || node.nested;
     }
-    DropEnded();
+    if (anyEnded) DropEnded();
+}
+
+// Tweens are scattered over the heap and each update is short, so the processor cannot run far
+// enough ahead to hide the cache misses on its own: fetch the next nodes, then their targets.
+void TweenSystem::Prefetch(std::size_t i, std::size_t count) const {
+    constexpr std::size_t NODE_AHEAD = 16;
+    constexpr std::size_t TARGET_AHEAD = 8;
+    if (i + NODE_AHEAD < count) {
+        const char* n = reinterpret_cast<const char*>(active_[i + NODE_AHEAD].get());
+        __builtin_prefetch(n);
+        __builtin_prefetch(n + 64);
+    }
+    if (i + TARGET_AHEAD < count) {
+        const TweenNode& ahead = *active_[i + TARGET_AHEAD];
+        if (const char* t = reinterpret_cast<const char*>(ahead.transform)) {
+            __builtin_prefetch(t, 1);
+            __builtin_prefetch(t + 64, 1);
+        }
+        if (ahead.targetAlive) __builtin_prefetch(ahead.targetAlive);
+    }
 }
 
 void TweenSystem::DropEnded() {

@@ -39,6 +39,7 @@ public:
 private:
     void AdmitPending();
     void DropEnded();
+    void Prefetch(std::size_t i, std::size_t count) const;
 
     std::vector<std::shared_ptr<TweenNode>> active_;
     std::vector<std::shared_ptr<TweenNode>> pending_;

@@ -1,0 +1,30 @@
+#include "mechanics/EventBlockBreak.hpp"
+
+#include "core/TurnSequencer.hpp"
+#include "mechanics/BlockSounds.hpp"
+#include "platform/BoxCollider.hpp"
+#include "platform/Object.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
+
+namespace pobbin {
+
+void EventBlockBreak::Start() {
+    meshRenderer = GetComponentInChildren<MeshRenderer>(true);
+    boxCollider = GetComponent<BoxCollider>();
+}
+
+void EventBlockBreak::OnEnterEvent(UnitMovement& /*unit*/) { TurnSequencer::EndSequence(); }
+
+void EventBlockBreak::OnExitEvent(UnitMovement& /*unit*/) {
+    // Leaving a broken block (its collider is already gone, so only a stale exit) must not break twice.
+    if (broken_) return;
+    broken_ = true;
+    if (breakFX) breakFX->Play();
+    BlockSounds::Play(gameObject(), shatterSFX);
+    if (meshRenderer) meshRenderer->SetEnabled(false);
+    if (boxCollider) boxCollider->SetEnabled(false);
+    Object::Destroy(&gameObject(), REMOVE_DELAY);
+}
+
+}  // namespace pobbin

@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "mechanics/IDispatchableEvent.hpp"
+#include "mechanics/SwapperBlock.hpp"
+#include "platform/Component.hpp"
+
+namespace pobbin {
+
+// Swaps which colour group of its child blocks is solid. Driven at the start of the hero's counted
+// move (a synchronised countdown), it ends that movement slot before it returns.
+class SwapperBlockController : public Component, public IDispatchableEvent {
+public:
+    // Authored: the group that is solid when the stage starts.
+    SwapGroup activeColor = SwapGroup::Red;
+
+    std::vector<SwapperBlock*> redSwapperBlocks;
+    std::vector<SwapperBlock*> blueSwapperBlocks;
+
+    void Start() override;
+    bool ActionEvent() override;
+    void SetGroups();
+};
+
+}  // namespace pobbin

@@ -12,6 +12,7 @@
 #include "flow/GameEventListener.hpp"
 #include "flow/GameManager.hpp"
 #include "input/KeyboardInputReader.hpp"
+#include "mechanics/CollectableManager.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
@@ -42,7 +43,7 @@ std::string PlayReport::ToJson() const {
 
 StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage) : stage_(std::move(stage)) {
     harness_ = std::make_unique<Harness>(1.0f / 60.0f);
-    StageBuilder::DeclareEvents();
+    StageBuilder::RegisterStageAssets();
     auto description = stage_;
     SceneManager::Register("PlayStage", [description](Scene& scene) { StageBuilder(*description).Build(scene); });
     SceneManager::LoadNow(SceneManager::GetBuildIndexByName("PlayStage"));
@@ -80,8 +81,11 @@ bool StageRunner::Ended() const {
     return gm && gm->levelEnded;
 }
 
-// A falling hero drops far below every level; the stage would restart when the fall ends.
-bool StageRunner::Fell() const { return hero_->transform().position().y < -6.0f; }
+// A falling hero drops far below every level in the middle of a turn; the stage would restart when
+// the fall ends. (The opening show also lowers the hero, but not during a turn.)
+bool StageRunner::Fell() const {
+    return hero_->playerState == UnitMovement::UnitState::Moving && hero_->transform().position().y < -6.0f;
+}
 
 // Steps frames until done() holds, the stage ends or the hero falls. False when it took too long.
 bool StageRunner::WaitFor(const std::function<bool()>& done) {
@@ -134,6 +138,7 @@ PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) {
     report.jumps = hero_->resources->jumps;
     if (const RankingManager* rm = RankingManager::instance.Get()) report.rank = rm->rank();
     report.refused = refused_;
+    if (const CollectableManager* cm = CollectableManager::instance.Get()) report.picked = cm->count();
     report.outcome = Ended() ? "goal" : Fell() ? "fell" : stuck ? "stuck" : "idle";
     return report;
 }

@@ -3,24 +3,41 @@
 #include <algorithm>
 
 #include "content/StageLook.hpp"
+#include "content/StagePieces.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
+#include "core/UnitAnimationListener.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameEvent.hpp"
+#include "flow/GameEventListener.hpp"
 #include "flow/GameManager.hpp"
 #include "input/GestureInputReader.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "input/ScreenInputReader.hpp"
+#include "mechanics/BlockLooks.hpp"
+#include "mechanics/CollectableManager.hpp"
+#include "mechanics/EndLevel.hpp"
+#include "mechanics/EventBlockBreak.hpp"
+#include "mechanics/EventBlockPush.hpp"
+#include "mechanics/EventBlockSpin.hpp"
+#include "mechanics/InitialPoint.hpp"
+#include "mechanics/OpenDoor.hpp"
+#include "mechanics/PickableAnimation.hpp"
+#include "mechanics/PickableItem.hpp"
+#include "mechanics/StartPickables.hpp"
+#include "mechanics/StartPlatforms.hpp"
 #include "platform/BoxCollider.hpp"
 #include "platform/Layers.hpp"
+#include "platform/Resources.hpp"
 #include "platform/SceneObject.hpp"
-#include "platform/render/BlobShadow.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/MeshFactory.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/render/Sky.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TrailRenderer.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
@@ -29,11 +46,55 @@ namespace pobbin {
 namespace {
 constexpr float CELL = 2.0f;
 using Kind = StageDescription::Cell::Kind;
+
+// Runs the callbacks whenever the named event is raised, for as long as the scene lives.
+void Wire(const char* eventName, std::function<void()> response) {
+    auto* listener = SceneObject::Create(std::string("On ") + eventName)->AddComponent<GameEventListener>();
+    listener->gameEvent = GameEvent::GetEvent(eventName);
+    listener->response.push_back(std::move(response));
+}
+
+ParticleSystem* Burst(SceneObject& parent, const char* name, Color colour, int count) {
+    SceneObject* o = SceneObject::Create(name, &parent.transform());
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->burstCount = count;
+    ps->startColor = colour;
+    ps->endColor = Color(colour.r, colour.g, colour.b, 0);
+    return ps;
+}
 }  // namespace
 
-void StageBuilder::DeclareEvents() {
-    for (const char* name : {HERO_START_MOVEMENT, HERO_START_JUMP, HERO_BONK, HERO_IMPOSSIBLE_MOVE, HERO_END_MOVEMENT})
+StageBuilder::StageBuilder(const StageDescription& stage)
+    : stage_(stage),
+      pieces_(std::make_unique<StagePieces>(stage, [this](int c, int r, int level) { return Platform(c, r, level); })) {}
+
+StageBuilder::~StageBuilder() = default;
+
+void StageBuilder::RegisterStageAssets() {
+    for (const char* name : {HERO_START_MOVEMENT, HERO_START_JUMP, HERO_BONK, HERO_IMPOSSIBLE_MOVE, HERO_END_MOVEMENT,
+                             PLATFORMS_SHOW_STARTED, PLATFORMS_SHOW_COMPLETED, PICKABLES_SHOW_COMPLETED, GOAL_REACHED})
         GameEvent::Declare(name);
+    for (const char* name : {"LevelStarted", "LevelFinished", "RankLowered"}) GameEvent::Declare(name);
+    if (!Resources::HasPrefab("MoverArrow")) {
+        Resources::RegisterPrefab("MoverArrow", [](Transform* parent) {
+            SceneObject* o = SceneObject::Create("Arrow", parent);
+            o->AddComponent<SpriteRenderer>("arrow-1", BlockLooks::ICON);
+            return o;
+        });
+    }
+    if (!Resources::HasPrefab("PickSparkle")) {
+        Resources::RegisterPrefab("PickSparkle", [](Transform* parent) {
+            SceneObject* o = SceneObject::Create("Sparkle", parent);
+            auto* ps = o->AddComponent<ParticleSystem>();
+            ps->burstCount = 24;
+            ps->startColor = Color(0.6f, 0.85f, 1, 1);
+            ps->endColor = Color(1, 1, 1, 0);
+            ps->sprite = "star";
+            o->transform().SetLocalScale({1, 1, 1});
+            return o;
+        });
+    }
 }
 
 Vector3 StageBuilder::CellTop(int column, int row) const {
@@ -53,14 +114,102 @@ SceneObject* StageBuilder::Platform(int column, int row, int level) {
     return o;
 }
 
+void StageBuilder::BuildCell(int column, int row) {
+    const auto& cell = stage_.At(column, row);
+    if (cell.kind == Kind::Hole || cell.kind == Kind::Piece) return;  // pieces come from StagePieces
+    SceneObject* block = Platform(column, row, cell.level);
+    auto paint = [block](const char* name, Color c) { block->GetComponent<MeshRenderer>()->material = BlockLooks::Solid(name, c); };
+    switch (cell.kind) {
+        case Kind::Goal: BuildGoal(*block); break;
+        case Kind::Start: {
+            // The start marker sits on the top face, where the hero stands.
+            SceneObject* marker = SceneObject::Create("Start", &block->transform());
+            marker->transform().SetLocalPosition({0, 0.5f, 0});
+            marker->AddComponent<InitialPoint>();
+            break;
+        }
+        case Kind::Push: {
+            paint("Push", BlockLooks::PUSH);
+            auto* push = block->AddComponent<EventBlockPush>();
+            push->iconRenderer = BlockLooks::AddTopIcon(*block, "arrow-1");
+            push->force = cell.force;
+            push->direction = cell.direction;
+            break;
+        }
+        case Kind::Spin: {
+            auto* spin = block->AddComponent<EventBlockSpin>();
+            spin->iconRenderer = BlockLooks::AddTopIcon(*block, "spin-cw");
+            spin->rotationType = cell.rotation;
+            break;
+        }
+        case Kind::Break:
+            paint("Break", BlockLooks::BREAK);
+            BlockLooks::AddTopIcon(*block, "crumble", Color(0.35f, 0.22f, 0.12f, 0.9f));
+            block->AddComponent<EventBlockBreak>()->breakFX = Burst(*block, "Crumbs", BlockLooks::BREAK, 20);
+            break;
+        case Kind::Warp: pieces_->AddWarp(*block, cell.colour); break;
+        case Kind::Swapper: pieces_->AddSwapper(*block, cell.colour); break;
+        case Kind::Door: BuildDoor(*block); break;
+        default: break;
+    }
+}
+
 void StageBuilder::BuildCells() {
     for (int row = 0; row < stage_.rows; ++row)
-        for (int col = 0; col < stage_.columns; ++col) {
-            const auto& cell = stage_.At(col, row);
-            if (cell.kind == Kind::Hole) continue;
-            SceneObject* block = Platform(col, row, cell.level);
-            if (cell.kind == Kind::Goal) block->GetComponent<MeshRenderer>()->material = StageLook::Goal();
-        }
+        for (int col = 0; col < stage_.columns; ++col) BuildCell(col, row);
+    pieces_->Build();
+    for (int row = 0; row < stage_.rows; ++row)
+        for (int col = 0; col < stage_.columns; ++col)
+            if (int kind = stage_.At(col, row).pickable) BuildPickable(col, row, kind);
+}
+
+// The goal: a glowing block with a trigger above it that ends the stage when the hero enters.
+void StageBuilder::BuildGoal(SceneObject& block) {
+    block.GetComponent<MeshRenderer>()->material = StageLook::Goal();
+    SceneObject* goal = SceneObject::Create("Goal", &block.transform());
+    goal->transform().SetLocalScale({0.5f, 0.5f, 0.5f});  // back to world units under the cell's scale
+    auto* volume = goal->AddComponent<BoxCollider>();
+    volume->isTrigger = true;
+    volume->center = {0, 1.0f + 0.7f, 0};
+    volume->size = {1.0f, 1.2f, 1.0f};
+    auto* end = goal->AddComponent<EndLevel>();
+    end->endSplash = Burst(*goal, "Splash", Color(1, 0.9f, 0.5f, 1), 40);
+    end->endRay = Burst(*goal, "Ray", Color(1, 0.95f, 0.7f, 1), 20);
+    end->onReachGoalEvent = GameEvent::GetEvent(GOAL_REACHED);
+}
+
+// A door: a shield one level up that blocks steps until every pickable of the stage is collected.
+void StageBuilder::BuildDoor(SceneObject& block) {
+    SceneObject* door = SceneObject::Create("Door", &block.transform());
+    door->SetTag("Ground");
+    door->transform().SetLocalPosition({0, 1, 0});
+    auto* blocker = door->AddComponent<BoxCollider>();
+    SceneObject* shield = SceneObject::Create("Shield", &door->transform());
+    shield->transform().SetLocalScale({0.9f, 0.9f, 0.25f});
+    BlockLooks::AddCellMesh(*shield, BlockLooks::Ghost("Shield", Color(0.55f, 0.8f, 1, 0.7f)));
+    auto* open = door->AddComponent<OpenDoor>();
+    open->boxCollider = blocker;
+    open->shield = shield;
+    open->particle = Burst(*door, "Opening", Color(0.6f, 0.85f, 1, 1), 30);
+}
+
+void StageBuilder::BuildPickable(int column, int row, int kind) {
+    // The item bobs between local heights 2 and 3 of a holder set so that it floats at chest height.
+    SceneObject* holder = SceneObject::Create("Pickable holder");
+    holder->transform().SetPosition(CellTop(column, row) - Vector3{0, 1.4f, 0});
+    SceneObject* item = SceneObject::Create("Pickable", &holder->transform());
+    item->SetTag("Pickable");
+    item->transform().SetLocalPosition({0, PickableAnimation::LOW, 0});
+    SceneObject* model = SceneObject::Create("Gem", &item->transform());
+    model->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
+    Material look("Gem", Color::FromBytes(90, 170, 255));
+    look.emission = Color(0.08f, 0.16f, 0.3f);
+    model->AddComponent<MeshRenderer>(MeshFactory::Gem(), look);
+    auto* volume = item->AddComponent<BoxCollider>();
+    volume->isTrigger = true;
+    volume->size = {0.8f, 0.8f, 0.8f};
+    item->AddComponent<PickableItem>()->particles = {"PickSparkle"};
+    item->AddComponent<PickableAnimation>()->alternateAnimamation = kind == 2;
 }
 
 void StageBuilder::BuildHero() {
@@ -99,9 +248,10 @@ void StageBuilder::BuildHero() {
     auto* body = o->AddComponent<BoxCollider>();
     body->center = {0, 0.7f, 0};
     body->size = {0.8f, 0.8f, 0.8f};
-    o->AddComponent<KeyboardInputReader>();
-    o->AddComponent<GestureInputReader>();
-    o->AddComponent<ScreenInputReader>();
+    auto* listener = o->AddComponent<UnitAnimationListener>();
+    listener->keys = o->AddComponent<KeyboardInputReader>();
+    listener->gesture = o->AddComponent<GestureInputReader>();
+    listener->screen = o->AddComponent<ScreenInputReader>();
 }
 
 std::shared_ptr<const LevelScriptableObject> StageBuilder::Thresholds() const {
@@ -118,15 +268,48 @@ std::shared_ptr<const LevelScriptableObject> StageBuilder::Thresholds() const {
 
 void StageBuilder::BuildManagers() {
     SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
+    SceneObject::Create("CollectableManager")->AddComponent<CollectableManager>();
     auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
     gm->levelData = Thresholds();
     gm->levels = WorldDataScriptableObject::GetWorldData();
 }
 
+// The opening show: platforms and pickables rise when the stage starts, and the hero's controls come
+// on once both shows have ended.
+void StageBuilder::BuildShow() {
+    SceneObject* show = SceneObject::Create("Opening show");
+    auto* platforms = show->AddComponent<StartPlatforms>();
+    auto [col, row] = stage_.FindStart();
+    platforms->moveTo = CellTop(col, row).y;
+    platforms->AllPlatformsAnimationStarted = GameEvent::GetEvent(PLATFORMS_SHOW_STARTED);
+    platforms->AllPlatformsAnimationCompleted = GameEvent::GetEvent(PLATFORMS_SHOW_COMPLETED);
+    auto* pickables = show->AddComponent<StartPickables>();
+    pickables->delay = 1.2f;
+    pickables->delayBetweenPicks = 0.25f;
+    pickables->AllPickablesAnimationCompleted = GameEvent::GetEvent(PICKABLES_SHOW_COMPLETED);
+
+    Ref<StartPlatforms> p = platforms;
+    Ref<StartPickables> k = pickables;
+    Ref<UnitAnimationListener> hero = hero_->GetComponent<UnitAnimationListener>();
+    Wire("LevelStarted", [p, k] {
+        if (p) p->PlayAnimation();
+        if (k) k->PlayAnimation();
+    });
+    Wire(PLATFORMS_SHOW_STARTED, [hero] {
+        if (hero) hero->StartAnimation();
+    });
+    Wire(PLATFORMS_SHOW_COMPLETED, [hero] {
+        if (hero) hero->PlatformEnded();
+    });
+    Wire(PICKABLES_SHOW_COMPLETED, [hero] {
+        if (hero) hero->PickablesEnded();
+    });
+}
+
 void StageBuilder::BuildCameraAndLight() {
     // Frame the whole stage from the near side, looking down at a slant.
     Vector3 centre{(stage_.columns - 1) * CELL / 2, 0, (stage_.rows - 1) * CELL / 2};
-    float extent = std::max(stage_.columns, stage_.rows) * CELL;
+    float extent = static_cast<float>(std::max(stage_.columns, stage_.rows)) * CELL;
     Vector3 eye = centre + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4};
     SceneObject* cam = SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
@@ -141,11 +324,12 @@ void StageBuilder::BuildCameraAndLight() {
 }
 
 void StageBuilder::Build(Scene&) {
-    DeclareEvents();
+    RegisterStageAssets();
     BuildCameraAndLight();
     BuildCells();
     BuildHero();
     BuildManagers();
+    BuildShow();
 }
 
 }  // namespace pobbin

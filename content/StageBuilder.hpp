@@ -6,37 +6,52 @@
 
 namespace pobbin {
 
+class GameEvent;
+class LevelScriptableObject;
 class Scene;
 class SceneObject;
+class StagePieces;
 class UnitMovement;
-class LevelScriptableObject;
 
 // Turns a checked stage file into the stage scene: the platforms and every mechanic of the file, the
-// hero with its movement, budget and input, the per-stage managers, the camera and the light. The
-// hero, managers, camera and event wiring are the same for every stage; the file gives the rest.
+// hero with its movement, budget and input, the per-stage managers, the opening show, the goal, the
+// camera and the light. The hero, managers, camera and event wiring are the same for every stage;
+// the file gives the rest.
 class StageBuilder {
 public:
-    explicit StageBuilder(const StageDescription& stage) : stage_(stage) {}
+    explicit StageBuilder(const StageDescription& stage);
+    ~StageBuilder();
     void Build(Scene& scene);
 
-    // Names of the hero's event assets, shared by every stage.
+    // Names of the event assets every stage shares.
     static constexpr const char* HERO_START_MOVEMENT = "HeroStartMovement";
     static constexpr const char* HERO_START_JUMP = "HeroStartJump";
     static constexpr const char* HERO_BONK = "HeroBonk";
     static constexpr const char* HERO_IMPOSSIBLE_MOVE = "HeroImpossibleMove";
     static constexpr const char* HERO_END_MOVEMENT = "HeroEndMovement";
-    static void DeclareEvents();
+    static constexpr const char* PLATFORMS_SHOW_STARTED = "PlatformsShowStarted";
+    static constexpr const char* PLATFORMS_SHOW_COMPLETED = "PlatformsShowCompleted";
+    static constexpr const char* PICKABLES_SHOW_COMPLETED = "PickablesShowCompleted";
+    static constexpr const char* GOAL_REACHED = "GoalReached";
+    // Declares the shared event assets and the templates stages use; safe to call again.
+    static void RegisterStageAssets();
 
 private:
     SceneObject* Platform(int column, int row, int level);
+    void BuildCell(int column, int row);
     void BuildCells();
+    void BuildPickable(int column, int row, int kind);
+    void BuildGoal(SceneObject& block);
+    void BuildDoor(SceneObject& block);
     void BuildHero();
-    void BuildCameraAndLight();
     void BuildManagers();
+    void BuildShow();
+    void BuildCameraAndLight();
     std::shared_ptr<const LevelScriptableObject> Thresholds() const;
     Vector3 CellTop(int column, int row) const;
 
     const StageDescription& stage_;
+    std::unique_ptr<StagePieces> pieces_;
     UnitMovement* hero_ = nullptr;
 };
 

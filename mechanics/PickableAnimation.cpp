@@ -10,8 +10,8 @@ void PickableAnimation::Bob() {
     if (Tweens::IsAnimating(transform())) return;
     float first = alternateAnimamation ? HIGH : LOW;
     float second = alternateAnimamation ? LOW : HIGH;
-    Tweens::MoveHeightTo(transform(), first, HALF_PERIOD).WhenDone([self = Ref<PickableAnimation>(this), second] {
-        if (self) Tweens::MoveHeightTo(self->transform(), second, HALF_PERIOD);
+    Tweens::LocalMoveHeightTo(transform(), first, HALF_PERIOD).WhenDone([self = Ref<PickableAnimation>(this), second] {
+        if (self) Tweens::LocalMoveHeightTo(self->transform(), second, HALF_PERIOD);
     });
 }
 

@@ -1,0 +1,182 @@
+#include "content/StagePieces.hpp"
+
+#include "mechanics/BlockLooks.hpp"
+#include "mechanics/DispatchableEventBarrier.hpp"
+#include "mechanics/DispatchableEventMover.hpp"
+#include "mechanics/DispatchableEventTetris.hpp"
+#include "mechanics/EventBlockWarp.hpp"
+#include "mechanics/LateEventCountdown.hpp"
+#include "mechanics/LateEventSwitch.hpp"
+#include "mechanics/SubEventBlockCaller.hpp"
+#include "mechanics/SwapperBlock.hpp"
+#include "mechanics/SwapperBlockController.hpp"
+#include "mechanics/SwitchButton.hpp"
+#include "mechanics/SyncEventCountdown.hpp"
+#include "mechanics/WarpBlocksController.hpp"
+#include "platform/BoxCollider.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/render/MeshRenderer.hpp"
+
+namespace pobbin {
+
+namespace {
+using Piece = StageDescription::Piece;
+
+const Color MOVER{0.55f, 0.82f, 0.95f, 1};
+const Color BARRIER{0.62f, 0.58f, 0.70f, 1};
+const Color TURNER{0.98f, 0.62f, 0.35f, 1};
+const Color SWITCH{0.78f, 0.78f, 0.82f, 1};
+const Color PLATE{0.95f, 0.35f, 0.30f, 1};
+
+void Paint(SceneObject& block, Color colour, const std::string& name) {
+    if (auto* r = block.GetComponent<MeshRenderer>()) r->material = BlockLooks::Solid(name, colour);
+}
+
+// The centre of a piece's cells, at ground level: where a turner turns when it names no pivot.
+Vector3 Centre(const StageDescription& stage, const Piece& piece) {
+    Vector3 sum;
+    for (auto [c, r] : piece.cells) sum += stage.CellPosition(c, r);
+    return sum / static_cast<float>(piece.cells.size());
+}
+}  // namespace
+
+void StagePieces::Build() {
+    for (const auto& [letter, piece] : stage_.pieces) built_[letter] = BuildPiece(piece);
+    FinishSwitches();
+    FinishWarps();
+    FinishSwappers();
+}
+
+SceneObject* StagePieces::BuildPiece(const Piece& piece) {
+    switch (piece.type) {
+        case Piece::Type::Mover: return BuildMover(piece);
+        case Piece::Type::Barrier: return BuildBarrier(piece);
+        case Piece::Type::Turner: return BuildTurner(piece);
+        case Piece::Type::Switch: return BuildSwitch(piece);
+    }
+    return nullptr;
+}
+
+void StagePieces::AddCountdown(SceneObject& object, const Piece& piece) {
+    if (piece.driven) return;  // its switch decides when it acts
+    auto* countdown = object.AddComponent<LateEventCountdown>();
+    countdown->startingCount = piece.countdown.startingCount;
+    countdown->cooldown = piece.countdown.cooldown;
+}
+
+// A piece of several cells: an untagged holder whose children are the cells, each forwarding to it.
+SceneObject* StagePieces::Holder(const Piece& piece, const Vector3& at) {
+    SceneObject* holder = SceneObject::Create(std::string("Piece ") + piece.letter);
+    holder->transform().SetPosition(at);
+    for (auto [c, r] : piece.cells) {
+        SceneObject* cell = platform_(c, r, stage_.At(c, r).level);
+        cell->transform().SetParent(&holder->transform(), true);
+        cell->AddComponent<SubEventBlockCaller>();
+    }
+    return holder;
+}
+
+SceneObject* StagePieces::BuildMover(const Piece& piece) {
+    SceneObject* mover = nullptr;
+    if (piece.cells.size() == 1) {
+        auto [c, r] = piece.cells.front();
+        mover = platform_(c, r, stage_.At(c, r).level);
+    } else {
+        mover = Holder(piece, stage_.CellPosition(piece.cells.front().first, piece.cells.front().second));
+    }
+    for (SceneObject* cell : {mover}) Paint(*cell, MOVER, "Mover");
+    for (Transform* child : mover->transform().children()) Paint(child->gameObject(), MOVER, "Mover");
+    auto* m = mover->AddComponent<DispatchableEventMover>();
+    m->duration = piece.duration;
+    m->movementPattern = piece.path;
+    m->loop = piece.loop;
+    m->previewIconTemplate = "MoverArrow";
+    AddCountdown(*mover, piece);
+    return mover;
+}
+
+SceneObject* StagePieces::BuildBarrier(const Piece& piece) {
+    auto [c, r] = piece.cells.front();
+    SceneObject* barrier = platform_(c, r, stage_.At(c, r).level);
+    Paint(*barrier, BARRIER, "Barrier");
+    auto* b = barrier->AddComponent<DispatchableEventBarrier>();
+    b->duration = piece.duration;
+    b->elevationLevel = piece.elevation;
+    AddCountdown(*barrier, piece);
+    return barrier;
+}
+
+SceneObject* StagePieces::BuildTurner(const Piece& piece) {
+    Vector3 pivot = piece.pivot ? stage_.CellPosition(piece.pivot->first, piece.pivot->second) : Centre(stage_, piece);
+    SceneObject* holder = Holder(piece, pivot);
+    for (Transform* child : holder->transform().children()) Paint(child->gameObject(), TURNER, "Turner");
+    auto* t = holder->AddComponent<DispatchableEventTetris>();
+    t->duration = piece.duration;
+    t->rotationType = piece.rotation;
+    AddCountdown(*holder, piece);
+    return holder;
+}
+
+SceneObject* StagePieces::BuildSwitch(const Piece& piece) {
+    auto [c, r] = piece.cells.front();
+    SceneObject* block = platform_(c, r, stage_.At(c, r).level);
+    Paint(*block, SWITCH, "Switch");
+    block->AddComponent<LateEventSwitch>();
+    // The plate: a flat button on the top face whose trigger feels the hero's body. It stays below
+    // the band of the blocking rays, so it never reads as a wall.
+    SceneObject* plate = SceneObject::Create("Plate", &block->transform());
+    plate->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    SceneObject* button = SceneObject::Create("Button", &plate->transform());
+    button->transform().SetLocalPosition({0, 1.05f, 0});
+    button->transform().SetLocalScale({1.2f, 0.15f, 1.2f});
+    BlockLooks::AddCellMesh(*button, BlockLooks::Solid("Plate", PLATE));
+    auto* volume = plate->AddComponent<BoxCollider>();
+    volume->isTrigger = true;
+    volume->center = {0, 1.45f, 0};
+    volume->size = {1.6f, 0.9f, 1.6f};
+    plate->AddComponent<SwitchButton>();
+    return block;
+}
+
+void StagePieces::FinishSwitches() {
+    for (const auto& [letter, piece] : stage_.pieces) {
+        if (piece.type != Piece::Type::Switch) continue;
+        std::vector<SceneObject*> targets;
+        for (char target : piece.drives) targets.push_back(built_.at(target));
+        built_.at(letter)->GetComponent<LateEventSwitch>()->SetTargets(targets);
+    }
+}
+
+void StagePieces::AddWarp(SceneObject& block, char colour) {
+    auto* warp = block.AddComponent<EventBlockWarp>();
+    warp->BuildGroupLooks();
+    warps_[colour].push_back(&block);
+}
+
+void StagePieces::FinishWarps() {
+    for (auto& [colour, blocks] : warps_) {
+        if (blocks.size() != 2) continue;  // the reader already refused such a file
+        SceneObject* o = SceneObject::Create(std::string("Warp pair ") + colour);
+        auto* controller = o->AddComponent<WarpBlocksController>();
+        controller->warpGroup = colour == 'r' ? WarpGroup::Red : colour == 'g' ? WarpGroup::Green : WarpGroup::Blue;
+        controller->SetPair(blocks[0]->GetComponent<EventBlockWarp>(), blocks[1]->GetComponent<EventBlockWarp>());
+    }
+}
+
+void StagePieces::AddSwapper(SceneObject& block, char colour) {
+    block.AddComponent<SwapperBlock>()->swapGroup = colour == 'r' ? SwapGroup::Red : SwapGroup::Blue;
+    swappers_.push_back(&block);
+}
+
+void StagePieces::FinishSwappers() {
+    if (swappers_.empty() || !stage_.swappers) return;
+    SceneObject* o = SceneObject::Create("Swappers");
+    auto* controller = o->AddComponent<SwapperBlockController>();
+    controller->activeColor = stage_.swappers->solid == 'r' ? SwapGroup::Red : SwapGroup::Blue;
+    auto* countdown = o->AddComponent<SyncEventCountdown>();
+    countdown->startingCount = stage_.swappers->countdown.startingCount;
+    countdown->cooldown = stage_.swappers->countdown.cooldown;
+    for (SceneObject* block : swappers_) block->transform().SetParent(&o->transform(), true);
+}
+
+}  // namespace pobbin

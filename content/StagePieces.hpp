@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "stages/StageDescription.hpp"
+
+namespace pobbin {
+
+class SceneObject;
+
+// Builds the turn-driven pieces of a stage file: movers, barriers, turners, switches, the swapper
+// groups and the warp pairs. Platforms come from the stage builder through `platform`.
+class StagePieces {
+public:
+    using PlatformMaker = std::function<SceneObject*(int column, int row, int level)>;
+
+    StagePieces(const StageDescription& stage, PlatformMaker platform) : stage_(stage), platform_(std::move(platform)) {}
+    void Build();
+
+    // Cells of the grid that pair up or group once every cell is built.
+    void AddWarp(SceneObject& block, char colour);
+    void AddSwapper(SceneObject& block, char colour);
+
+private:
+    SceneObject* BuildPiece(const StageDescription::Piece& piece);
+    SceneObject* BuildMover(const StageDescription::Piece& piece);
+    SceneObject* BuildBarrier(const StageDescription::Piece& piece);
+    SceneObject* BuildTurner(const StageDescription::Piece& piece);
+    SceneObject* BuildSwitch(const StageDescription::Piece& piece);
+    SceneObject* Holder(const StageDescription::Piece& piece, const Vector3& at);
+    void AddCountdown(SceneObject& object, const StageDescription::Piece& piece);
+    void FinishWarps();
+    void FinishSwappers();
+    void FinishSwitches();
+
+    const StageDescription& stage_;
+    PlatformMaker platform_;
+    std::map<char, SceneObject*> built_;
+    std::map<char, std::vector<SceneObject*>> warps_;
+    std::vector<SceneObject*> swappers_;
+};
+
+}  // namespace pobbin

@@ -103,6 +103,8 @@ SceneObject* StagePieces::BuildBarrier(const Piece& piece) {
     b->duration = piece.duration;
     b->elevationLevel = piece.elevation;
     AddCountdown(*barrier, piece);
+    // A countdown raises its barrier when the stage starts; a switch's barrier is raised here.
+    if (piece.driven && piece.countdown.startingCount < 0) b->StartUpEvent();
     return barrier;
 }
 

@@ -97,10 +97,12 @@ bool StageRunner::WaitFor(const std::function<bool()>& done) {
     return true;
 }
 
+// A key goes down for one frame and up for the next, so the same key twice is two presses.
 void StageRunner::Press(char move) {
     harness_->input().Press(BindingOf(move));
     harness_->Step();
     harness_->input().Release(BindingOf(move));
+    harness_->Step();
 }
 
 void StageRunner::Observe(PlayReport& report) const {

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/PlayStageCommand.hpp"
+#include "app/StageRunner.hpp"
+#include "content/GameAssets.hpp"
+#include "core/UnitMovement.hpp"
+#include "input/KeyboardInputReader.hpp"
+#include "platform/Object.hpp"
+#include "platform/Storage.hpp"
+#include "stages/StageFile.hpp"
+
+using namespace pobbin;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Played {
+    int status;
+    nlohmann::json report;
+    std::string errors;
+};
+
+Played PlayStage(const fs::path& file, const std::string& moves) {
+    std::ostringstream out, err;
+    int status = RunPlayStageCommand({file.string(), "--moves", moves, "--json"}, out, err);
+    Played p{status, nullptr, err.str()};
+    if (status == 0) p.report = nlohmann::json::parse(out.str());
+    return p;
+}
+
+std::string BestOf(const fs::path& file) {
+    std::string error;
+    auto stage = StageFile::Load(file, error);
+    EXPECT_TRUE(stage) << error;
+    return stage ? stage->best : "";
+}
+
+std::vector<fs::path> StagesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().extension() == ".stage") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(PlayStageTest, EveryExampleStageReachesItsGoalWithItsMoves) {
+    auto files = StagesIn(GameDataFolder() / "stages" / "examples");
+    ASSERT_GE(files.size(), 10u);
+    for (const fs::path& f : files) {
+        std::string best = BestOf(f);
+        ASSERT_FALSE(best.empty()) << f;
+        Played p = PlayStage(f, best);
+        ASSERT_EQ(p.status, 0) << f << ": " << p.errors;
+        EXPECT_EQ(p.report["outcome"], "goal") << f;
+        EXPECT_EQ(p.report["unused"], 0) << f;
+        EXPECT_EQ(p.report["refused"], 0) << f;
+        EXPECT_EQ(p.report["picked"], p.report["pickables"]) << f;
+    }
+}
+
+TEST(PlayStageTest, WorldOneIsSolvedWithGoldByItsRecordedSolutions) {
+    for (int s = 1; s <= 10; ++s) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Level1%02d.stage", s);
+        fs::path f = GameDataFolder() / "stages" / name;
+        std::string error;
+        auto stage = StageFile::Load(f, error);
+        ASSERT_TRUE(stage) << error;
+        Played p = PlayStage(f, stage->best);
+        ASSERT_EQ(p.status, 0) << p.errors;
+        EXPECT_EQ(p.report["outcome"], "goal") << name;
+        EXPECT_EQ(p.report["rank"], "Gold") << name;
+        // The Gold thresholds are the recorded solution, to the move.
+        EXPECT_EQ(p.report["steps"], stage->moves) << name;
+        EXPECT_EQ(p.report["jumps"], stage->jumps) << name;
+        if (s <= 3) {
+            EXPECT_EQ(stage->jumps, 0) << "the first three stages teach without jumps";
+        }
+    }
+}
+
+TEST(PlayStageTest, ReportsFallsRefusalsAndUnusedMoves) {
+    struct Case {
+        const char* stage;
+        std::string moves;
+        std::string outcome;
+        int steps, refused, unused;
+        std::vector<int> cell;
+        std::string facing;
+    };
+    const Case cases[] = {
+        {"Level101", "", "idle", 0, 0, 0, {0, 3}, "Up"},
+        {"Level101", "UUURR", "fell", 2, 0, 3, {0, 2}, "Up"},   // the second U steps into the void
+        {"Level101", "RUU", "fell", 1, 0, 2, {0, 3}, "Up"},     // a fall keeps the last cell stood on
+        {"Level101", "URRUU DD", "goal", 5, 0, 2, {2, 0}, "Up"},  // the goal ends the stage; spaces are ignored
+        {"Level101", "J", "idle", 0, 0, 0, {0, 3}, "Up"},       // no jumps in the first stages
+        {"Level102", "URRR", "idle", 1, 3, 0, {0, 2}, "Up"},    // three steps into a wall, refused each time
+        {"Level102", "RRUR", "idle", 4, 0, 0, {3, 2}, "Right"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stage) + " " + c.moves);
+        Played p = PlayStage(GameDataFolder() / "stages" / (std::string(c.stage) + ".stage"), c.moves);
+        ASSERT_EQ(p.status, 0) << p.errors;
+        EXPECT_EQ(p.report["outcome"], c.outcome);
+        EXPECT_EQ(p.report["steps"], c.steps);
+        EXPECT_EQ(p.report["refused"], c.refused);
+        EXPECT_EQ(p.report["unused"], c.unused);
+        EXPECT_EQ(p.report["cell"], nlohmann::json(c.cell));
+        EXPECT_EQ(p.report["facing"], c.facing);
+    }
+}
+
+TEST(PlayStageTest, BadStageFilesAndBadMovesExitWithTwo) {
+    fs::path folder = fs::temp_directory_path() / "pobbin-play-stage-test";
+    fs::create_directories(folder);
+    ASSERT_TRUE(Storage::WriteAtomic(folder / "broken.stage", "grid\n S^ Q G\nend\n"));
+    Played broken = PlayStage(folder / "broken.stage", "U");
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_NE(broken.errors.find("broken.stage:2: unknown cell code 'Q'"), std::string::npos) << broken.errors;
+    Played missing = PlayStage(folder / "none.stage", "U");
+    EXPECT_EQ(missing.status, 2);
+    Played badMoves = PlayStage(GameDataFolder() / "stages" / "Level101.stage", "UX");
+    EXPECT_EQ(badMoves.status, 2);
+    EXPECT_NE(badMoves.errors.find("not 'X'"), std::string::npos);
+    fs::remove_all(folder);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "backends/headless/Harness.hpp"
+#include "content/GameAssets.hpp"
+#include "content/StageBuilder.hpp"
+#include "core/TurnSequencer.hpp"
+#include "core/UnitMovement.hpp"
+#include "core/UnitResources.hpp"
+#include "flow/GameManager.hpp"
+#include "input/KeyboardInputReader.hpp"
+#include "mechanics/CollectableManager.hpp"
+#include "platform/Layers.hpp"
+#include "platform/Object.hpp"
+#include "platform/SceneManager.hpp"
+#include "stages/StageFile.hpp"
+
+using namespace pobbin;
+
+namespace {
+
+struct StageBuilderTest : ::testing::Test {
+    Harness h;
+    UnitMovement* hero = nullptr;
+
+    void Load(const char* file) {
+        std::string error;
+        ASSERT_TRUE(RegisterGameAssets(error)) << error;
+        auto stage = StageFile::Load(GameDataFolder() / "stages" / file, error);
+        ASSERT_TRUE(stage) << error;
+        auto shared = std::make_shared<const StageDescription>(std::move(*stage));
+        SceneManager::ClearRegistry();
+        SceneManager::Register("Stage", [shared](Scene& scene) { StageBuilder(*shared).Build(scene); });
+        SceneManager::LoadNow(0);
+        hero = Object::FindWithTag("Player")->GetComponent<UnitMovement>();
+    }
+    bool ControlsOn() const { return hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled(); }
+};
+
+TEST_F(StageBuilderTest, ControlsStayOffThroughTheOpeningShowAndComeOnAfter) {
+    Load("Level101.stage");
+    h.Step(3);
+    EXPECT_FALSE(ControlsOn()) << "the platforms are still rising";
+    h.input().Press("Up");
+    h.Step();
+    h.input().Release("Up");
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(hero->resources->steps, 0) << "a key during the show does nothing";
+    ASSERT_TRUE(h.StepUntil([&] { return ControlsOn(); }, 6));
+    EXPECT_TRUE(GameManager::instance->IsPlaying());
+    EXPECT_NEAR(hero->transform().position().y, 0, 1e-3f) << "the hero has risen onto its start";
+    h.input().Press("Up");
+    h.Step();
+    h.input().Release("Up");
+    ASSERT_TRUE(h.StepUntil([&] { return hero->playerState == UnitMovement::UnitState::Idle; }, 3));
+    EXPECT_EQ(hero->resources->steps, 1);
+    EXPECT_EQ(TurnSequencer::sequenceCount, 0);
+}
+
+TEST_F(StageBuilderTest, PlacesPiecesWithTheirTagsAndLayers) {
+    Load("examples/pickables.stage");
+    EXPECT_EQ(Object::FindGameObjectsWithTag("Pickable").size(), 2u);
+    EXPECT_EQ(Object::FindGameObjectsWithTag("Player").size(), 1u);
+    // Seven cells with ground (the start, the goal's and the door's included) plus the door itself.
+    EXPECT_EQ(Object::FindGameObjectsWithTag("Ground").size(), 8u);
+    for (SceneObject* g : Object::FindGameObjectsWithTag("Ground")) {
+        int expected = g->name == "Door" ? 0 : Layers::NameToLayer("Ground");  // a door blocks, nobody stands on it
+        EXPECT_EQ(g->layer, expected) << g->name;
+    }
+    h.Step(2);
+    EXPECT_EQ(CollectableManager::instance->max(), 2);
+}
+
+}  // namespace

@@ -22,8 +22,8 @@ namespace {
 
 int StartScene(const CommandLine& cl) {
     if (!cl.stage) return 0;
-    int index = SceneManager::GetBuildIndexByName(*cl.stage);
-    if (index < 0) Log::Warning("app", "there is no stage scene '" + *cl.stage + "' yet; starting at the first scene");
+    int index = SceneManager::GetBuildIndexByName(StageSceneName(*cl.stage));
+    if (index < 0) Log::Warning("app", "there is no stage " + *cl.stage + "; starting at the first scene");
     return index < 0 ? 0 : index;
 }
 
@@ -43,7 +43,6 @@ int RunWindow(const CommandLine& cl) {
     }
     Engine engine;
     engine.SetBackend(backend.get());
-    RegisterGameScenes();
     SceneManager::LoadNow(StartScene(cl));
 
     // Game time to run for, and the frame to capture: the last one.
@@ -56,7 +55,7 @@ int RunWindow(const CommandLine& cl) {
         bool last = (timed && Time::time + delta >= seconds - 1e-6) || (frameLimit >= 0 && frame + 1 == frameLimit) ||
                     (wantShot && !timed && frameLimit < 0);
         if (wantShot && last) {
-            backend->CaptureNextFrame([&](const Image& image) { written = PngEncoder::Write(image, *cl.screenshot); });
+            backend->CaptureNextFrame([&](const Bitmap& image) { written = PngEncoder::Write(image, *cl.screenshot); });
         }
         if (!engine.Frame(delta) || last) break;
     }

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <iostream>
+
 #include "app/CommandLine.hpp"
+#include "app/PlayStageCommand.hpp"
 #include "app/SaveCommand.hpp"
 #include "app/SceneList.hpp"
+#include "content/GameAssets.hpp"
 #ifdef POBBIN_HAVE_SDL
 #include "app/WindowRunner.hpp"
 #endif
@@ -22,7 +26,6 @@ int RunHeadless(const CommandLine& cl) {
     HeadlessBackend backend;
     Engine engine;
     engine.SetBackend(&backend);
-    RegisterGameScenes();
     SceneManager::LoadNow(0);
     long frames = cl.frames.value_or(1);
     for (long i = 0; i < frames; ++i)
@@ -35,6 +38,8 @@ int RunHeadless(const CommandLine& cl) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "save") return RunSaveCommand(argc, argv);
+    if (!args.empty() && args[0] == "play-stage")
+        return RunPlayStageCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     std::string error;
     auto cl = CommandLine::Parse(args, error);
     if (!cl) {
@@ -42,6 +47,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl->dataDir) Storage::SetDataFolder(*cl->dataDir);
+    if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
+        std::fprintf(stderr, "pobbin: %s\n", error.c_str());
+        return 2;
+    }
     if (cl->headless || !cl->positional.empty()) return RunHeadless(*cl);
 #ifdef POBBIN_HAVE_SDL
     return RunWindow(*cl);

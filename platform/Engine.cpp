@@ -11,6 +11,9 @@
 #include "platform/Scene.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Time.hpp"
+#include "platform/TweenSystem.hpp"
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace pobbin {
 
@@ -23,8 +26,12 @@ Engine::Engine() {
     if (g_current) Log::Error("engine", "a second engine was created; the newest one is current");
     g_current = this;
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    // Input first: the interface dispatcher reads this frame's input in its own frame start.
     AddSystem<InputSystem>();
+    AddSystem<UiSystem>();
     AddSystem<PhysicsWorld>();
+    AddSystem<TweenSystem>();
+    AddSystem<AudioSystem>();
 }
 
 Engine::~Engine() {
@@ -146,42 +153,29 @@ void Engine::RunPendingStarts() {
     }
 }
 
-void Engine::RunUpdates() {
-    std::size_t n = updateList_.size();
+// One walk over a per-frame list. The base Update/LateUpdate marks itself when it runs: such a
+// component never needs the call again and leaves the list.
+void Engine::RunList(std::vector<Component*>& list, bool& holes, bool late) {
+    std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
+        Component* c = list[i];
         if (!c || !c->started_) continue;
-        c->Update();
-        // The base Update marks itself: such a component never needs the call again.
-        if (c->updateIsDefault_ && updateList_[i] == c) {
-            updateList_[i] = nullptr;
-            c->updateSlot_ = -1;
-            updateHoles_ = true;
+        late ? c->LateUpdate() : c->Update();
+        bool isDefault = late ? c->lateUpdateIsDefault_ : c->updateIsDefault_;
+        if (isDefault && list[i] == c) {
+            list[i] = nullptr;
+            (late ? c->lateSlot_ : c->updateSlot_) = -1;
+            holes = true;
         }
     }
-    if (updateHoles_) {
-        CompactList(updateList_, false);
-        updateHoles_ = false;
+    if (holes) {
+        CompactList(list, late);
+        holes = false;
     }
 }
 
-void Engine::RunLateUpdates() {
-    std::size_t n = lateList_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = lateList_[i];
-        if (!c || !c->started_) continue;
-        c->LateUpdate();
-        if (c->lateUpdateIsDefault_ && lateList_[i] == c) {
-            lateList_[i] = nullptr;
-            c->lateSlot_ = -1;
-            lateHoles_ = true;
-        }
-    }
-    if (lateHoles_) {
-        CompactList(lateList_, true);
-        lateHoles_ = false;
-    }
-}
+void Engine::RunUpdates() { RunList(updateList_, updateHoles_, false); }
+void Engine::RunLateUpdates() { RunList(lateList_, lateHoles_, true); }
 
 void Engine::RunFixedSteps() {
     fixedAccumulator_ += Time::deltaTime;

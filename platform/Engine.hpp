@@ -96,6 +96,7 @@ private:
     void RunLateUpdates();
     void RunFixedSteps();
     void ProcessDestruction();
+    void RunList(std::vector<Component*>& list, bool& holes, bool late);
     static void CompactList(std::vector<Component*>& list, bool late);
 
     Backend* backend_ = nullptr;

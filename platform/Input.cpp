@@ -48,6 +48,7 @@ struct RawTouch {
     bool reported = false;  // its Began has been shown
     bool ended = false;
     bool cancelled = false;
+    bool finished = false;  // its end has been shown
 };
 
 constexpr int MOUSE_BUTTONS = 3;
@@ -158,19 +159,17 @@ void UpdateTouches(State& s) {
             r.reported = true;
         } else {
             t.deltaPosition = r.position - r.reportedPosition;
-            if (r.ended)
+            if (r.ended) {
                 t.phase = r.cancelled ? TouchPhase::Canceled : TouchPhase::Ended;
-            else
+                r.finished = true;
+            } else {
                 t.phase = t.deltaPosition == Vector2::Zero() ? TouchPhase::Stationary : TouchPhase::Moved;
+            }
         }
         r.reportedPosition = r.position;
         s.touches.push_back(t);
     }
-    std::erase_if(s.rawTouches, [&](const RawTouch& r) {
-        return r.ended && std::any_of(s.touches.begin(), s.touches.end(), [&](const Touch& t) {
-                   return t.fingerId == r.fingerId && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled);
-               });
-    });
+    std::erase_if(s.rawTouches, [](const RawTouch& r) { return r.finished; });
 }
 
 RawTouch* LiveTouch(int fingerId) {

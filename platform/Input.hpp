@@ -23,7 +23,8 @@ struct InputBinding {
 // the engine's frame start then fixes this frame's view: what is held, and what went down or up since
 // the previous frame. Queries read that view all frame long. A press and release that both happen
 // between two frames still reads as "went down" (and "went up") in the next frame, so a quick tap
-// is never lost; nothing is repeated or carried into later frames beyond that.
+// is never lost. A finger that lands and lifts between two frames shows as began in one frame and
+// ended in the next, since a touch record holds one phase. Nothing else is repeated or carried over.
 //
 // Default bindings: "Left" "Right" "Down" "Up" (arrow keys, W A S D, directional pad, left stick),
 // "Jump" (Space, south button), "Start" (Escape, P, start button).

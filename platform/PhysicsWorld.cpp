@@ -87,13 +87,6 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
                      [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
 }
 
-bool PhysicsWorld::Overlapping(const Collider& a, const Collider& b) const {
-    std::uint64_t key = PairKey(a.id_, b.id_);
-    auto it = std::lower_bound(overlaps_.begin(), overlaps_.end(), key,
-                               [](const Pair& p, std::uint64_t k) { return p.key < k; });
-    return it != overlaps_.end() && it->key == key;
-}
-
 void PhysicsWorld::UpdateTriggers() {
     if (updating_) {
         Log::Error("physics", "trigger update asked for from inside a trigger notification; ignored");

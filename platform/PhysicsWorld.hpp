@@ -38,7 +38,6 @@ public:
     void UpdateTriggers();
     // Trigger overlaps standing after the last round.
     std::size_t overlapCount() const { return overlaps_.size(); }
-    bool Overlapping(const Collider& a, const Collider& b) const;
 
 private:
     struct Entry {

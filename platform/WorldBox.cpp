@@ -36,32 +36,15 @@ bool Separates(const WorldBox& a, const WorldBox& b, const Vector3& axis) {
     float distance = std::fabs(Vector3::Dot(b.center - a.center, axis));
     return distance >= ProjectedRadius(a, axis) + ProjectedRadius(b, axis) - TOUCH_TOLERANCE * length;
 }
-}  // namespace
 
-WorldBox WorldBox::FromLocal(const Matrix4& m, const Vector3& localCenter, const Vector3& localSize) {
-    WorldBox b;
-    b.center = m.MultiplyPoint(localCenter);
-    b.halfAxes[0] = m.MultiplyVector({std::fabs(localSize.x) * 0.5f, 0, 0});
-    b.halfAxes[1] = m.MultiplyVector({0, std::fabs(localSize.y) * 0.5f, 0});
-    b.halfAxes[2] = m.MultiplyVector({0, 0, std::fabs(localSize.z) * 0.5f});
-    return b;
-}
-
-Bounds WorldBox::bounds() const {
-    Vector3 e{std::fabs(halfAxes[0].x) + std::fabs(halfAxes[1].x) + std::fabs(halfAxes[2].x),
-              std::fabs(halfAxes[0].y) + std::fabs(halfAxes[1].y) + std::fabs(halfAxes[2].y),
-              std::fabs(halfAxes[0].z) + std::fabs(halfAxes[1].z) + std::fabs(halfAxes[2].z)};
-    return {center - e, center + e};
-}
-
-bool WorldBox::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
-                       Vector3& normal) const {
+bool RaycastFaces(const WorldBox& box, const Vector3& origin, const Vector3& direction, float maxDistance,
+                  float& distance, Vector3& normal) {
     Vector3 n[3];
-    FaceNormals(*this, n);
-    float triple = Vector3::Dot(n[0], halfAxes[0]);
-    if (Degenerate(*this, triple)) return false;
+    FaceNormals(box, n);
+    float triple = Vector3::Dot(n[0], box.halfAxes[0]);
+    if (Degenerate(box, triple)) return false;
     float radius = std::fabs(triple);  // the same for all three slabs
-    Vector3 offset = origin - center;
+    Vector3 offset = origin - box.center;
     float tNear = -INFINITY, tFar = INFINITY;
     Vector3 nearNormal;
     for (const Vector3& axis : n) {
@@ -86,6 +69,37 @@ bool WorldBox::Raycast(const Vector3& origin, const Vector3& direction, float ma
     distance = tNear;
     normal = nearNormal.Normalized();
     return true;
+}
+
+}  // namespace
+
+WorldBox WorldBox::FromLocal(const Matrix4& m, const Vector3& localCenter, const Vector3& localSize) {
+    WorldBox b;
+    b.center = m.MultiplyPoint(localCenter);
+    // The matrix columns are the local axes in world space; scaling them is all a half edge needs.
+    float half[3] = {std::fabs(localSize.x) * 0.5f, std::fabs(localSize.y) * 0.5f, std::fabs(localSize.z) * 0.5f};
+    for (int i = 0; i < 3; ++i) b.halfAxes[i] = Vector3{m.m[i * 4], m.m[i * 4 + 1], m.m[i * 4 + 2]} * half[i];
+    return b;
+}
+
+Bounds WorldBox::bounds() const {
+    Vector3 e{std::fabs(halfAxes[0].x) + std::fabs(halfAxes[1].x) + std::fabs(halfAxes[2].x),
+              std::fabs(halfAxes[0].y) + std::fabs(halfAxes[1].y) + std::fabs(halfAxes[2].y),
+              std::fabs(halfAxes[0].z) + std::fabs(halfAxes[1].z) + std::fabs(halfAxes[2].z)};
+    return {center - e, center + e};
+}
+
+bool WorldBox::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
+                       Vector3& normal) const {
+    // Most boxes of a stage are nowhere near a given ray: a bounding-sphere test turns them away
+    // before any face is looked at. 3 * (sum of squared half axes) bounds the squared radius.
+    float radius2 = 3 * (halfAxes[0].SqrMagnitude() + halfAxes[1].SqrMagnitude() + halfAxes[2].SqrMagnitude());
+    Vector3 toCenter = center - origin;
+    float along = Vector3::Dot(toCenter, direction);
+    if (toCenter.SqrMagnitude() - along * along > radius2) return false;
+    if (along < 0 && along * along > radius2) return false;
+    if (along > maxDistance && (along - maxDistance) * (along - maxDistance) > radius2) return false;
+    return RaycastFaces(*this, origin, direction, maxDistance, distance, normal);
 }
 
 bool WorldBox::Overlap(const WorldBox& a, const WorldBox& b) {

@@ -42,7 +42,12 @@ void ReadWorld(const nlohmann::json& value, const std::string& place, std::strin
 }
 }  // namespace
 
-WorldDataScriptableObject* WorldDataScriptableObject::GetWorldData() { return Shared().get(); }
+WorldDataScriptableObject* WorldDataScriptableObject::GetWorldData() {
+    if (Shared()) return Shared().get();
+    if (!Resources::HasAsset(RESOURCE_NAME)) return nullptr;
+    // The store keeps what it loaded for the rest of the run, and with it the cursor.
+    return Resources::Load<WorldDataScriptableObject>(RESOURCE_NAME).get();
+}
 
 void WorldDataScriptableObject::SetWorldData(std::shared_ptr<WorldDataScriptableObject> catalogue) {
     Shared() = std::move(catalogue);

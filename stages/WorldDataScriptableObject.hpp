@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Resources.hpp"
 #include "stages/World.hpp"
 
 namespace pobbin {
@@ -20,15 +21,17 @@ struct SceneLookup {
 };
 
 // The world and stage catalogue, and the stage cursor that the whole run shares through it.
-// Worlds and stages are numbered from 1.
-class WorldDataScriptableObject {
+// Worlds and stages are numbered from 1. Loaded from the resource store under RESOURCE_NAME.
+class WorldDataScriptableObject : public Asset {
 public:
+    static constexpr const char* RESOURCE_NAME = "World Data";
+
     std::string Id;
     int currentWorld = 1;  // the cursor lives only in memory
     int currentLevel = 1;
     WorldReordable worlds;
 
-    // The one catalogue of the run, or null before one is set.
+    // The one catalogue of the run: the one set here, else the resource store's; null when neither.
     static WorldDataScriptableObject* GetWorldData();
     static void SetWorldData(std::shared_ptr<WorldDataScriptableObject> catalogue);
     static void ResetForTests();

@@ -188,11 +188,11 @@ bool SdlBackend::PollInput() {
     return keepRunning;
 }
 
-Image SdlBackend::ReadPixels() const {
-    Image img(drawableW_, drawableH_);
+Bitmap SdlBackend::ReadPixels() const {
+    Bitmap img(drawableW_, drawableH_);
     if (img.empty()) return img;
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    Image flipped(drawableW_, drawableH_);
+    Bitmap flipped(drawableW_, drawableH_);
     glReadPixels(0, 0, drawableW_, drawableH_, GL_RGBA, GL_UNSIGNED_BYTE, flipped.rgba.data());
     GlCheck("reading the frame back");
     // OpenGL rows start at the bottom; images start at the top.

@@ -9,7 +9,7 @@
 #include "backends/sdl/GlRenderer.hpp"
 #include "backends/sdl/InputTranslator.hpp"
 #include "platform/Backend.hpp"
-#include "platform/render/Image.hpp"
+#include "platform/render/Bitmap.hpp"
 
 struct SDL_Window;
 
@@ -43,8 +43,8 @@ public:
     void Render(Engine& engine) override;
 
     // The next rendered frame is read back before it is shown.
-    void CaptureNextFrame(std::function<void(const Image&)> onCaptured) { capture_ = std::move(onCaptured); }
-    Image ReadPixels() const;
+    void CaptureNextFrame(std::function<void(const Bitmap&)> onCaptured) { capture_ = std::move(onCaptured); }
+    Bitmap ReadPixels() const;
 
     GlRenderer& renderer() { return *renderer_; }
     InputTranslator& input() { return input_; }
@@ -80,7 +80,7 @@ private:
     float lastRender_ = 0;
     int fastFrames_ = 0;
     long frameIndex_ = 0;
-    std::function<void(const Image&)> capture_;
+    std::function<void(const Bitmap&)> capture_;
 };
 
 }  // namespace pobbin

@@ -10,7 +10,7 @@ TextureCache::~TextureCache() {
     if (white_) glDeleteTextures(1, &white_);
 }
 
-GLuint TextureCache::Upload(const Image& image, bool mipmaps) {
+GLuint TextureCache::Upload(const Bitmap& image, bool mipmaps) {
     GLuint tex = 0;
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
@@ -30,7 +30,7 @@ GLuint TextureCache::Upload(const Image& image, bool mipmaps) {
 
 GLuint TextureCache::white() {
     if (!white_) {
-        Image img(1, 1);
+        Bitmap img(1, 1);
         img.rgba = {255, 255, 255, 255};
         white_ = Upload(img, false);
     }
@@ -41,7 +41,7 @@ GLuint TextureCache::Get(std::string_view spriteName) {
     if (spriteName.empty()) return white();
     auto it = textures_.find(std::string(spriteName));
     if (it != textures_.end()) return it->second;
-    const Image* image = SpriteLibrary::Find(spriteName);
+    const Bitmap* image = SpriteLibrary::Find(spriteName);
     GLuint tex = image ? Upload(*image, true) : white();
     textures_.emplace(std::string(spriteName), tex);
     return tex;

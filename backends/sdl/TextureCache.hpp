@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "backends/sdl/Gl.hpp"
-#include "platform/render/Image.hpp"
+#include "platform/render/Bitmap.hpp"
 
 namespace pobbin {
 
@@ -19,7 +19,7 @@ public:
 
     GLuint Get(std::string_view spriteName);
     GLuint white();
-    static GLuint Upload(const Image& image, bool mipmaps);
+    static GLuint Upload(const Bitmap& image, bool mipmaps);
 
 private:
     std::unordered_map<std::string, GLuint> textures_;

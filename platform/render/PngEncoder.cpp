@@ -79,7 +79,7 @@ std::uint32_t PngEncoder::Adler32(std::string_view bytes) {
     return (b << 16) | a;
 }
 
-std::string PngEncoder::Encode(const Image& image) {
+std::string PngEncoder::Encode(const Bitmap& image) {
     if (image.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         Log::Error("render", "cannot encode an empty or malformed image as PNG");
         return {};
@@ -103,7 +103,7 @@ std::string PngEncoder::Encode(const Image& image) {
     return out;
 }
 
-bool PngEncoder::Write(const Image& image, const std::string& path) {
+bool PngEncoder::Write(const Bitmap& image, const std::string& path) {
     std::string bytes = Encode(image);
     if (bytes.empty()) return false;
     return Storage::WriteAtomic(path, bytes);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/Image.hpp"
+#include "platform/render/Bitmap.hpp"
 
 namespace pobbin {
 
@@ -12,9 +12,9 @@ namespace pobbin {
 class PngEncoder {
 public:
     // The whole PNG file (RGBA, 8 bits per channel); empty for an empty image.
-    static std::string Encode(const Image& image);
+    static std::string Encode(const Bitmap& image);
     // Encodes and writes through Storage::WriteAtomic; false (and a log line) on failure.
-    static bool Write(const Image& image, const std::string& path);
+    static bool Write(const Bitmap& image, const std::string& path);
 
     static std::uint32_t Crc32(std::string_view bytes);
     static std::uint32_t Adler32(std::string_view bytes);

@@ -107,8 +107,8 @@ float Crumble(float x, float y) {
     return d - 0.07f;
 }
 
-Image Paint(const Shape& shape) {
-    Image img(SIZE, SIZE);
+Bitmap Paint(const Shape& shape) {
+    Bitmap img(SIZE, SIZE);
     const float pixel = 2.0f / SIZE;
     for (int j = 0; j < SIZE; ++j) {
         for (int i = 0; i < SIZE; ++i) {
@@ -124,8 +124,8 @@ Image Paint(const Shape& shape) {
 }
 
 // Soft radial falloff: alpha from the centre to the rim by a curve.
-Image PaintRadial(const std::function<float(float)>& falloff) {
-    Image img(SIZE / 2, SIZE / 2);
+Bitmap PaintRadial(const std::function<float(float)>& falloff) {
+    Bitmap img(SIZE / 2, SIZE / 2);
     for (int j = 0; j < img.height; ++j) {
         for (int i = 0; i < img.width; ++i) {
             float x = -1 + (static_cast<float>(i) + 0.5f) * 2 / static_cast<float>(img.width);
@@ -139,8 +139,8 @@ Image PaintRadial(const std::function<float(float)>& falloff) {
     return img;
 }
 
-const std::map<std::string, std::function<Image()>, std::less<>>& BuiltIns() {
-    static const std::map<std::string, std::function<Image()>, std::less<>> table = {
+const std::map<std::string, std::function<Bitmap()>, std::less<>>& BuiltIns() {
+    static const std::map<std::string, std::function<Bitmap()>, std::less<>> table = {
         {"arrow-1", [] { return Paint([](float x, float y) { return Arrows(x, y, 1); }); }},
         {"arrow-2", [] { return Paint([](float x, float y) { return Arrows(x, y, 2); }); }},
         {"arrow-3", [] { return Paint([](float x, float y) { return Arrows(x, y, 3); }); }},
@@ -182,7 +182,7 @@ const std::map<std::string, std::function<Image()>, std::less<>>& BuiltIns() {
 }
 
 struct Store {
-    std::map<std::string, Image, std::less<>> images;
+    std::map<std::string, Bitmap, std::less<>> images;
     std::set<std::string, std::less<>> reportedMissing;
 };
 
@@ -193,7 +193,7 @@ Store& TheStore() {
 
 }  // namespace
 
-const Image* SpriteLibrary::Find(std::string_view name) {
+const Bitmap* SpriteLibrary::Find(std::string_view name) {
     Store& s = TheStore();
     if (auto it = s.images.find(name); it != s.images.end()) return &it->second;
     if (auto b = BuiltIns().find(name); b != BuiltIns().end()) return &s.images.emplace(std::string(name), b->second()).first->second;
@@ -202,7 +202,7 @@ const Image* SpriteLibrary::Find(std::string_view name) {
     return nullptr;
 }
 
-void SpriteLibrary::Register(std::string name, Image image) {
+void SpriteLibrary::Register(std::string name, Bitmap image) {
     if (image.empty()) {
         Log::Warning("render", "sprite '" + name + "' has no pixels; not registered");
         return;

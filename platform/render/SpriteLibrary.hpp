@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/Image.hpp"
+#include "platform/render/Bitmap.hpp"
 
 namespace pobbin {
 
@@ -16,8 +16,8 @@ namespace pobbin {
 // The game may register its own; an unknown name logs once and draws as plain white.
 class SpriteLibrary {
 public:
-    static const Image* Find(std::string_view name);
-    static void Register(std::string name, Image image);
+    static const Bitmap* Find(std::string_view name);
+    static void Register(std::string name, Bitmap image);
     static bool Has(std::string_view name);
     static std::vector<std::string> BuiltInNames();
     static void ResetForTests();

@@ -4,7 +4,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <random>
 
 #include "ProgressTestSupport.hpp"
@@ -19,34 +18,39 @@ TEST_F(ProgressTest, ASaveKilledAtAnyMomentLeavesALoadableFile) {
     UseCatalogue({10, 10});
     ASSERT_TRUE(SaveSystem::Save());
     std::mt19937 random(12345);
-    std::uniform_int_distribution<long> delayMicros(0, 8000);
-    int roundsThatSaved = 0;
+    std::uniform_int_distribution<long> delayMicros(0, 3000);
     for (int round = 0; round < 200; ++round) {
-        const std::string before = SaveSystem::ProgressText();
+        int saving[2];
+        ASSERT_EQ(pipe(saving), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(saving[0]);
             for (int i = 0;; ++i) {
                 SaveSystem::progress().currentSkin = std::string(1 + i % 5000, 's');  // vary the file size
                 SaveSystem::UpdateBest(1 + i % 2, 1 + i % 10, static_cast<Rank>(i % 4));
+                if (i == 0 && write(saving[1], "s", 1) != 1) _exit(1);
             }
         }
+        close(saving[1]);
+        // The kill comes only once the child is in its loop of saves, however slow the machine is.
+        char started = 0;
+        ASSERT_EQ(read(saving[0], &started, 1), 1);
+        close(saving[0]);
         const timespec pause{0, delayMicros(random) * 1000};
         nanosleep(&pause, nullptr);
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
 
         Restart();
         const ProgressData& p = SaveSystem::progress();
         ASSERT_TRUE(SaveSystem::lastLoadFault().empty()) << "round " << round << ": " << SaveSystem::lastLoadFault();
         ASSERT_EQ(p.levelsData.size(), 20u);
         ASSERT_FALSE(p.currentSkin.empty());
-        roundsThatSaved += SaveSystem::ProgressText() != before;
+        ASSERT_EQ(p.currentSkin.find_first_not_of('s'), std::string::npos);
     }
-    // The kills must land while saves are going on, not before the first one.
-    EXPECT_GT(roundsThatSaved, 40);
-    std::printf("rounds in which the child saved: %d of 200\n", roundsThatSaved);
 }
 
 }  // namespace

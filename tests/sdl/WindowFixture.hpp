@@ -58,10 +58,10 @@ struct WindowFixture : ::testing::Test {
     }
 
     // Runs frames and returns what the last one showed.
-    Image Run(int frames) {
-        Image shot;
+    Bitmap Run(int frames) {
+        Bitmap shot;
         for (int i = 0; i < frames; ++i) {
-            if (i == frames - 1) backend->CaptureNextFrame([&](const Image& img) { shot = img; });
+            if (i == frames - 1) backend->CaptureNextFrame([&](const Bitmap& img) { shot = img; });
             h->engine().Frame(backend->NextFrameDelta());
         }
         return shot;

@@ -33,14 +33,14 @@ bool IsHeroColour(const std::uint8_t* p) {
     return r > 150 && g < 0.55f * r && b < 0.62f * r && b > 0.2f * r;
 }
 
-int HeroPixelsNearCentre(const Image& img) {
+int HeroPixelsNearCentre(const Bitmap& img) {
     int n = 0;
     for (int y = img.height / 4; y < img.height * 3 / 4; ++y)
         for (int x = img.width * 3 / 10; x < img.width * 7 / 10; ++x) n += IsHeroColour(img.At(x, y));
     return n;
 }
 
-int DistinctColours(const Image& img) {
+int DistinctColours(const Bitmap& img) {
     std::set<int> seen;
     for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) seen.insert((img.rgba[i] >> 3) << 10 | (img.rgba[i + 1] >> 3) << 5 | (img.rgba[i + 2] >> 3));
     return static_cast<int>(seen.size());
@@ -49,7 +49,7 @@ int DistinctColours(const Image& img) {
 using WindowTest = WindowFixture;
 
 TEST_F(WindowTest, DemoSceneShowsManyColoursAndTheHeroNearTheCentre) {
-    Image shot = Run(30);  // half a second: the hero rests on the centre block
+    Bitmap shot = Run(30);  // half a second: the hero rests on the centre block
     ASSERT_EQ(shot.width, backend->drawableWidth());
     ASSERT_GE(shot.width, 1280);
     ASSERT_GE(shot.height, 720);
@@ -86,7 +86,7 @@ TEST_F(WindowTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
 }
 
 TEST_F(WindowTest, SkyMatchesItsGradientAtTheTopAndTheBottom) {
-    Image shot = Run(2);
+    Bitmap shot = Run(2);
     const Sky* sky = nullptr;
     for (SceneObject* o : SceneManager::GetActiveScene().Objects())
         if (auto* s = o->GetComponent<Sky>()) sky = s;
@@ -105,7 +105,7 @@ TEST_F(WindowTest, SkyMatchesItsGradientAtTheTopAndTheBottom) {
 TEST_F(WindowTest, DeveloperOverlayDrawsTextOnlyWhileSwitchedOn) {
     DevOverlay::ResetForTests();
     DevOverlay::SetLine("turn", "Idle");
-    auto brightInCorner = [](const Image& img) {
+    auto brightInCorner = [](const Bitmap& img) {
         int n = 0;
         for (int y = 0; y < 90; ++y)
             for (int x = 0; x < 420; ++x) {

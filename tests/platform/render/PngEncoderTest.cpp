@@ -73,8 +73,8 @@ Decoded Decode(const std::string& png) {
     return d;
 }
 
-Image Pattern(int w, int h) {
-    Image img(w, h);
+Bitmap Pattern(int w, int h) {
+    Bitmap img(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             std::uint8_t* p = img.At(x, y);
@@ -89,7 +89,7 @@ Image Pattern(int w, int h) {
 TEST(PngEncoderTest, PixelsSurviveAndChecksumsHoldAcrossBlockSizes) {
     // Small, exactly one stored block, and several blocks.
     for (auto [w, h] : {std::pair{3, 2}, std::pair{64, 64}, std::pair{300, 120}}) {
-        Image img = Pattern(w, h);
+        Bitmap img = Pattern(w, h);
         std::string png = PngEncoder::Encode(img);
         ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
         Decoded d = Decode(png);
@@ -103,8 +103,8 @@ TEST(PngEncoderTest, PixelsSurviveAndChecksumsHoldAcrossBlockSizes) {
 
 TEST(PngEncoderTest, EmptyImageIsRefusedAndWriteGoesToDisk) {
     Harness h;
-    EXPECT_TRUE(PngEncoder::Encode(Image()).empty());
-    EXPECT_FALSE(PngEncoder::Write(Image(), (h.dataFolder() / "none.png").string()));
+    EXPECT_TRUE(PngEncoder::Encode(Bitmap()).empty());
+    EXPECT_FALSE(PngEncoder::Write(Bitmap(), (h.dataFolder() / "none.png").string()));
     auto path = h.dataFolder() / "shot.png";
     ASSERT_TRUE(PngEncoder::Write(Pattern(5, 4), path.string()));
     auto bytes = Storage::ReadAll(path);

@@ -165,7 +165,7 @@ TEST(SkyTest, GradientRunsBottomThroughHorizonToTop) {
 TEST(SpriteLibraryTest, BuiltInsHaveShapesAndUnknownNamesReportOnce) {
     SpriteLibrary::ResetForTests();
     for (const std::string& name : SpriteLibrary::BuiltInNames()) {
-        const Image* img = SpriteLibrary::Find(name);
+        const Bitmap* img = SpriteLibrary::Find(name);
         ASSERT_NE(img, nullptr) << name;
         int clear = 0, solid = 0;
         for (std::size_t i = 3; i < img->rgba.size(); i += 4) {
@@ -178,7 +178,7 @@ TEST(SpriteLibraryTest, BuiltInsHaveShapesAndUnknownNamesReportOnce) {
     // The push arrows differ by force, and point up the picture: the highest ink is the tip in the
     // middle, the lowest ink is the two arms at the sides.
     EXPECT_NE(SpriteLibrary::Find("arrow-1")->rgba, SpriteLibrary::Find("arrow-2")->rgba);
-    const Image* arrow = SpriteLibrary::Find("arrow-1");
+    const Bitmap* arrow = SpriteLibrary::Find("arrow-1");
     auto inkedColumns = [&](int y) {
         std::vector<int> xs;
         for (int x = 0; x < arrow->width; ++x)
@@ -197,10 +197,10 @@ TEST(SpriteLibraryTest, BuiltInsHaveShapesAndUnknownNamesReportOnce) {
     EXPECT_EQ(SpriteLibrary::Find("no-such-sprite"), nullptr);
     EXPECT_EQ(Log::Count("no-such-sprite"), 1);
 
-    Image custom(2, 2);
+    Bitmap custom(2, 2);
     SpriteLibrary::Register("custom", custom);
     EXPECT_TRUE(SpriteLibrary::Has("custom"));
-    SpriteLibrary::Register("empty", Image());
+    SpriteLibrary::Register("empty", Bitmap());
     EXPECT_FALSE(SpriteLibrary::Has("empty"));
     SpriteLibrary::ResetForTests();
 }

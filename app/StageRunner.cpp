@@ -1,0 +1,141 @@
+#include "app/StageRunner.hpp"
+
+#include <cmath>
+#include <ostream>
+
+#include "backends/headless/Harness.hpp"
+#include "content/StageBuilder.hpp"
+#include "core/RankingManager.hpp"
+#include "core/UnitMovement.hpp"
+#include "core/UnitResources.hpp"
+#include "flow/GameEvent.hpp"
+#include "flow/GameEventListener.hpp"
+#include "flow/GameManager.hpp"
+#include "input/KeyboardInputReader.hpp"
+#include "platform/Object.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
+
+namespace pobbin {
+
+namespace {
+const char* BindingOf(char move) {
+    switch (move) {
+        case 'U': return "Up";
+        case 'R': return "Right";
+        case 'D': return "Down";
+        case 'L': return "Left";
+        default: return "Jump";
+    }
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+}  // namespace
+
+std::string PlayReport::ToJson() const {
+    return std::string("{\"outcome\":\"") + outcome + "\",\"steps\":" + std::to_string(steps) +
+           ",\"jumps\":" + std::to_string(jumps) + ",\"rank\":\"" + RankName(rank) + "\",\"cell\":[" +
+           std::to_string(column) + "," + std::to_string(row) + "],\"facing\":\"" + ToString(facing) +
+           "\",\"picked\":" + std::to_string(picked) + ",\"pickables\":" + std::to_string(pickables) +
+           ",\"refused\":" + std::to_string(refused) + ",\"unused\":" + std::to_string(unused) + "}";
+}
+
+StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage) : stage_(std::move(stage)) {
+    harness_ = std::make_unique<Harness>(1.0f / 60.0f);
+    StageBuilder::DeclareEvents();
+    auto description = stage_;
+    SceneManager::Register("PlayStage", [description](Scene& scene) { StageBuilder(*description).Build(scene); });
+    SceneManager::LoadNow(SceneManager::GetBuildIndexByName("PlayStage"));
+    hero_ = Object::FindWithTag("Player")->GetComponent<UnitMovement>();
+    // Count the refusals the way a sound or a shake would hear them.
+    auto* listener = SceneObject::Create("Refusal counter")->AddComponent<GameEventListener>();
+    listener->gameEvent = GameEvent::GetEvent(StageBuilder::HERO_IMPOSSIBLE_MOVE);
+    listener->response.push_back([this] { ++refused_; });
+    listener->SetEnabled(false);
+    listener->SetEnabled(true);
+}
+
+StageRunner::~StageRunner() = default;
+
+bool StageRunner::CheckMoves(std::string_view moves, std::string& error) {
+    for (char c : moves) {
+        if (IsSpace(c)) continue;
+        if (std::string_view("URDLJ").find(c) == std::string_view::npos) {
+            error = std::string("a move is one of U R D L J, not '") + c + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StageRunner::AcceptsInput() const {
+    const GameManager* gm = GameManager::instance.Get();
+    const auto* keys = hero_->GetComponent<KeyboardInputReader>();
+    return hero_->playerState == UnitMovement::UnitState::Idle && keys && keys->isActiveAndEnabled() &&
+           (!gm || gm->IsPlaying());
+}
+
+bool StageRunner::Ended() const {
+    const GameManager* gm = GameManager::instance.Get();
+    return gm && gm->levelEnded;
+}
+
+// A falling hero drops far below every level; the stage would restart when the fall ends.
+bool StageRunner::Fell() const { return hero_->transform().position().y < -6.0f; }
+
+// Steps frames until done() holds, the stage ends or the hero falls. False when it took too long.
+bool StageRunner::WaitFor(const std::function<bool()>& done) {
+    double limit = Time::time + STUCK_SECONDS;
+    while (!done() && !Ended() && !Fell()) {
+        if (Time::time > limit) return false;
+        harness_->Step();
+    }
+    return true;
+}
+
+void StageRunner::Press(char move) {
+    harness_->input().Press(BindingOf(move));
+    harness_->Step();
+    harness_->input().Release(BindingOf(move));
+}
+
+void StageRunner::Observe(PlayReport& report) const {
+    Vector3 p = hero_->transform().position();
+    int col = static_cast<int>(std::lround(p.x / 2));
+    int row = stage_->rows - 1 - static_cast<int>(std::lround(p.z / 2));
+    if (col >= 0 && col < stage_->columns && row >= 0 && row < stage_->rows) {
+        report.column = col;
+        report.row = row;
+    }
+    report.facing = hero_->facingDirection;
+}
+
+PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) {
+    PlayReport report;
+    report.pickables = stage_->PickableCount();
+    Observe(report);
+    bool stuck = !WaitFor([this] { return AcceptsInput(); });
+    std::size_t i = 0;
+    int turn = 0;
+    for (; i < moves.size() && !stuck && !Ended() && !Fell(); ++i) {
+        char move = moves[i];
+        if (IsSpace(move)) continue;
+        Press(move);
+        stuck = !WaitFor([this] { return AcceptsInput(); });
+        if (!Fell()) Observe(report);
+        if (trace) {
+            *trace << "turn " << ++turn << ": " << move << " -> [" << report.column << "," << report.row << "] "
+                   << ToString(report.facing) << ", steps " << hero_->resources->steps << ", jumps "
+                   << hero_->resources->jumps << "\n";
+        }
+    }
+    for (; i < moves.size(); ++i) report.unused += !IsSpace(moves[i]);
+    report.steps = hero_->resources->steps;
+    report.jumps = hero_->resources->jumps;
+    if (const RankingManager* rm = RankingManager::instance.Get()) report.rank = rm->rank();
+    report.refused = refused_;
+    report.outcome = Ended() ? "goal" : Fell() ? "fell" : stuck ? "stuck" : "idle";
+    return report;
+}
+
+}  // namespace pobbin

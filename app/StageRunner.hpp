@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/Direction.hpp"
+#include "core/Rank.hpp"
+#include "stages/StageDescription.hpp"
+
+namespace pobbin {
+
+class Harness;
+class UnitMovement;
+
+// What became of a string of moves played on a stage.
+struct PlayReport {
+    std::string outcome = "idle";  // "goal", "fell", "idle" or "stuck"
+    int steps = 0;
+    int jumps = 0;
+    Rank rank = Rank::None;
+    int column = 0;  // the last cell the hero stood on, in the file's grid (row 0 the top row)
+    int row = 0;
+    Direction facing = Direction::Up;
+    int picked = 0;
+    int pickables = 0;
+    int refused = 0;  // steps refused by a wall
+    int unused = 0;   // moves not delivered because the stage ended first
+
+    std::string ToJson() const;
+};
+
+// Plays a stage headless in the full stage scene, delivering moves the way a player's keys do:
+// U R D L press "Up" "Right" "Down" "Left", J presses "Jump", each as soon as the hero accepts input.
+// The same code as the game runs; the save goes to a temporary data folder.
+class StageRunner {
+public:
+    explicit StageRunner(std::shared_ptr<const StageDescription> stage);
+    ~StageRunner();
+
+    // False (with error) when a move is not one of U R D L J.
+    static bool CheckMoves(std::string_view moves, std::string& error);
+    PlayReport Play(std::string_view moves, std::ostream* trace = nullptr);
+
+    static constexpr double STUCK_SECONDS = 600;
+
+private:
+    bool AcceptsInput() const;
+    bool Ended() const;
+    bool Fell() const;
+    bool WaitFor(const std::function<bool()>& done);
+    void Press(char move);
+    void Observe(PlayReport& report) const;
+
+    std::shared_ptr<const StageDescription> stage_;
+    std::unique_ptr<Harness> harness_;
+    UnitMovement* hero_ = nullptr;
+    int refused_ = 0;
+};
+
+}  // namespace pobbin

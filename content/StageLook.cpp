@@ -1,0 +1,26 @@
+#include "content/StageLook.hpp"
+
+namespace pobbin {
+
+Material StageLook::Ground(int column, int row, int level) {
+    bool even = (column + row) % 2 == 0;
+    if (level == 0) return Material(even ? "GroundLight" : "GroundDark",
+                                    even ? Color::FromBytes(140, 204, 118) : Color::FromBytes(112, 182, 102));
+    // Higher levels shade from sand towards stone, so heights read without shadows.
+    const Color light[] = {Color::FromBytes(240, 214, 160), Color::FromBytes(214, 196, 178),
+                           Color::FromBytes(190, 180, 196)};
+    int i = level - 1 > 2 ? 2 : level - 1;
+    Color c = light[i];
+    if (!even) c = Color(c.r * 0.92f, c.g * 0.92f, c.b * 0.92f);
+    return Material(even ? "RaisedLight" : "RaisedDark", c);
+}
+
+Material StageLook::Goal() {
+    Material goal("Goal", Color::FromBytes(255, 214, 80));
+    goal.emission = Color(0.25f, 0.18f, 0.02f);
+    return goal;
+}
+
+Material StageLook::Hero() { return Material("Hero", HERO_COLOR); }
+
+}  // namespace pobbin

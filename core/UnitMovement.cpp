@@ -1,0 +1,270 @@
+#include "core/UnitMovement.hpp"
+
+#include "core/ActionSequences.hpp"
+#include "core/GameManagerSeam.hpp"
+#include "core/TurnSequencer.hpp"
+#include "core/UnitResources.hpp"
+#include "flow/GameEvent.hpp"
+#include "platform/Layers.hpp"
+#include "platform/Physics.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Sequence.hpp"
+#include "platform/Tweens.hpp"
+#include "platform/render/TrailRenderer.hpp"
+#include "progress/StaticDataManager.hpp"
+
+namespace pobbin {
+
+namespace {
+void RaiseIfAssigned(GameEvent* e) {
+    if (e) e->Raise();
+}
+constexpr float BONK_HEIGHT = 1.0f;
+}  // namespace
+
+void UnitMovement::Awake() {
+    if (id == ID::Player) TurnSequencer::ResetData();
+}
+
+void UnitMovement::Start() {
+    backTrail = gameObject().GetComponentInChildren<TrailRenderer>(true);
+    resources = GetComponent<UnitResources>();
+    jumpModifier = 3;
+    stepSize = 1;
+    transform().SetRotation(Quaternion::Euler(0, static_cast<float>(DirectionUtil::GetAngleByDirection(facingDirection)), 0));
+    HideProjection();
+    playerState = UnitState::Idle;
+    TurnSequencer::player = this;
+}
+
+void UnitMovement::ReceiveAxisInput(Direction moveDirection) {
+    if (playerState == UnitState::Idle) MoveIntoDirection(moveDirection, false, 1);
+}
+
+void UnitMovement::ReceiveJumpInput() {
+    if (playerState == UnitState::Idle && canJump) JumpIntoDirection(false);
+}
+
+void UnitMovement::HideProjection() {
+    if (jumpProjection) jumpProjection->SetActive(false);
+}
+
+bool UnitMovement::IsPathBlocked(Direction direction, int distance, bool checkInBetween) const {
+    Vector3 v = DirectionUtil::GetVectorByDirection(direction);
+    int first = checkInBetween ? 1 : distance;
+    if (first > distance) return false;
+    for (int i = first; i <= distance; ++i) {
+        Vector3 origin = Vector3Extensions::From(transform().position()) + v * static_cast<float>(UNIT_SIZE * i) +
+                         Vector3{0, 2, 0};
+        RaycastHit hit;
+        // The first cell whose ray meets anything decides.
+        if (Physics::Raycast(origin, Vector3::Down(), hit, 1.0f, Layers::ALL))
+            return hit.gameObject() && hit.gameObject()->CompareTag("Ground");
+    }
+    return false;
+}
+
+void UnitMovement::BeginMove(bool counted, bool isJump) {
+    playerState = UnitState::Moving;
+    if (!counted) {
+        TurnSequencer::movementCount += 1;
+        return;
+    }
+    TurnSequencer::StartSequence();
+    if (resources) isJump ? resources->UseJump() : resources->UseStep();
+}
+
+void UnitMovement::MoveIntoDirection(Direction direction, bool isAuto, int multiplier) {
+    int distance = -1;
+    for (int k = multiplier; k >= 1; --k) {
+        if (!IsPathBlocked(direction, k, true)) {
+            distance = k;
+            break;
+        }
+    }
+    if (distance < 0) {
+        if (!isAuto) {
+            RaiseIfAssigned(impossibleMoveEvent);
+            return;
+        }
+        distance = 0;  // a push against a wall is a hop in place
+    }
+    HideProjection();
+    RaiseIfAssigned(startMovementEvent);
+    BeginMove(id == ID::Player && !isAuto, false);
+    auto seq = ActionSequences::Movement(transform(), static_cast<float>(distance * UNIT_SIZE), direction, shortHopForce,
+                                         shortHopDuration);
+    if (direction != facingDirection) {
+        facingDirection = direction;
+        seq.With(ActionSequences::Rotate(transform(), direction, shortHopDuration));
+    }
+    seq.WhenDone([self = Ref<UnitMovement>(this)] {
+        if (self) self->OnComplete();
+    });
+}
+
+void UnitMovement::JumpIntoDirection(bool isAuto) {
+    int d = jumpModifier;
+    while (d > 0 && IsPathBlocked(facingDirection, d, false)) d -= 1;
+    HideProjection();
+    RaiseIfAssigned(startJumpEvent);
+    BeginMove(id == ID::Player && !isAuto, true);
+    Sequence seq =
+        d < jumpModifier ? JumpOnBarrierSequence(d)
+                         : ActionSequences::Movement(transform(), static_cast<float>(d * UNIT_SIZE), facingDirection,
+                                                     bigHopForce, bigHopDuration);
+    seq.WhenDone([self = Ref<UnitMovement>(this)] {
+        if (self) self->OnComplete();
+    });
+}
+
+Sequence UnitMovement::JumpOnBarrierSequence(int localJumpModifier) {
+    const int J = jumpModifier;
+    const int d = localJumpModifier;
+    Transform& t = transform();
+    const float y0 = t.position().y;
+    Vector3 start = t.position();
+    start.y = BONK_HEIGHT;
+    t.SetPosition(start);
+    Vector3 ahead = DirectionUtil::GetVectorByDirection(facingDirection) * static_cast<float>(UNIT_SIZE);
+    auto target = [&](int cells, float height) {
+        Vector3 p = start + ahead * static_cast<float>(cells);
+        p.y = height;
+        return p;
+    };
+    Ref<UnitMovement> self(this);
+    auto bonk = [self] {
+        if (!self) return;
+        RaiseIfAssigned(self->onBonkEvent);
+        Vector3 p = self->transform().position();
+        p.y = BONK_HEIGHT;
+        self->transform().SetPosition(p);
+    };
+    Sequence seq = Sequence::Create(&t);
+    seq.Then(Tweens::JumpTo(t, target(J, BONK_HEIGHT), bigHopForce, 1, bigHopDuration));
+    seq.ThenCall(bonk);
+    for (int k = J - 1; k >= d + 1; --k) {
+        seq.Then(Tweens::JumpTo(t, target(k, BONK_HEIGHT), shortHopForce, 1, shortHopDuration));
+        seq.ThenCall(bonk);
+    }
+    seq.Then(Tweens::JumpTo(t, target(d, y0), shortHopForce, 1, shortHopDuration));
+    seq.ThenCall([self, y0] {
+        if (!self) return;
+        Vector3 p = self->transform().position();
+        p.y = y0;
+        self->transform().SetPosition(p);
+    });
+    return seq;
+}
+
+void UnitMovement::SpinIntoPlace(RotationType rotationType) {
+    playerState = UnitState::Moving;
+    TurnSequencer::movementCount += 1;
+    RotateFacingDirection(rotationType);
+    HideProjection();
+    RaiseIfAssigned(startMovementEvent);
+    auto seq = ActionSequences::Rotate(transform(), facingDirection, shortHopDuration);
+    seq.With(ActionSequences::Hop(transform(), shortHopForce, shortHopDuration));
+    seq.WhenDone([self = Ref<UnitMovement>(this)] {
+        if (self) self->OnComplete();
+    });
+}
+
+void UnitMovement::WarpIntoPosition(const Vector3& targetPosition) {
+    playerState = UnitState::Moving;
+    TurnSequencer::movementCount += 1;
+    float savedTrailTime = 0;
+    if (backTrail) {
+        savedTrailTime = backTrail->time;
+        backTrail->time = 0;  // no streak across the stage
+    }
+    auto seq = ActionSequences::Warp(transform(), targetPosition, warpDuration);
+    seq.WhenDone([self = Ref<UnitMovement>(this), savedTrailTime] {
+        if (!self) return;
+        if (self->backTrail) self->backTrail->time = savedTrailTime;
+        self->OnComplete();
+    });
+}
+
+void UnitMovement::RotateFacingDirection(RotationType rotationType) {
+    switch (rotationType) {
+        case RotationType::CounterClockwise: facingDirection = DirectionUtil::RotateCounterClockwise(facingDirection); break;
+        case RotationType::Flip: facingDirection = DirectionUtil::Flip(facingDirection); break;
+        default: facingDirection = DirectionUtil::RotateClockwise(facingDirection); break;
+    }
+}
+
+Routine UnitMovement::Cooldown() {
+    co_await WaitSeconds(cooldownDuration);
+    TurnSequencer::EndMovement();
+}
+
+void UnitMovement::OnComplete() {
+    if (gameObject().activeInHierarchy()) {
+        if (cooldownDuration > 0) {
+            StartRoutine(Cooldown());
+        } else {
+            TurnSequencer::EndMovement();
+        }
+    } else {
+        TurnSequencer::EndSequence();
+    }
+    RaycastHit hit;
+    if (!CheckGroundHit(hit)) return;
+    StaticDataManager::sceneObjectGroundPlayer = hit.gameObject();
+    RaiseIfAssigned(endMovementEvent);
+    if (modelAnchor && !destroyed())
+        Tweens::KickPosition(*modelAnchor, {0, -0.5f, 0}, 0.2f, 10, 1.0f).Eased(Ease::OutCirc);
+}
+
+bool UnitMovement::CheckGroundHit(RaycastHit& hit) const {
+    Vector3 up = transform().up();
+    return Physics::Raycast(transform().position() + up, -up, hit, 2.0f, Layers::GetMask({"Ground"}));
+}
+
+bool UnitMovement::CheckGround() {
+    RaycastHit hit;
+    if (!CheckGroundHit(hit)) return false;
+    CheckGroundType(hit);
+    return true;
+}
+
+void UnitMovement::CheckGroundType(const RaycastHit& hit) {
+    IEventBlock* block = hit.gameObject() ? hit.gameObject()->GetComponent<IEventBlock>() : nullptr;
+    if (!block) {
+        if (currentSpecialBlock) currentSpecialBlock->OnExitEvent(*this);
+        previousSpecialBlock = {};
+        currentSpecialBlock = {};
+        return;
+    }
+    if (currentSpecialBlock && !(currentSpecialBlock == block)) currentSpecialBlock->OnExitEvent(*this);
+    currentSpecialBlock = block;
+}
+
+void UnitMovement::AfterMoveCheck() {
+    if (!CheckGround()) {
+        FailSequence();
+        return;  // the turn is never closed: the stage restarts
+    }
+    if (currentSpecialBlock && !(currentSpecialBlock == previousSpecialBlock)) {
+        currentSpecialBlock->OnEnterEvent(*this);
+        previousSpecialBlock = currentSpecialBlock;  // the block now owns the turn
+        return;
+    }
+    TurnSequencer::EndSequence();
+}
+
+void UnitMovement::FailSequence() {
+    auto seq = ActionSequences::Fall(transform(), shortHopDuration);
+    seq.WhenDone([self = Ref<UnitMovement>(this)] {
+        if (self && self->id == ID::Player) GameManagerSeam::ResetLevel();
+    });
+}
+
+void UnitMovement::ClearSpecialBlocks() {
+    if (currentSpecialBlock) currentSpecialBlock->OnExitEvent(*this);
+    currentSpecialBlock = {};
+    previousSpecialBlock = {};
+}
+
+}  // namespace pobbin

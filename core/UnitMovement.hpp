@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <optional>
+
+#include "core/Direction.hpp"
+#include "core/IControllable.hpp"
+#include "platform/Component.hpp"
+#include "platform/Sequence.hpp"
+
+namespace pobbin {
+
+class GameEvent;
+class TrailRenderer;
+class UnitResources;
+struct RaycastHit;
+
+// The hero's movement: steps, pushes, jumps with the blocked-jump bounce, spins and warps, each played
+// as a tween shape and counted into the turn; the landing check when the turn's movements have ended.
+class UnitMovement : public Component, public IControllable {
+public:
+    enum class UnitState { Idle = 0, Moving = 1 };
+    enum class ID { Player = 0, Enemy = 1, Other = 2 };
+
+    static constexpr int UNIT_SIZE = 2;
+
+    // Authored.
+    Direction facingDirection = Direction::Up;
+    ID id = ID::Player;
+    float cooldownDuration = 0.05f;
+    float shortHopDuration = 0.2f;
+    float bigHopDuration = 0.35f;
+    float warpDuration = 0.25f;
+    float shortHopForce = 0.6f;
+    float bigHopForce = 1.6f;
+    Transform* modelAnchor = nullptr;
+    SceneObject* jumpProjection = nullptr;
+    GameEvent* startMovementEvent = nullptr;
+    GameEvent* startJumpEvent = nullptr;
+    GameEvent* onBonkEvent = nullptr;
+    GameEvent* impossibleMoveEvent = nullptr;
+    GameEvent* endMovementEvent = nullptr;
+
+    // State.
+    UnitState playerState = UnitState::Idle;
+    bool canJump = true;
+    int jumpModifier = 3;
+    int stepSize = 1;
+    BlockRef currentSpecialBlock;
+    BlockRef previousSpecialBlock;
+    TrailRenderer* backTrail = nullptr;
+    UnitResources* resources = nullptr;
+
+    void Awake() override;
+    void Start() override;
+
+    void ReceiveAxisInput(Direction moveDirection) override;
+    void ReceiveJumpInput() override;
+
+    void MoveIntoDirection(Direction direction, bool isAuto, int multiplier);
+    void JumpIntoDirection(bool isAuto);
+    void SpinIntoPlace(RotationType rotationType);
+    void WarpIntoPosition(const Vector3& targetPosition);
+    void RotateFacingDirection(RotationType rotationType);
+
+    void AfterMoveCheck();
+    bool CheckGroundHit(RaycastHit& hit) const;
+    bool CheckGround();
+    bool IsPathBlocked(Direction direction, int distance, bool checkInBetween) const;
+
+    void SetIdleState() { playerState = UnitState::Idle; }
+    void ClearSpecialBlocks();
+    void ProhibitJump() { canJump = false; }
+
+private:
+    void CheckGroundType(const RaycastHit& hit);
+    void BeginMove(bool counted, bool isJump);
+    void OnComplete();
+    void FailSequence();
+    void HideProjection();
+    Sequence JumpOnBarrierSequence(int localJumpModifier);
+    Routine Cooldown();
+};
+
+}  // namespace pobbin

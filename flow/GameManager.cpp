@@ -1,0 +1,281 @@
+#include "flow/GameManager.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+
+#include "core/GameManagerSeam.hpp"
+#include "core/LevelScriptableObject.hpp"
+#include "core/RankingManager.hpp"
+#include "core/UnitMovement.hpp"
+#include "core/UnitResources.hpp"
+#include "flow/GameEvent.hpp"
+#include "flow/GameManagerHooks.hpp"
+#include "input/PlayerControlOptions.hpp"
+#include "platform/Application.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Object.hpp"
+#include "platform/Resources.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "progress/SaveSystem.hpp"
+#include "progress/StaticDataManager.hpp"
+#include "stages/ScenesPath.hpp"
+
+namespace pobbin {
+
+namespace {
+constexpr int TARGET_FRAME_RATE = 60;
+
+GameManager* Current() { return GameManager::instance.Get(); }
+
+// The earlier pieces (the hero's fall, the goal, the controls switch) reach whichever manager is
+// current, so a manager of a scene being left never answers for the new one.
+void ConnectSeam() {
+    GameManagerSeam::resetLevel = [] {
+        if (GameManager* gm = Current()) gm->ResetLevel();
+    };
+    GameManagerSeam::endLevel = [] {
+        if (GameManager* gm = Current()) gm->EndLevel();
+    };
+    GameManagerSeam::inTutorial = [] {
+        GameManager* gm = Current();
+        return gm && gm->OnTutorial();
+    };
+    GameManagerSeam::setControlType = [] {
+        if (GameManager* gm = Current()) gm->SetControlType();
+    };
+}
+}  // namespace
+
+void GameManager::Awake() {
+    instance = this;
+    Application::targetFrameRate = TARGET_FRAME_RATE;
+    ConnectSeam();
+}
+
+void GameManager::OnDestroy() {
+    if (instance.Get() != this) return;  // a newer manager already took over
+    instance.Reset();
+    GameManagerSeam::Clear();
+}
+
+bool GameManager::PlayingOnPC() { return !Application::isMobilePlatform || Application::isEditor; }
+
+void GameManager::SetLevelParameters(int, int) {}
+
+StageIndex GameManager::CurrentStage() const {
+    if (levelByConvention || !levels) return {world, numLevel};
+    return {levels->currentWorld, levels->currentLevel};
+}
+
+std::string GameManager::ConventionSceneName(int world, int stage) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", stage);
+    return "Level" + (world > 0 ? std::to_string(world) : std::string()) + digits;
+}
+
+std::string GameManager::LevelName(int world, int stage) { return std::to_string(stage) + "-" + std::to_string(world); }
+
+// ---- scene start
+
+void GameManager::Start() {
+    FindSceneParts();
+    SetUpBudget();
+    levels = WorldDataScriptableObject::GetWorldData();
+    if (!levels && !levelByConvention)
+        Log::Error("flow", "GameManager: no catalogue (\"World Data\") is loaded; the stage is known by its "
+                           "authored world and stage numbers only");
+    if (Resources::HasPrefab("GlobalSoundSource")) Object::Instantiate("GlobalSoundSource");
+    const StageIndex stage = CurrentStage();
+    Report("level_start", stage, Rank::None);
+    if (hudManager) hudManager->SetStageDisplay(stage.level, stage.world);
+    LevelStarted = GameEvent::GetEvent("LevelStarted");
+    LevelFinished = GameEvent::GetEvent("LevelFinished");
+    ApplyGroundLook();
+    SetControlType();
+    if (LevelStarted) LevelStarted->Raise();
+    if (!JumpIsAllowed())
+        if (UnitMovement* movement = player ? player->GetComponent<UnitMovement>() : nullptr) movement->ProhibitJump();
+    if (hudManager) hudManager->SetTutorialButton(tutorial);
+    EnterTutorialOrPlay();
+}
+
+void GameManager::FindSceneParts() {
+    hudManager = GameManagerHooks::Hud();
+    if (GameManagerHooks::handCameraToBackground) GameManagerHooks::handCameraToBackground();
+    player = Object::FindWithTag("Player");
+}
+
+void GameManager::SetUpBudget() {
+    UnitResources* resources = player ? player->GetComponent<UnitResources>() : nullptr;
+    if (!resources) return;
+    if (!levelData) {
+        resources->SetDisplay();
+        return;
+    }
+    if (RankingManager* ranking = RankingManager::instance.Get())
+        ranking->Init(levelData);
+    else
+        Log::Warning("flow", "GameManager: the stage has thresholds but no RankingManager; no rank is kept");
+}
+
+void GameManager::ApplyGroundLook() {
+    // The catalogue's cursor decides this even by convention.
+    const LevelInfo* current = levels ? levels->GetCurrentLevel() : nullptr;
+    if (!current || current->BypassPattern || !GameManagerHooks::setPattern) return;
+    GameManagerHooks::setPattern(levels->GetCurrentPatternData());
+}
+
+void GameManager::EnterTutorialOrPlay() {
+    if (!tutorial || tutorial->WasDisplayedOnThisRun()) {
+        SetPlayingState();
+        return;
+    }
+    gameState = GameState::Tutorial;
+    tutorial->Init();
+    if (player && GameManagerHooks::disableHeroControls) GameManagerHooks::disableHeroControls(*player);
+}
+
+// ---- state and controls
+
+bool GameManager::JumpIsAllowed() const {
+    const StageIndex stage = CurrentStage();
+    return stage.world >= 2 || stage.level >= 4 || (levelData && levelData->jumps > 0);
+}
+
+void GameManager::SetPlayingState() {
+    gameState = GameState::Playing;
+    if (tutorial) tutorial->pagesObject().SetActive(false);
+    if (player && GameManagerHooks::enableHeroControls) GameManagerHooks::enableHeroControls(*player);
+}
+
+void GameManager::SetControlType() { SetControlType(PlayerControlOptions::ControlType()); }
+
+void GameManager::SetControlType(ScreenControlType mobileControl) {
+    if (!player || !hudManager) return;
+    const bool onPhone = Application::isMobilePlatform && !Application::isEditor;
+    PlayerControlOptions::SetPlayerControls(onPhone ? mobileControl : ScreenControlType::None, *player, *hudManager);
+}
+
+void GameManager::Update() {
+    if (gameState == GameState::Playing && Input::GetButtonDown("Start") && !levelEnded && hudManager)
+        hudManager->TogglePausePanel();
+}
+
+// ---- end of stage
+
+Rank GameManager::GetCurrentRecord() const {
+    const StageIndex stage = CurrentStage();
+    return SaveSystem::GetCurrent(stage.world, stage.level).rank;
+}
+
+void GameManager::EndLevel() {
+    int steps = 0, jumps = 0;
+    if (UnitResources* resources = player ? player->GetComponent<UnitResources>() : nullptr)
+        std::tie(steps, jumps) = resources->GetMoves();
+    const StageIndex stage = CurrentStage();
+    RankingManager* ranking = RankingManager::instance.Get();
+    const Rank rank = ranking ? ranking->rank() : Rank::None;
+    RecordResult(stage.world, stage.level, rank, steps, jumps);
+    Report("level_complete", stage, rank);
+    if (LevelFinished) LevelFinished->Raise();
+    gameState = GameState::Outro;
+}
+
+void GameManager::RecordResult(int stageWorld, int stage, Rank rank, int steps, int jumps) {
+    // Without a catalogue the next stage is unknown, so nothing is unlocked or offered.
+    const bool nextInSameWorld = levels && levels->GetNextLevelIndex(stageWorld, stage).world == stageWorld;
+    if (nextInSameWorld) SaveSystem::UnlockLevel(stageWorld, levels->GetNextLevelIndex(stageWorld, stage).level);
+    SaveSystem::UpdateBest(stageWorld, stage, rank);
+    StaticDataManager::UpdateTotalScore();
+    StaticDataManager::UpdateWorldRank(stageWorld);
+    StaticDataManager::UpdateWorldsList();
+    SaveSystem::CheckEnding();
+    const EndingStatus ending = SaveSystem::GetEndingResult();
+    if (ending.ending != EndingResult::None && ending.mustShow) {
+        if (GameManagerHooks::acquireGoalAward) GameManagerHooks::acquireGoalAward(ending.ending);
+        StaticDataManager::ShowEnding();
+    }
+    StageResult result;
+    result.world = stageWorld;
+    result.stage = stage;
+    result.rank = rank;
+    result.best = SaveSystem::GetCurrent(stageWorld, stage).rank;
+    result.steps = steps;
+    result.jumps = jumps;
+    const bool completeQueued = GameManagerHooks::worldHasEvent &&
+                                GameManagerHooks::worldHasEvent(stageWorld, WorldUIEvent::NotificationType::Complete);
+    result.offerNextStage = nextInSameWorld && !completeQueued;
+    result.playingOnPC = PlayingOnPC();
+    if (hudManager) hudManager->ShowResults(result);
+}
+
+void GameManager::Report(const char* eventName, const StageIndex& stage, Rank rank) const {
+    if (!GameManagerHooks::reportLevel) return;
+    GameManagerHooks::reportLevel(eventName, LevelReport{LevelName(stage.world, stage.level), stage.level, stage.world, rank});
+}
+
+// ---- navigation
+
+// A request made while a load is under way is ignored before anything moves: advancing the cursor
+// (or the convention's stage number) for a load that never happens would make the next stage scene
+// believe it is a later stage and record its result there.
+void GameManager::NextLevel() {
+    if (Navigating()) return;
+    numLevel += 1;
+    if (levelByConvention) {
+        LoadLevel(ConventionSceneName(world, numLevel));
+        return;
+    }
+    if (levels) LoadFound(levels->GetNextScene());
+}
+
+void GameManager::PreviousLevel() {
+    if (Navigating()) return;
+    numLevel -= 1;
+    if (levelByConvention) {
+        LoadLevel(ConventionSceneName(world, std::max(numLevel, 1)));
+        return;
+    }
+    if (levels) LoadFound(levels->GetPreviousScene());
+}
+
+void GameManager::LoadFound(const SceneLookup& lookup) {
+    if (lookup.found) LoadLevel(lookup.sceneName);
+}
+
+void GameManager::ResetLevel() {
+    if (Navigating()) return;  // one restart, one report
+    const std::string scene = SceneManager::GetActiveScene().name();
+    Report("level_reset", CurrentStage(), Rank::None);
+    LoadLevel(scene);
+}
+
+void GameManager::GoToMainMenu() {
+    if (Navigating()) return;
+    if (GameManagerHooks::setMenuState) GameManagerHooks::setMenuState(MenuState::StageSelection);
+    LoadLevel(ScenesPath::MainMenu);
+}
+
+void GameManager::ExitGame() { Application::Quit(); }
+
+void GameManager::LoadLevel(const std::string& scene) {
+    if (Navigating()) return;
+    if (GameManagerHooks::transitionTo) {
+        GameManagerHooks::transitionTo(scene);
+    } else if (SceneManager::GetBuildIndexByName(scene) < 0) {
+        // Staying in play beats a stage that waits forever for a scene that will not come.
+        Log::Error("flow", "GameManager: the scene '" + scene + "' is not in the build list");
+        return;
+    } else {
+        SceneManager::LoadScene(scene);
+    }
+    if (hudManager && hudManager->pausePanelOpen()) hudManager->TogglePausePanel();
+    if (EventSystem* events = EventSystem::current()) events->SetEnabled(false);
+    gameState = GameState::Transition;
+}
+
+}  // namespace pobbin

@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/Rank.hpp"
+#include "input/ScreenControlType.hpp"
+#include "platform/Component.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
+
+namespace pobbin {
+
+class GameEvent;
+class IStageHud;
+class ITutorial;
+class LevelScriptableObject;
+
+// The stage's manager: starts the stage, records the result when the goal is reached, carries out
+// the navigation the in-stage screens ask for, and keeps the state others consult before reacting.
+class GameManager : public Component {
+public:
+    enum class GameState : std::int32_t { Tutorial = 0, Playing = 1, Outro = 2, Transition = 3 };
+
+    // The manager of the stage scene being played; the newest one wins.
+    static inline Ref<GameManager> instance;
+
+    // Authored.
+    std::shared_ptr<const LevelScriptableObject> levelData;
+    int numLevel = 0;  // by-convention mode only
+    int world = 0;     // by-convention mode only
+    ITutorial* tutorial = nullptr;
+    bool levelByConvention = false;
+
+    GameState gameState = GameState::Tutorial;
+    IStageHud* hudManager = nullptr;
+    WorldDataScriptableObject* levels = nullptr;
+    Ref<SceneObject> player;
+    bool levelEnded = false;  // set by the goal the moment the hero enters it
+    GameEvent* LevelStarted = nullptr;
+    GameEvent* LevelFinished = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    bool JumpIsAllowed() const;
+    void SetPlayingState();
+    void SetControlType();
+    void SetControlType(ScreenControlType mobileControl);
+    Rank GetCurrentRecord() const;
+    void EndLevel();
+
+    void NextLevel();
+    void PreviousLevel();
+    void ResetLevel();
+    void GoToMainMenu();
+    void ExitGame();
+
+    bool OnTutorial() const { return gameState == GameState::Tutorial; }
+    bool IsPlaying() const { return gameState == GameState::Playing; }
+    static bool PlayingOnPC();
+    // The stage builder hands its thresholds here; they come from the stage's own data instead.
+    void SetLevelParameters(int moves, int jumps);
+
+    // The stage being played: the catalogue's cursor, or (world, numLevel) by convention.
+    StageIndex CurrentStage() const;
+    // "Level" + world (none when 0 or less) + stage with at least two digits: Level205, Level07.
+    static std::string ConventionSceneName(int world, int stage);
+    // "<stage>-<world>", the name the stage reports carry.
+    static std::string LevelName(int world, int stage);
+
+private:
+    void FindSceneParts();
+    void SetUpBudget();
+    void ApplyGroundLook();
+    void EnterTutorialOrPlay();
+    void RecordResult(int stageWorld, int stage, Rank rank, int steps, int jumps);
+    void Report(const char* eventName, const StageIndex& stage, Rank rank) const;
+    void LoadLevel(const std::string& scene);
+    void LoadFound(const SceneLookup& lookup);
+    bool Navigating() const { return gameState == GameState::Transition; }
+};
+
+}  // namespace pobbin

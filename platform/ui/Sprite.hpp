@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Color.hpp"
+#include "platform/Resources.hpp"
+
+namespace pobbin {
+
+// A named picture held by the resource store. The pixels, when there are any, are RGBA bytes in
+// rows from the top; a backend turns them into a texture once (they never change after creation).
+// A sprite without pixels is drawn as a plain white quad tinted by its image's colour.
+class Sprite : public Asset {
+public:
+    // Logs and yields an empty sprite of the given size when the pixel count does not match.
+    static std::shared_ptr<Sprite> Create(std::string name, int width, int height, std::vector<std::uint8_t> rgba = {});
+    static std::shared_ptr<Sprite> Solid(std::string name, int width, int height, Color color);
+    // Registers a sprite factory with the resource store under its name.
+    static void Register(std::string name, std::function<std::shared_ptr<Sprite>()> factory);
+    // The sprite of that name from the resource store, or null (with a log line) when there is none.
+    static std::shared_ptr<Sprite> Load(std::string_view name);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool hasPixels() const { return !pixels_.empty(); }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace pobbin

@@ -59,6 +59,7 @@ int RunWindow(const CommandLine& cl) {
         }
         if (!engine.Frame(delta) || last) break;
     }
+    backend->DetachAudio(engine);
     if (wantShot) {
         if (!written) {
             std::fprintf(stderr, "pobbin: the screenshot %s was not written\n", cl.screenshot->c_str());

@@ -91,7 +91,7 @@ void Frames(bool multisample, int count, double mainEntry) {
     }
     const RenderStats& s = r.backend->renderer().stats();
     std::printf("%s: %d frames at %d x %d, median %.2f ms, 99th percentile %.2f ms, max %.2f ms (%d draw calls, %d instances)\n",
-                multisample ? "4x multisampling" : "no multisampling", count, r.backend->drawableWidth(), r.backend->drawableHeight(),
+                multisample ? "default (4x multisampling on a GPU, single-sampled on software)" : "multisampling off", count, r.backend->drawableWidth(), r.backend->drawableHeight(),
                 Percentile(times, 0.5), Percentile(times, 0.99), *std::max_element(times.begin(), times.end()), s.drawCalls, s.instances);
 }
 
@@ -100,11 +100,11 @@ void Frames(bool multisample, int count, double mainEntry) {
 int main(int argc, char** argv) {
     Log::SetEcho(false);
     int frames = 600;
-    bool both = true;
+    bool both = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
-        if (a == "--default-only") both = false;
+        if (a == "--also-without-multisampling") both = true;
     }
     Frames(true, frames, 0);
     if (both) Frames(false, frames, -1);

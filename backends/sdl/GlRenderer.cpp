@@ -20,6 +20,8 @@
 #include "platform/render/Sky.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TrailRenderer.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "platform/ui/UiDrawList.hpp"
 
 namespace pobbin {
 
@@ -78,7 +80,89 @@ void Uniform3(ShaderProgram& p, const char* name, const Color& c, float scale = 
 
 }  // namespace
 
+GLuint GlRenderer::UiTexture(const UiQuad& quad) {
+    if (quad.sprite && quad.sprite->hasPixels()) {
+        UiSpriteTexture& entry = uiTextures_[quad.sprite.get()];
+        if (entry.texture && entry.sprite.expired()) {
+            glDeleteTextures(1, &entry.texture);
+            entry.texture = 0;
+        }
+        if (!entry.texture) {
+            Bitmap img(quad.sprite->width(), quad.sprite->height());
+            img.rgba = quad.sprite->pixels();
+            entry.texture = TextureCache::Upload(img, true);
+            entry.sprite = quad.sprite;
+        }
+        return entry.texture;
+    }
+    return quad.spriteName.empty() ? textures_.white() : textures_.Get(quad.spriteName);
+}
+
+void GlRenderer::DrawUiQuad(const UiQuad& quad, int height) {
+    GLuint tex = UiTexture(quad);
+    const Color& c = quad.color;
+    const auto h = static_cast<float>(height);
+    for (std::size_t i = 0; i + 2 < quad.triangles.size(); i += 3) {
+        TexturedVertex v[3];
+        for (int k = 0; k < 3; ++k) {
+            const UiVertex& u = quad.triangles[i + static_cast<std::size_t>(k)];
+            // The UI model has y and v upwards; the screen pass has y down and pictures stored top row first.
+            v[k] = {u.position.x, h - u.position.y, 0, u.uv.x, 1 - u.uv.y, c.r, c.g, c.b, c.a};
+        }
+        screen_->AddTriangle(v, tex);
+    }
+}
+
+void GlRenderer::DrawUiText(const UiText& text, int height) {
+    const int size = std::max(4, static_cast<int>(std::lround(text.fontSize)));
+    // Split the runs into lines; each piece keeps its run's colour.
+    struct Piece {
+        std::string text;
+        Color color;
+    };
+    std::vector<std::vector<Piece>> lines(1);
+    for (const TextRun& run : text.runs) {
+        std::size_t start = 0;
+        for (;;) {
+            std::size_t nl = run.text.find('\n', start);
+            std::string part = run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            if (!part.empty()) lines.back().push_back({part, run.color});
+            if (nl == std::string::npos) break;
+            lines.emplace_back();
+            start = nl + 1;
+        }
+    }
+    const auto h = static_cast<float>(height);
+    float left = text.corners[0].x, right = text.corners[2].x;
+    float top = h - text.corners[1].y, bottom = h - text.corners[0].y;
+    const float lineHeight = static_cast<float>(size) * 1.2f;
+    const float block = lineHeight * static_cast<float>(lines.size());
+    const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+    float y = row == 0 ? top : row == 1 ? (top + bottom - block) / 2 : bottom - block;
+    for (const auto& line : lines) {
+        float width = 0;
+        for (const Piece& p : line)
+            if (const auto* t = text_.Get(p.text, size)) width += static_cast<float>(t->width);
+        float x = column == 0 ? left : column == 1 ? (left + right - width) / 2 : right - width;
+        for (const Piece& p : line) x += ScreenText(x, y, p.text, size, p.color);
+        y += lineHeight;
+    }
+}
+
+void GlRenderer::DrawUi(const UiDrawList& list, int height) {
+    for (const UiCanvasDraw& canvas : list.canvases) {
+        for (const UiDrawCommand& command : canvas.commands) {
+            if (const auto* quad = std::get_if<UiQuad>(&command))
+                DrawUiQuad(*quad, height);
+            else if (const auto* label = std::get_if<UiText>(&command))
+                DrawUiText(*label, height);
+        }
+    }
+}
+
 GlRenderer::~GlRenderer() {
+    for (auto& [sprite, entry] : uiTextures_)
+        if (entry.texture) glDeleteTextures(1, &entry.texture);
     meshes_.reset();
     world_.reset();
     screen_.reset();
@@ -351,6 +435,7 @@ float GlRenderer::ScreenText(float x, float y, std::string_view text, int pixelS
 
 void GlRenderer::DrawOverlay(int width, int height, float uiScale, float frameSeconds) {
     if (frameSeconds > 0) smoothedFrame_ += (frameSeconds - smoothedFrame_) * 0.1f;
+    DrawUi(CollectUiDrawList(), height);
     if (DevOverlay::visible()) {
         const int size = static_cast<int>(std::lround(15 * uiScale));
         const float line = static_cast<float>(size) * 1.35f, pad = 8 * uiScale;

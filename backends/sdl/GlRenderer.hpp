@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "backends/sdl/Gl.hpp"
@@ -21,6 +22,10 @@ class SpriteRenderer;
 class BlobShadow;
 class TrailRenderer;
 class ParticleSystem;
+class Sprite;
+struct UiDrawList;
+struct UiQuad;
+struct UiText;
 
 struct RenderStats {
     int drawCalls = 0;
@@ -51,8 +56,14 @@ public:
     // Returns the width drawn, in pixels.
     float ScreenText(float x, float y, std::string_view text, int pixelSize, const Color& color);
 
+    // The user interface's draw list, in screen pixels from the lower-left (as the UI model gives it).
+    void DrawUi(const UiDrawList& list, int height);
+
 private:
     struct Scene3D;
+    void DrawUiQuad(const UiQuad& quad, int height);
+    void DrawUiText(const UiText& text, int height);
+    GLuint UiTexture(const UiQuad& quad);
     void Collect(Engine& engine, Scene3D& out);
     void DrawSky(const Scene3D& scene);
     void DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, bool withSky);
@@ -68,6 +79,11 @@ private:
     GLuint instanceBuffer_ = 0;
     GLuint emptyVao_ = 0;
     std::vector<MeshInstance> instanceData_;
+    struct UiSpriteTexture {
+        std::weak_ptr<const Sprite> sprite;
+        GLuint texture = 0;
+    };
+    std::unordered_map<const Sprite*, UiSpriteTexture> uiTextures_;
     RenderStats stats_;
     float smoothedFrame_ = 1.0f / 60;
     long frames_ = 0;

@@ -35,6 +35,15 @@ void QuadBatch::Add(const TexturedVertex c[4], GLuint texture, BlendMode blend) 
         runs_.push_back({texture, blend, first, 6});
 }
 
+void QuadBatch::AddTriangle(const TexturedVertex c[3], GLuint texture, BlendMode blend) {
+    auto first = static_cast<GLsizei>(vertices_.size());
+    vertices_.insert(vertices_.end(), {c[0], c[1], c[2]});
+    if (!runs_.empty() && runs_.back().texture == texture && runs_.back().blend == blend)
+        runs_.back().count += 3;
+    else
+        runs_.push_back({texture, blend, first, 3});
+}
+
 void QuadBatch::AddQuad(const Vector3 p[4], float u0, float v0, float u1, float v1, const Color& color, GLuint texture,
                         BlendMode blend) {
     const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};

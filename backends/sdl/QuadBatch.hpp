@@ -32,6 +32,7 @@ public:
     void Add(const TexturedVertex corners[4], GLuint texture, BlendMode blend = BlendMode::Alpha);
     void AddQuad(const Vector3 corners[4], float u0, float v0, float u1, float v1, const Color& color, GLuint texture,
                  BlendMode blend = BlendMode::Alpha);
+    void AddTriangle(const TexturedVertex corners[3], GLuint texture, BlendMode blend = BlendMode::Alpha);
     bool empty() const { return vertices_.empty(); }
     // Draws everything added since the last flush; returns the number of draw calls.
     int Flush(ShaderProgram& program, const Matrix4& viewProjection);

@@ -9,7 +9,9 @@
 #include "backends/sdl/Gl.hpp"
 #include "platform/Application.hpp"
 #include "platform/DevOverlay.hpp"
+#include "platform/Engine.hpp"
 #include "platform/Log.hpp"
+#include "platform/audio/AudioSystem.hpp"
 
 namespace pobbin {
 
@@ -73,7 +75,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         for (int i = 0; i < SDL_NumJoysticks(); ++i)
             if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);
     }
-    if (options.audio) b->audio_.Open(nullptr);
     b->lastFrame_ = SDL_GetPerformanceCounter();
     return b;
 }
@@ -156,6 +157,20 @@ float SdlBackend::NextFrameDelta() {
     }
     lastDelta_ = delta;
     return delta;
+}
+
+void SdlBackend::AttachAudio(Engine& engine) {
+    auto* mixer = engine.GetSystem<AudioSystem>();
+    if (!options_.audio || !mixer) return;
+    // The mixer is told before the device starts pulling, so it stops mixing on its own.
+    mixer->SetDeviceAttached(true);
+    if (!audio_.Open([mixer](float* out, int frames, int rate) { mixer->Mix(out, frames, rate); }, AudioSystem::DEFAULT_SAMPLE_RATE))
+        mixer->SetDeviceAttached(false);
+}
+
+void SdlBackend::DetachAudio(Engine& engine) {
+    audio_.Close();
+    if (auto* mixer = engine.GetSystem<AudioSystem>()) mixer->SetDeviceAttached(false);
 }
 
 void SdlBackend::ToggleFullscreen() {

@@ -46,6 +46,11 @@ public:
     void CaptureNextFrame(std::function<void(const Bitmap&)> onCaptured) { capture_ = std::move(onCaptured); }
     Bitmap ReadPixels() const;
 
+    // Plays the engine's mixer through the sound card (silently does nothing without a device);
+    // detach before the engine goes away.
+    void AttachAudio(Engine& engine);
+    void DetachAudio(Engine& engine);
+
     GlRenderer& renderer() { return *renderer_; }
     InputTranslator& input() { return input_; }
     AudioDevice& audio() { return audio_; }

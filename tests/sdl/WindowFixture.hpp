@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@ struct WindowFixture : ::testing::Test {
         std::string error;
         backend = SdlBackend::Create(options, error);
         ASSERT_TRUE(backend) << error;
+        KeepDriverMapped();
         h->engine().SetBackend(backend.get());
         SceneManager::ClearRegistry();
         SceneManager::Register("Demo", BuildDemoScene);
@@ -43,6 +46,15 @@ struct WindowFixture : ::testing::Test {
         backend.reset();
         h.reset();
         SceneManager::ClearRegistry();
+    }
+
+    // Mesa unloads its driver when the last window closes; whatever the driver keeps allocated then
+    // shows up in the leak check with no name. Pinning it keeps its name, so the suppressions for
+    // the graphics libraries (tests/sdl/lsan.supp) apply.
+    static void KeepDriverMapped() {
+        for (const char* driver : {"swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                                   "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"})
+            dlopen(driver, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     }
 
     // Runs frames and returns what the last one showed.

@@ -72,6 +72,7 @@ StageBuilder::StageBuilder(const StageDescription& stage)
 StageBuilder::~StageBuilder() = default;
 
 void StageBuilder::RegisterStageAssets() {
+    StageLook::RegisterSprites();
     for (const char* name : {HERO_START_MOVEMENT, HERO_START_JUMP, HERO_BONK, HERO_IMPOSSIBLE_MOVE, HERO_END_MOVEMENT,
                              PLATFORMS_SHOW_STARTED, PLATFORMS_SHOW_COMPLETED, PICKABLES_SHOW_COMPLETED, GOAL_REACHED})
         GameEvent::Declare(name);
@@ -101,16 +102,16 @@ Vector3 StageBuilder::CellTop(int column, int row) const {
     return stage_.CellPosition(column, row, stage_.At(column, row).level);
 }
 
-// A cube whose top face is the cell's ground at its level.
+// A cube whose top face is the cell's ground at its level. The block itself stays unscaled, so the
+// icons, triggers and markers on it are placed in world units; its look is a scaled child.
 SceneObject* StageBuilder::Platform(int column, int row, int level) {
     SceneObject* o = SceneObject::Create("Platform " + std::to_string(column) + "," + std::to_string(row));
     o->SetTag("Ground");
     o->layer = Layers::NameToLayer("Ground");
     Vector3 top = stage_.CellPosition(column, row, level);
     o->transform().SetPosition(top - Vector3{0, CELL / 2, 0});
-    o->transform().SetLocalScale({CELL, CELL, CELL});
-    o->AddComponent<BoxCollider>();  // a unit box, scaled with the block
-    o->AddComponent<MeshRenderer>(MeshFactory::BevelledCube(), StageLook::Ground(column, row, level));
+    o->AddComponent<BoxCollider>()->size = {CELL, CELL, CELL};
+    BlockLooks::AddCellMesh(*o, StageLook::Ground(column, row, level));
     return o;
 }
 
@@ -118,20 +119,25 @@ void StageBuilder::BuildCell(int column, int row) {
     const auto& cell = stage_.At(column, row);
     if (cell.kind == Kind::Hole || cell.kind == Kind::Piece) return;  // pieces come from StagePieces
     SceneObject* block = Platform(column, row, cell.level);
-    auto paint = [block](const char* name, Color c) { block->GetComponent<MeshRenderer>()->material = BlockLooks::Solid(name, c); };
+    auto paint = [block](const char* name, Color c) {
+        block->GetComponentInChildren<MeshRenderer>()->material = BlockLooks::Solid(name, c);
+    };
     switch (cell.kind) {
         case Kind::Goal: BuildGoal(*block); break;
         case Kind::Start: {
             // The start marker sits on the top face, where the hero stands.
             SceneObject* marker = SceneObject::Create("Start", &block->transform());
-            marker->transform().SetLocalPosition({0, 0.5f, 0});
+            marker->transform().SetLocalPosition({0, CELL / 2, 0});
             marker->AddComponent<InitialPoint>();
             break;
         }
         case Kind::Push: {
             paint("Push", BlockLooks::PUSH);
             auto* push = block->AddComponent<EventBlockPush>();
-            push->iconRenderer = BlockLooks::AddTopIcon(*block, "arrow-1");
+            push->iconRenderer = BlockLooks::AddTopIcon(*block, "push-1");
+            push->push1Sprite = "push-1";
+            push->push2Sprite = "push-2";
+            push->push3Sprite = "push-3";
             push->force = cell.force;
             push->direction = cell.direction;
             break;
@@ -165,9 +171,8 @@ void StageBuilder::BuildCells() {
 
 // The goal: a glowing block with a trigger above it that ends the stage when the hero enters.
 void StageBuilder::BuildGoal(SceneObject& block) {
-    block.GetComponent<MeshRenderer>()->material = StageLook::Goal();
+    block.GetComponentInChildren<MeshRenderer>()->material = StageLook::Goal();
     SceneObject* goal = SceneObject::Create("Goal", &block.transform());
-    goal->transform().SetLocalScale({0.5f, 0.5f, 0.5f});  // back to world units under the cell's scale
     auto* volume = goal->AddComponent<BoxCollider>();
     volume->isTrigger = true;
     volume->center = {0, 1.0f + 0.7f, 0};
@@ -182,8 +187,9 @@ void StageBuilder::BuildGoal(SceneObject& block) {
 void StageBuilder::BuildDoor(SceneObject& block) {
     SceneObject* door = SceneObject::Create("Door", &block.transform());
     door->SetTag("Ground");
-    door->transform().SetLocalPosition({0, 1, 0});
+    door->transform().SetLocalPosition({0, CELL, 0});
     auto* blocker = door->AddComponent<BoxCollider>();
+    blocker->size = {CELL, CELL, CELL};
     SceneObject* shield = SceneObject::Create("Shield", &door->transform());
     shield->transform().SetLocalScale({0.9f, 0.9f, 0.25f});
     BlockLooks::AddCellMesh(*shield, BlockLooks::Ghost("Shield", Color(0.55f, 0.8f, 1, 0.7f)));

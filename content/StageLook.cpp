@@ -1,5 +1,10 @@
 #include "content/StageLook.hpp"
 
+#include <string>
+
+#include "platform/render/Bitmap.hpp"
+#include "platform/render/SpriteLibrary.hpp"
+
 namespace pobbin {
 
 Material StageLook::Ground(int column, int row, int level) {
@@ -22,5 +27,27 @@ Material StageLook::Goal() {
 }
 
 Material StageLook::Hero() { return Material("Hero", HERO_COLOR); }
+
+namespace {
+// A quarter turn clockwise: what pointed up the picture points right.
+Bitmap TurnClockwise(const Bitmap& in) {
+    Bitmap out(in.height, in.width);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const std::uint8_t* from = in.At(y, in.height - 1 - x);
+            std::copy(from, from + 4, out.At(x, y));
+        }
+    return out;
+}
+}  // namespace
+
+void StageLook::RegisterSprites() {
+    for (int force = 1; force <= 3; ++force) {
+        std::string name = "push-" + std::to_string(force);
+        if (SpriteLibrary::Has(name)) continue;
+        if (const Bitmap* arrow = SpriteLibrary::Find("arrow-" + std::to_string(force)))
+            SpriteLibrary::Register(name, TurnClockwise(*arrow));
+    }
+}
 
 }  // namespace pobbin

@@ -11,6 +11,9 @@ struct StageLook {
     static Material Goal();
     static Material Hero();
     static constexpr Color HERO_COLOR{1.0f, 0.46f, 0.55f};
+    // Push arrows pointing along the picture's right, the way the push blocks turn their icons:
+    // "push-1", "push-2", "push-3".
+    static void RegisterSprites();
 };
 
 }  // namespace pobbin

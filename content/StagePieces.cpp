@@ -29,7 +29,7 @@ const Color SWITCH{0.78f, 0.78f, 0.82f, 1};
 const Color PLATE{0.95f, 0.35f, 0.30f, 1};
 
 void Paint(SceneObject& block, Color colour, const std::string& name) {
-    if (auto* r = block.GetComponent<MeshRenderer>()) r->material = BlockLooks::Solid(name, colour);
+    if (auto* r = block.GetComponentInChildren<MeshRenderer>()) r->material = BlockLooks::Solid(name, colour);
 }
 
 // The centre of a piece's cells, at ground level: where a turner turns when it names no pivot.
@@ -84,8 +84,11 @@ SceneObject* StagePieces::BuildMover(const Piece& piece) {
     } else {
         mover = Holder(piece, stage_.CellPosition(piece.cells.front().first, piece.cells.front().second));
     }
-    for (SceneObject* cell : {mover}) Paint(*cell, MOVER, "Mover");
-    for (Transform* child : mover->transform().children()) Paint(child->gameObject(), MOVER, "Mover");
+    if (piece.cells.size() == 1) {
+        Paint(*mover, MOVER, "Mover");
+    } else {
+        for (Transform* child : mover->transform().children()) Paint(child->gameObject(), MOVER, "Mover");
+    }
     auto* m = mover->AddComponent<DispatchableEventMover>();
     m->duration = piece.duration;
     m->movementPattern = piece.path;
@@ -127,10 +130,9 @@ SceneObject* StagePieces::BuildSwitch(const Piece& piece) {
     // The plate: a flat button on the top face whose trigger feels the hero's body. It stays below
     // the band of the blocking rays, so it never reads as a wall.
     SceneObject* plate = SceneObject::Create("Plate", &block->transform());
-    plate->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
     SceneObject* button = SceneObject::Create("Button", &plate->transform());
     button->transform().SetLocalPosition({0, 1.05f, 0});
-    button->transform().SetLocalScale({1.2f, 0.15f, 1.2f});
+    button->transform().SetLocalScale({0.3f, 0.04f, 0.3f});
     BlockLooks::AddCellMesh(*button, BlockLooks::Solid("Plate", PLATE));
     auto* volume = plate->AddComponent<BoxCollider>();
     volume->isTrigger = true;

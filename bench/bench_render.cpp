@@ -1,4 +1,4 @@
-// Frame times of the demo scene in a 1280 x 720 window (run it under xvfb-run with Mesa's software
+// Frame times of stage 1-1 in a 1280 x 720 window (run it under xvfb-run with Mesa's software
 // renderer), and the time from process start to the first frame on screen.
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,8 @@
 
 #include "backends/headless/Harness.hpp"
 #include "backends/sdl/SdlBackend.hpp"
-#include "content/DemoScene.hpp"
+#include "app/SceneList.hpp"
+#include "content/GameAssets.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
 
@@ -67,9 +68,12 @@ Run Open(bool multisample) {
         std::exit(1);
     }
     r.harness->engine().SetBackend(r.backend.get());
-    SceneManager::ClearRegistry();
-    SceneManager::Register("Demo", BuildDemoScene);
-    SceneManager::LoadNow(0);
+    std::string why;
+    if (!RegisterGameAssets(why) || !RegisterGameScenes(why)) {
+        std::fprintf(stderr, "bench_render: %s\n", why.c_str());
+        std::exit(1);
+    }
+    SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName("1-1")));
     return r;
 }
 

@@ -9,7 +9,8 @@
 
 #include "backends/headless/Harness.hpp"
 #include "backends/sdl/SdlBackend.hpp"
-#include "content/DemoScene.hpp"
+#include "app/SceneList.hpp"
+#include "content/GameAssets.hpp"
 #include "platform/SceneManager.hpp"
 
 namespace pobbin {
@@ -20,7 +21,7 @@ inline bool HaveDisplay() {
     return (x && *x) || (w && *w);
 }
 
-// An engine on the real window backend, stepping fixed 1/60 s frames, in the demo scene.
+// An engine on the real window backend, stepping fixed 1/60 s frames, in stage 1-1.
 struct WindowFixture : ::testing::Test {
     std::unique_ptr<Harness> h;
     std::unique_ptr<SdlBackend> backend;
@@ -36,9 +37,9 @@ struct WindowFixture : ::testing::Test {
         ASSERT_TRUE(backend) << error;
         KeepDriverMapped();
         h->engine().SetBackend(backend.get());
-        SceneManager::ClearRegistry();
-        SceneManager::Register("Demo", BuildDemoScene);
-        SceneManager::LoadNow(0);
+        std::string why;
+        ASSERT_TRUE(RegisterGameAssets(why) && RegisterGameScenes(why)) << why;
+        SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName("1-1")));
     }
 
     void TearDown() override {

@@ -27,18 +27,22 @@ SceneObject* Find(const std::string& name) {
     return nullptr;
 }
 
-// The hero's body: a strong pinkish red, unlike any block of the demo.
+// The hero's body: a strong pinkish red, unlike any block of the stage.
 bool IsHeroColour(const std::uint8_t* p) {
     float r = p[0], g = p[1], b = p[2];
     return r > 150 && g < 0.55f * r && b < 0.62f * r && b > 0.2f * r;
 }
 
-int HeroPixelsNearCentre(const Bitmap& img) {
+// The camera frames the whole stage, so the hero stands well inside the picture, away from its edges.
+int HeroPixelsInView(const Bitmap& img) {
     int n = 0;
-    for (int y = img.height / 4; y < img.height * 3 / 4; ++y)
-        for (int x = img.width * 3 / 10; x < img.width * 7 / 10; ++x) n += IsHeroColour(img.At(x, y));
+    for (int y = img.height / 10; y < img.height * 9 / 10; ++y)
+        for (int x = img.width / 10; x < img.width * 9 / 10; ++x) n += IsHeroColour(img.At(x, y));
     return n;
 }
+
+// Frames until the opening show has lifted the platforms and the hero into place.
+constexpr int AFTER_SHOW = 240;
 
 int DistinctColours(const Bitmap& img) {
     std::set<int> seen;
@@ -48,15 +52,16 @@ int DistinctColours(const Bitmap& img) {
 
 using WindowTest = WindowFixture;
 
-TEST_F(WindowTest, DemoSceneShowsManyColoursAndTheHeroNearTheCentre) {
-    Bitmap shot = Run(30);  // half a second: the hero rests on the centre block
+TEST_F(WindowTest, FirstStageShowsManyColoursAndTheHero) {
+    Bitmap shot = Run(AFTER_SHOW);
     ASSERT_EQ(shot.width, backend->drawableWidth());
     ASSERT_GE(shot.width, 1280);
     ASSERT_GE(shot.height, 720);
-    EXPECT_GT(DistinctColours(shot), 800) << "a blank or flat frame";
-    EXPECT_GT(HeroPixelsNearCentre(shot), 400);
+    // The sky alone gives a few dozen; the lit blocks, icons and the hero give hundreds more.
+    EXPECT_GT(DistinctColours(shot), 250) << "a blank or flat frame";
+    EXPECT_GT(HeroPixelsInView(shot), 200);
 
-    auto path = h->dataFolder() / "demo.png";
+    auto path = h->dataFolder() / "stage.png";
     ASSERT_TRUE(PngEncoder::Write(shot, path.string()));
     auto bytes = Storage::ReadAll(path);
     ASSERT_TRUE(bytes.has_value());
@@ -66,7 +71,9 @@ TEST_F(WindowTest, DemoSceneShowsManyColoursAndTheHeroNearTheCentre) {
 TEST_F(WindowTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
     SceneObject* hero = Find("Hero");
     ASSERT_NE(hero, nullptr);
-    auto* renderer = hero->GetComponent<MeshRenderer>();
+    auto* renderer = hero->GetComponentInChildren<MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    Run(AFTER_SHOW);
     struct Case {
         const char* what;
         bool active, enabled;
@@ -77,9 +84,9 @@ TEST_F(WindowTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
     for (const Case& c : cases) {
         hero->SetActive(c.active);
         renderer->SetEnabled(c.enabled);
-        int pixels = HeroPixelsNearCentre(Run(30));
+        int pixels = HeroPixelsInView(Run(30));
         if (c.seen)
-            EXPECT_GT(pixels, 400) << c.what;
+            EXPECT_GT(pixels, 200) << c.what;
         else
             EXPECT_LT(pixels, 20) << c.what;
     }
@@ -130,7 +137,7 @@ TEST_F(WindowTest, SeveralSecondsOfPlayRaiseNoOpenGLError) {
     auto* ps = sparks->AddComponent<ParticleSystem>();
     ps->burstCount = 80;
     ps->additive = true;
-    if (SceneObject* block = Find("Ground")) Object::Destroy(block);
+    if (SceneObject* block = Object::FindWithTag("Ground")) Object::Destroy(block);
     Run(60);
     if (SceneObject* hero = Find("Hero")) hero->SetActive(false);
     Run(60);
@@ -144,8 +151,8 @@ TEST_F(WindowTest, SeveralSecondsOfPlayRaiseNoOpenGLError) {
 TEST_F(WindowTest, CubesSharingAMeshAreDrawnTogether) {
     Run(2);
     const RenderStats& s = backend->renderer().stats();
-    // 25 blocks and 12 cloud puffs among the instances, in a handful of draw calls.
-    EXPECT_GE(s.instances, 25 + 12);
+    // The six blocks of the first stage among the instances, in a handful of draw calls.
+    EXPECT_GE(s.instances, 6);
     EXPECT_LE(s.drawCalls, 16);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/StageDevOverlay.hpp"
 #include "content/StageLook.hpp"
 #include "content/StagePieces.hpp"
 #include "core/LevelScriptableObject.hpp"
@@ -278,6 +279,7 @@ void StageBuilder::BuildManagers() {
     auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
     gm->levelData = Thresholds();
     gm->levels = WorldDataScriptableObject::GetWorldData();
+    SceneObject::Create("Developer overlay")->AddComponent<StageDevOverlay>()->hero = hero_;
 }
 
 // The opening show: platforms and pickables rise when the stage starts, and the hero's controls come

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/StageDevOverlay.hpp"
+#include "content/StageEndWithoutResults.hpp"
 #include "content/StageLook.hpp"
 #include "content/StagePieces.hpp"
 #include "core/LevelScriptableObject.hpp"
@@ -280,6 +281,10 @@ void StageBuilder::BuildManagers() {
     gm->levelData = Thresholds();
     gm->levels = WorldDataScriptableObject::GetWorldData();
     SceneObject::Create("Developer overlay")->AddComponent<StageDevOverlay>()->hero = hero_;
+    Ref<StageEndWithoutResults> end = SceneObject::Create("Stage end")->AddComponent<StageEndWithoutResults>();
+    Wire("LevelFinished", [end] {
+        if (end) end->OnLevelFinished();
+    });
 }
 
 // The opening show: platforms and pickables rise when the stage starts, and the hero's controls come

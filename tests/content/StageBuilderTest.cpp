@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/SceneList.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageBuilder.hpp"
@@ -12,6 +13,7 @@
 #include "platform/Layers.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
+#include "progress/SaveSystem.hpp"
 #include "stages/StageFile.hpp"
 
 using namespace pobbin;
@@ -68,6 +70,34 @@ TEST_F(StageBuilderTest, PlacesPiecesWithTheirTagsAndLayers) {
     }
     h.Step(2);
     EXPECT_EQ(CollectableManager::instance->max(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StageFlowTest, TheGoalRecordsTheResultAndGoesOnToTheNextStage) {
+    Harness h;
+    std::string error;
+    ASSERT_TRUE(RegisterGameAssets(error)) << error;
+    ASSERT_TRUE(RegisterGameScenes(error)) << error;
+    SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName("1-1")));
+    Ref<UnitMovement> hero = Object::FindWithTag("Player")->GetComponent<UnitMovement>();
+    auto controlsOn = [&] {
+        const GameManager* gm = GameManager::instance.Get();
+        return hero && gm && gm->IsPlaying() && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled() &&
+               hero->playerState == UnitMovement::UnitState::Idle;
+    };
+    for (const char* key : {"Up", "Right", "Right", "Up", "Up"}) {
+        ASSERT_TRUE(h.StepUntil(controlsOn, 10)) << key;
+        h.input().Press(key);
+        h.Step();
+        h.input().Release(key);
+        h.Step();
+    }
+    ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "Level102"; }, 6));
+    EXPECT_EQ(SaveSystem::GetCurrent(1, 1).rank, Rank::Gold) << "the result is in the save";
+    EXPECT_TRUE(SaveSystem::GetCurrent(1, 2).unlocked);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "flow/GameManager.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "mechanics/CollectableManager.hpp"
+#include "platform/BoxCollider.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
@@ -114,6 +115,19 @@ void StageRunner::Observe(PlayReport& report) const {
         report.row = row;
     }
     report.facing = hero_->facingDirection;
+}
+
+std::string StageRunner::StateKey() const {
+    auto round = [](float v) { return std::to_string(std::lround(v * 4)); };
+    Vector3 p = hero_->transform().position();
+    std::string key = round(p.x) + "," + round(p.y) + "," + round(p.z) + ":" + ToString(hero_->facingDirection);
+    for (SceneObject* g : Object::FindGameObjectsWithTag("Ground")) {
+        Vector3 q = g->transform().position();
+        const auto* box = g->GetComponent<BoxCollider>();
+        key += "|" + round(q.x) + "," + round(q.y) + "," + round(q.z) + (box && box->enabled() ? "" : "x");
+    }
+    if (const CollectableManager* cm = CollectableManager::instance.Get()) key += "|p" + std::to_string(cm->count());
+    return key;
 }
 
 PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) {

@@ -42,6 +42,9 @@ public:
     // False (with error) when a move is not one of U R D L J.
     static bool CheckMoves(std::string_view moves, std::string& error);
     PlayReport Play(std::string_view moves, std::ostream* trace = nullptr);
+    // What the stage looks like now, for a search to know a position it has seen: the hero's cell
+    // and facing, every platform's place and whether it is there, the items collected.
+    std::string StateKey() const;
 
     static constexpr double STUCK_SECONDS = 600;
 

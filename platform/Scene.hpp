@@ -29,10 +29,14 @@ private:
     friend class Engine;
     friend class SceneObject;
 
+    // Removal leaves a hole where the object was, found through the object's own index, and
+    // Compact closes the holes once a frame, so taking down n objects costs O(n) and the survivors
+    // keep their creation order.
     std::unique_ptr<SceneObject> Release(SceneObject& object);
     void Adopt(std::unique_ptr<SceneObject> object);
     void Remove(SceneObject& object);
     void Compact();
+    std::unique_ptr<SceneObject>* SlotOf(SceneObject& object);
 
     std::string name_;
     int buildIndex_;

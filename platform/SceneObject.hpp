@@ -109,6 +109,7 @@ private:
     }
 
     Scene* scene_;
+    std::size_t sceneIndex_ = 0;  // where the scene keeps it, so removal needs no search
     Transform transform_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;

@@ -32,7 +32,7 @@ Vector3 Transform::lossyScale() const {
     return Vector3::Scale(parent_->lossyScale(), localScale_);
 }
 
-void Transform::SetPosition(const Vector3& p) {
+void Transform::SetPositionInHierarchy(const Vector3& p) {
     localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p;
     MarkChanged();
 }

@@ -34,7 +34,15 @@ public:
     Vector3 position() const;
     Quaternion rotation() const;
     Vector3 lossyScale() const;
-    void SetPosition(const Vector3& p);
+    void SetPosition(const Vector3& p) {
+        // A root without children, what nearly every tween moves, is two stores and no matrices.
+        if (!parent_ && children_.empty()) {
+            localPosition_ = p;
+            hasChanged = true;
+            return;
+        }
+        SetPositionInHierarchy(p);
+    }
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
@@ -70,13 +78,16 @@ private:
     friend class Engine;
     void MarkChanged();
     void DetachFromParent();
+    void SetPositionInHierarchy(const Vector3& p);
 
-    SceneObject& owner_;
-    Vector3 localPosition_{};
-    Quaternion localRotation_{};
-    Vector3 localScale_{1, 1, 1};
+    // What a position write reads and writes sits next to hasChanged, so it spans as few cache
+    // lines as it can.
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    Vector3 localPosition_{};
+    SceneObject& owner_;
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
 };
 
 }  // namespace pobbin

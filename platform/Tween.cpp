@@ -49,6 +49,7 @@ bool IsFloatChannel(TweenChannel c) {
 
 Tween& FixStart(Tween& t, TweenNode* n, bool fits, const char* kind, const TweenValue& v) {
     if (n && Accepts(fits, kind)) {
+        n->Settle();
         n->from = v;
         n->startFixed = true;
     }
@@ -58,6 +59,7 @@ Tween& FixStart(Tween& t, TweenNode* n, bool fits, const char* kind, const Tween
 
 Tween& Tween::Eased(Ease ease) {
     if (!node_) return *this;
+    node_->Settle();
     if (node_->IsSequence())
         Log::Warning("tween", "a sequence runs its timeline linearly; ease its tweens instead");
     else
@@ -67,6 +69,7 @@ Tween& Tween::Eased(Ease ease) {
 
 Tween& Tween::Delayed(float seconds) {
     if (!node_ || SpanLocked(*node_, "Delayed")) return *this;
+    node_->Settle();
     if (!(seconds >= 0)) {
         Log::Warning("tween", "a negative delay was treated as 0");
         seconds = 0;
@@ -77,6 +80,7 @@ Tween& Tween::Delayed(float seconds) {
 
 Tween& Tween::Looped(int count, LoopStyle style) {
     if (!node_ || SpanLocked(*node_, "Looped")) return *this;
+    node_->Settle();
     if (count == 0 || count < LOOP_FOREVER) {
         Log::Warning("tween", "a loop count below 1 was treated as 1");
         count = 1;
@@ -91,12 +95,16 @@ Tween& Tween::Looped(int count, LoopStyle style) {
 }
 
 Tween& Tween::Snapped(bool on) {
-    if (node_) node_->snapped = on;
+    if (!node_) return *this;
+    node_->Settle();
+    node_->snapped = on;
     return *this;
 }
 
 Tween& Tween::Unscaled(bool on) {
-    if (node_) node_->unscaled = on;
+    if (!node_) return *this;
+    node_->Settle();
+    node_->unscaled = on;
     return *this;
 }
 
@@ -106,7 +114,9 @@ Tween& Tween::WhenDone(std::function<void()> callback) {
 }
 
 Tween& Tween::Bind(TweenTarget owner) {
-    if (node_) node_->SetOwner(owner.life ? owner.life : (owner.key ? TweenTarget::DeadToken() : nullptr));
+    if (!node_) return *this;
+    node_->Settle();
+    node_->SetOwner(owner.life ? owner.life : (owner.key ? TweenTarget::DeadToken() : nullptr));
     return *this;
 }
 
@@ -143,7 +153,9 @@ Tween& Tween::StartAt(const Color& value) {
 }
 
 void Tween::Hold() {
-    if (node_ && !Driven(*node_, "Hold")) node_->held = true;
+    if (!node_ || Driven(*node_, "Hold")) return;
+    node_->Settle();
+    node_->held = true;
 }
 
 void Tween::Resume() {
@@ -152,6 +164,7 @@ void Tween::Resume() {
 
 void Tween::Replay() {
     if (!node_ || Driven(*node_, "Replay")) return;
+    node_->Settle();
     if (!node_->TargetsAlive()) return;  // nothing left to animate
     ++node_->epoch;
     node_->held = false;
@@ -176,7 +189,7 @@ bool Tween::ended() const { return !node_ || node_->state != TweenState::Playing
 bool Tween::completed() const { return node_ && node_->state == TweenState::Completed; }
 bool Tween::held() const { return node_ && node_->held; }
 bool Tween::running() const { return node_ && node_->state == TweenState::Playing && !node_->held; }
-float Tween::elapsed() const { return node_ ? static_cast<float>(node_->elapsed) : 0.0f; }
+float Tween::elapsed() const { return node_ ? static_cast<float>(node_->CurrentElapsed()) : 0.0f; }
 float Tween::duration() const { return node_ ? node_->duration : 0.0f; }
 float Tween::totalDuration() const { return node_ ? static_cast<float>(node_->Span()) : 0.0f; }
 

@@ -5,12 +5,12 @@
 
 #include "platform/Transform.hpp"
 #include "platform/TweenShapes.hpp"
+#include "platform/TweenSystem.hpp"
 
 namespace pobbin {
 
 namespace {
-// Frame times are sums of float steps; a hair short of the end still counts as the end.
-constexpr double TIME_EPS = 1e-6;
+constexpr double TIME_EPS = TWEEN_TIME_EPS;
 // A tiny sequence looping for ever must not stall a frame running thousands of rounds.
 constexpr int MAX_ROUNDS_PER_STEP = 1000;
 
@@ -35,6 +35,12 @@ void TweenNode::SetOwner(std::shared_ptr<Liveness> life) {
     ownerAlive = ownerLife.get();
 }
 
+void TweenNode::Settle() {
+    if (packedIn) packedIn->Unpack(*this);
+}
+
+double TweenNode::CurrentElapsed() const { return packedIn ? packedIn->PackedElapsed(*this) : elapsed; }
+
 double TweenNode::Span() const {
     if (loops == LOOP_FOREVER) return std::numeric_limits<double>::infinity();
     return static_cast<double>(delay) + static_cast<double>(duration) * loops;
@@ -55,6 +61,7 @@ void TweenNode::Begin() {
 }
 
 void TweenNode::CaptureStart() {
+    Settle();
     startFixed = true;
     if (access) {
         from = access->get();
@@ -213,6 +220,7 @@ void TweenNode::Rearm() {
 }
 
 void TweenNode::FinishNow() {
+    Settle();
     if (state != TweenState::Playing) return;
     if (loops == LOOP_FOREVER) {
         // Finishing an endless loop ends the round it is in.
@@ -225,6 +233,7 @@ void TweenNode::FinishNow() {
 }
 
 void TweenNode::Rewind() {
+    Settle();
     if (everStarted && TargetsAlive()) {
         if (IsSequence()) {
             TweenPass pass{this, epoch};

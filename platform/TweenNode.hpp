@@ -15,6 +15,10 @@
 namespace pobbin {
 
 class Transform;
+class TweenSystem;
+
+// Frame times are sums of float steps; a hair short of the end still counts as the end.
+inline constexpr double TWEEN_TIME_EPS = 1e-6;
 
 // Up to four floats: a float, a Vector2, a Vector3, a colour or a quaternion, stored flat so one
 // tween type can animate any of them without a per-property class.
@@ -92,6 +96,10 @@ public:
     Liveness* targetAlive = nullptr;  // cached from targetLife, which keeps it valid
     Liveness* ownerAlive = nullptr;   // cached from ownerLife
     TweenValue from, to;
+    // While set, the system plays this tween from its packed list and `elapsed` above is stale:
+    // anything that reads or changes the tween settles it first (see Settle).
+    TweenSystem* packedIn = nullptr;
+    std::size_t slot = 0;  // its place in that list, valid while packedIn is set
 
     // Cold.
     int round = 0;  // the loop round reached, for sequences
@@ -143,7 +151,15 @@ public:
     void FinishNow();
     // Back to the start values, ready to play again.
     void Rewind();
-    void EndQuietly() { state = TweenState::Cancelled; }
+    void EndQuietly() {
+        Settle();
+        state = TweenState::Cancelled;
+    }
+    // Takes the tween off the system's packed path, bringing its own fields up to date, so it can
+    // be changed freely; the system packs it again once it plays plainly.
+    void Settle();
+    // Seconds into the tween, also while it is packed.
+    double CurrentElapsed() const;
 
 private:
     void SeekProperty(double time, TweenPass& pass);

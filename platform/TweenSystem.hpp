@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "platform/EngineSystem.hpp"
+#include "platform/Ease.hpp"
+#include "platform/Ref.hpp"
+#include "platform/Vector3.hpp"
 
 namespace pobbin {
 
+class Transform;
 class TweenNode;
 
 // Plays every tween of the running engine at the engine's tween step (after Update and the
@@ -37,11 +41,42 @@ public:
     std::uint32_t NextSeed() { return seed_ = seed_ * 1664525u + 1013904223u; }
 
 private:
-    void AdmitPending();
-    void DropEnded();
-    void Prefetch(std::size_t i, std::size_t count) const;
+    friend class TweenNode;
 
-    std::vector<std::shared_ptr<TweenNode>> active_;
+    // A playing tween's place in the update. Most running tweens are plain world-position moves
+    // of one object; while a tween is one (`packed`), everything a frame of it needs is copied here,
+    // so the update walks one flat array and never visits the node, which lies elsewhere on the heap.
+    // The slot is then the truth for the elapsed time; the node settles before anything else
+    // reads or changes it. Every other tween (and a packed one on its last frame) plays through its node.
+    struct Slot {
+        Transform* transform = nullptr;
+        Liveness* targetAlive = nullptr;
+        Liveness* ownerAlive = nullptr;
+        double elapsed = 0;
+        Vector3 from, to;
+        float delay = 0;
+        float duration = 0;
+        Ease ease = DEFAULT_EASE;
+        bool unscaled = false;
+        bool packed = false;
+    };
+
+    void AdmitPending();
+    static bool StepPacked(Slot& slot, float scaledDelta, float unscaledDelta);
+    bool StepNode(std::size_t i, float scaledDelta, float unscaledDelta);
+    void PackIfPlain(std::size_t i);
+    void Unpack(TweenNode& node);
+    double PackedElapsed(const TweenNode& node) const;
+    void DropEnded();
+    void Compact();
+    void Prefetch(std::size_t i, std::size_t count) const;
+    std::vector<std::shared_ptr<TweenNode>> Roots() const;
+
+    // In the order the tweens were admitted; a dropped tween leaves a hole (null node, unpacked
+    // slot) until enough holes gather to be worth closing.
+    std::vector<Slot> slots_;
+    std::vector<std::shared_ptr<TweenNode>> nodes_;
+    std::size_t holes_ = 0;
     std::vector<std::shared_ptr<TweenNode>> pending_;
     std::uint32_t seed_ = 12345u;
 };

@@ -561,5 +561,74 @@ TEST(Tween, MisuseLogsAndCarriesOn) {
     ExpectNear(o->transform().position(), {1, 0, 0}, 0);
 }
 
+// A plain world-position move is played from the system's packed list, any accessor tween through
+// its node: driven alike, with every control used mid-flight, the two must agree frame by frame.
+TEST(Tween, PlainMovesObeyEveryControlMidFlightExactlyLikeOtherTweens) {
+    Harness h;
+    SceneObject* a = MakeObject();
+    SceneObject* b = MakeObject();
+    Transform& tb = b->transform();
+    int doneA = 0, doneB = 0;
+    Tween moved = Tweens::MoveTo(a->transform(), {10, 4, -2}, 1).WhenDone([&] { ++doneA; });
+    Tween accessed = Tweens::Vector3To(
+                         b, [&tb] { return tb.position(); }, [&tb](const Vector3& p) { tb.SetPosition(p); },
+                         {10, 4, -2}, 1)
+                         .WhenDone([&] { ++doneB; });
+    auto both = [&](auto&& call) {
+        call(moved);
+        call(accessed);
+    };
+    for (int frame = 0; frame < 150; ++frame) {
+        if (frame == 10) both([](Tween& t) { t.Eased(Ease::InOutSine); });
+        if (frame == 20) both([](Tween& t) { t.Hold(); });
+        if (frame == 25) both([](Tween& t) { t.Resume(); });
+        if (frame == 30) both([](Tween& t) { t.StartAt(Vector3{-5, 0, 0}); });
+        if (frame == 40) both([](Tween& t) { t.Replay(); });
+        if (frame == 70) both([](Tween& t) { t.Cancel(); });
+        if (frame == 75) both([](Tween& t) { t.Replay(); });
+        h.Step();
+        ASSERT_EQ(a->transform().position(), b->transform().position()) << "frame " << frame;
+        ASSERT_EQ(moved.elapsed(), accessed.elapsed()) << "frame " << frame;
+        ASSERT_EQ(moved.running(), accessed.running()) << "frame " << frame;
+        ASSERT_EQ(moved.completed(), accessed.completed()) << "frame " << frame;
+    }
+    EXPECT_EQ(doneA, 1);
+    EXPECT_EQ(doneB, 1);
+    EXPECT_EQ(a->transform().position(), (Vector3{10, 4, -2}));
+}
+
+// A callback of a tween updated earlier in the pass reaches into plain moves updated after it.
+TEST(Tween, CallbacksReachPlainMovesLaterInTheSamePass) {
+    Harness h;
+    SceneObject* o = MakeObject();
+    SceneObject* doomed = MakeObject();
+    Tween cancelled, finished, orphaned;
+    bool finishedDone = false;
+    Tween trigger = Tweens::MoveAxisTo(o->transform(), Axis::X, 1, 5 * FRAME).WhenDone([&] {
+        cancelled.Cancel();
+        finished.Finish();
+        Engine::Current().DestroyNow(*doomed);
+    });
+    SceneObject* c = MakeObject();
+    SceneObject* f = MakeObject();
+    cancelled = Tweens::MoveTo(c->transform(), {0, 10, 0}, 1);
+    finished = Tweens::MoveTo(f->transform(), {0, 10, 0}, 1).WhenDone([&] { finishedDone = true; });
+    orphaned = Tweens::MoveTo(doomed->transform(), {0, 10, 0}, 1);
+    for (int i = 0; i < 4; ++i) h.Step();
+    float y = c->transform().position().y;
+    EXPECT_GT(y, 0.0f);
+    EXPECT_NEAR(cancelled.elapsed(), 4 * FRAME, 1e-5f);
+    h.Step();
+    EXPECT_TRUE(trigger.completed());
+    EXPECT_EQ(c->transform().position().y, y) << "cancelled before its turn in the pass";
+    EXPECT_TRUE(cancelled.ended());
+    EXPECT_TRUE(finishedDone);
+    EXPECT_EQ(f->transform().position().y, 10.0f);
+    EXPECT_TRUE(orphaned.ended());
+    EXPECT_FALSE(orphaned.completed());
+    h.Step();
+    EXPECT_EQ(TweenSystem::Current()->liveCount(), 0u);
+}
+
 }  // namespace
 }  // namespace pobbin

@@ -224,7 +224,10 @@ void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, floa
     glClearColor(clear.r, clear.g, clear.b, 1);
     glDepthMask(GL_TRUE);
     glDisable(GL_DITHER);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // With a sky every pixel is drawn anyway (world or sky), so only depth needs clearing: one
+    // full-screen write less, which software renderers feel.
+    bool skyCovers = scene.camera && scene.camera->clearMode == Camera::ClearMode::Sky;
+    glClear(skyCovers ? GL_DEPTH_BUFFER_BIT : (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT));
 
     if (scene.camera) {
         float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));

@@ -79,14 +79,9 @@ SceneObject* StagePieces::Holder(const Piece& piece, const Vector3& at) {
 SceneObject* StagePieces::BuildMover(const Piece& piece) {
     SceneObject* mover = nullptr;
     if (piece.cells.size() == 1) {
-        auto [c, r] = piece.cells.front();
-        mover = platform_(c, r, stage_.At(c, r).level);
+        mover = SingleCell(piece, MOVER, "Mover");
     } else {
         mover = Holder(piece, stage_.CellPosition(piece.cells.front().first, piece.cells.front().second));
-    }
-    if (piece.cells.size() == 1) {
-        Paint(*mover, MOVER, "Mover");
-    } else {
         for (Transform* child : mover->transform().children()) Paint(child->gameObject(), MOVER, "Mover");
     }
     auto* m = mover->AddComponent<DispatchableEventMover>();
@@ -98,10 +93,16 @@ SceneObject* StagePieces::BuildMover(const Piece& piece) {
     return mover;
 }
 
-SceneObject* StagePieces::BuildBarrier(const Piece& piece) {
+// A piece of one cell: its platform, painted.
+SceneObject* StagePieces::SingleCell(const Piece& piece, Color colour, const std::string& look) {
     auto [c, r] = piece.cells.front();
-    SceneObject* barrier = platform_(c, r, stage_.At(c, r).level);
-    Paint(*barrier, BARRIER, "Barrier");
+    SceneObject* block = platform_(c, r, stage_.At(c, r).level);
+    Paint(*block, colour, look);
+    return block;
+}
+
+SceneObject* StagePieces::BuildBarrier(const Piece& piece) {
+    SceneObject* barrier = SingleCell(piece, BARRIER, "Barrier");
     auto* b = barrier->AddComponent<DispatchableEventBarrier>();
     b->duration = piece.duration;
     b->elevationLevel = piece.elevation;
@@ -123,9 +124,7 @@ SceneObject* StagePieces::BuildTurner(const Piece& piece) {
 }
 
 SceneObject* StagePieces::BuildSwitch(const Piece& piece) {
-    auto [c, r] = piece.cells.front();
-    SceneObject* block = platform_(c, r, stage_.At(c, r).level);
-    Paint(*block, SWITCH, "Switch");
+    SceneObject* block = SingleCell(piece, SWITCH, "Switch");
     block->AddComponent<LateEventSwitch>();
     // The plate: a flat button on the top face whose trigger feels the hero's body. It stays below
     // the band of the blocking rays, so it never reads as a wall.

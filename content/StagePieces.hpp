@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "platform/Color.hpp"
 #include "stages/StageDescription.hpp"
 
 namespace pobbin {
@@ -29,6 +31,7 @@ private:
     SceneObject* BuildTurner(const StageDescription::Piece& piece);
     SceneObject* BuildSwitch(const StageDescription::Piece& piece);
     SceneObject* Holder(const StageDescription::Piece& piece, const Vector3& at);
+    SceneObject* SingleCell(const StageDescription::Piece& piece, Color colour, const std::string& look);
     void AddCountdown(SceneObject& object, const StageDescription::Piece& piece);
     void FinishWarps();
     void FinishSwappers();

@@ -10,6 +10,7 @@
 #include "app/SaveCommand.hpp"
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
+#include "content/StageBuilder.hpp"
 #ifdef POBBIN_HAVE_SDL
 #include "app/WindowRunner.hpp"
 #endif
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl->dataDir) Storage::SetDataFolder(*cl->dataDir);
+    if (cl->seed) StageBuilder::randomSeed = *cl->seed;
     if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
         std::fprintf(stderr, "pobbin: %s\n", error.c_str());
         return 2;

@@ -305,6 +305,7 @@ void StageBuilder::BuildShow() {
     Ref<StartPickables> k = pickables;
     Ref<UnitAnimationListener> hero = hero_->GetComponent<UnitAnimationListener>();
     Wire("LevelStarted", [p, k] {
+        if (p && randomSeed) p->SetSeed(*randomSeed);
         if (p) p->PlayAnimation();
         if (k) k->PlayAnimation();
     });

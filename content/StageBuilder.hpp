@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "stages/StageDescription.hpp"
@@ -33,6 +35,8 @@ public:
     static constexpr const char* PLATFORMS_SHOW_COMPLETED = "PlatformsShowCompleted";
     static constexpr const char* PICKABLES_SHOW_COMPLETED = "PickablesShowCompleted";
     static constexpr const char* GOAL_REACHED = "GoalReached";
+    // With --seed the opening show's random delays repeat from run to run.
+    static inline std::optional<std::uint32_t> randomSeed;
     // Declares the shared event assets and the templates stages use; safe to call again.
     static void RegisterStageAssets();
 

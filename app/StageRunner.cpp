@@ -118,15 +118,20 @@ void StageRunner::Observe(PlayReport& report) const {
 }
 
 std::string StageRunner::StateKey() const {
-    auto round = [](float v) { return std::to_string(std::lround(v * 4)); };
-    Vector3 p = hero_->transform().position();
-    std::string key = round(p.x) + "," + round(p.y) + "," + round(p.z) + ":" + ToString(hero_->facingDirection);
+    std::string key;
+    // Quarter units: finer than any resting place, coarser than float noise.
+    auto add = [&key](const Vector3& v) {
+        for (float c : {v.x, v.y, v.z}) key.append(std::to_string(std::lround(c * 4))).append(",");
+    };
+    add(hero_->transform().position());
+    key.append(ToString(hero_->facingDirection));
     for (SceneObject* g : Object::FindGameObjectsWithTag("Ground")) {
-        Vector3 q = g->transform().position();
+        key.append("|");
+        add(g->transform().position());
         const auto* box = g->GetComponent<BoxCollider>();
-        key += "|" + round(q.x) + "," + round(q.y) + "," + round(q.z) + (box && box->enabled() ? "" : "x");
+        if (!box || !box->enabled()) key.append("x");
     }
-    if (const CollectableManager* cm = CollectableManager::instance.Get()) key += "|p" + std::to_string(cm->count());
+    if (const CollectableManager* cm = CollectableManager::instance.Get()) key.append("|p").append(std::to_string(cm->count()));
     return key;
 }
 

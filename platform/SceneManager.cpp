@@ -21,8 +21,24 @@ std::vector<Entry>& Registry() {
 
 bool ValidIndex(int index) { return index >= 0 && index < static_cast<int>(Registry().size()); }
 
-void ReportUnknown(const std::string& what) {
-    Log::Error("scenes", "scene " + what + " is not in the build list");
+void ReportUnknown(std::string_view what) {
+    std::string line = "scene ";
+    line.append(what).append(" is not in the build list");
+    Log::Error("scenes", line);
+}
+
+// "#3": a build index as the log names it. Built by appending, which also keeps an old compiler's
+// false alarm about overlapping copies in `"#" + std::to_string(i)` quiet.
+std::string IndexName(int index) {
+    std::string name = "#";
+    name += std::to_string(index);
+    return name;
+}
+
+std::string Quoted(std::string_view sceneName) {
+    std::string name = "'";
+    name.append(sceneName).append("'");
+    return name;
 }
 
 // The asynchronous load: the first frame end reports 0.9 (ready), the next one loads and reports 1.
@@ -63,7 +79,7 @@ int SceneManager::GetBuildIndexByName(std::string_view name) {
 
 Scene* SceneManager::LoadNow(int index, LoadSceneMode mode) {
     if (!ValidIndex(index)) {
-        ReportUnknown("#" + std::to_string(index));
+        ReportUnknown(IndexName(index));
         return nullptr;
     }
     Engine& engine = Engine::Current();
@@ -81,19 +97,19 @@ Scene* SceneManager::LoadNow(int index, LoadSceneMode mode) {
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     int index = GetBuildIndexByName(name);
-    if (index < 0) return ReportUnknown("'" + std::string(name) + "'");
+    if (index < 0) return ReportUnknown(Quoted(name));
     LoadScene(index, mode);
 }
 
 void SceneManager::LoadScene(int index, LoadSceneMode mode) {
-    if (!ValidIndex(index)) return ReportUnknown("#" + std::to_string(index));
+    if (!ValidIndex(index)) return ReportUnknown(IndexName(index));
     Engine::Current().QueueSceneSwitch([index, mode] { LoadNow(index, mode); });
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     int index = GetBuildIndexByName(name);
     if (index < 0) {
-        ReportUnknown("'" + std::string(name) + "'");
+        ReportUnknown(Quoted(name));
         auto op = std::make_shared<AsyncOperation>();
         op->failed = true;
         op->isDone = true;
@@ -105,7 +121,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
     if (!ValidIndex(index)) {
-        ReportUnknown("#" + std::to_string(index));
+        ReportUnknown(IndexName(index));
         op->failed = true;
         op->isDone = true;
         return op;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fixtures/UiBox.hpp"
 #include "backends/headless/Harness.hpp"
 #include "core/IControllable.hpp"
 #include "input/ActionScreenButton.hpp"
@@ -65,14 +66,7 @@ protected:
 
     // An interface element with an image, by its lower-left corner and size in pixels.
     SceneObject* Box(const std::string& name, float x, float y, float w, float hgt, SceneObject* parent = nullptr) {
-        SceneObject* o = SceneObject::Create(name, &(parent ? parent : canvas)->transform());
-        RectTransform& rt = RectTransform::Of(*o);
-        rt.SetAnchors({0, 0}, {0, 0});
-        rt.SetPivot({0, 0});
-        rt.SetSizeDelta({w, hgt});
-        rt.SetAnchoredPosition({x, y});
-        o->AddComponent<Image>();
-        return o;
+        return testing::UiBox(parent ? *parent : *canvas, name, x, y, w, hgt);
     }
 
     void PressKeys(std::initializer_list<const char*> bindings) {

@@ -19,6 +19,9 @@
 
 namespace pobbin::testing {
 
+// A file's bytes, or "" when there is none.
+inline std::string FileBytes(const std::filesystem::path& path) { return Storage::ReadAll(path).value_or(""); }
+
 // A catalogue whose world w has stageCounts[w-1] stages named "Level<w><ss>".
 inline std::shared_ptr<WorldDataScriptableObject> MakeCatalogue(std::initializer_list<int> stageCounts) {
     auto catalogue = std::make_shared<WorldDataScriptableObject>();

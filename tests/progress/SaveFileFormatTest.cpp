@@ -12,14 +12,8 @@
 namespace pobbin {
 namespace {
 
+using testing::FileBytes;
 using testing::ProgressTest;
-
-std::string FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 std::string Int32(std::int32_t v) {
     std::string out(4, '\0');

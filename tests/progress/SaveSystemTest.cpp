@@ -12,15 +12,9 @@
 namespace pobbin {
 namespace {
 
+using testing::FileBytes;
 using testing::ProgressTest;
 namespace fs = std::filesystem;
-
-std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 

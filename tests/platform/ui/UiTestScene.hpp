@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "tests/fixtures/UiBox.hpp"
 #include "backends/headless/Harness.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Screen.hpp"
@@ -31,14 +32,7 @@ struct UiScene {
 
     // An element with an image, placed by its lower-left corner and size in screen pixels.
     SceneObject* Box(const std::string& name, float x, float y, float w, float hgt, SceneObject* parent = nullptr) {
-        SceneObject* o = SceneObject::Create(name, &(parent ? parent : canvasObject)->transform());
-        RectTransform& rt = RectTransform::Of(*o);
-        rt.SetAnchors({0, 0}, {0, 0});
-        rt.SetPivot({0, 0});
-        rt.SetSizeDelta({w, hgt});
-        rt.SetAnchoredPosition({x, y});
-        o->AddComponent<Image>();
-        return o;
+        return testing::UiBox(parent ? *parent : *canvasObject, name, x, y, w, hgt);
     }
 
     // Sends one pointer event and lets the frame dispatch it.

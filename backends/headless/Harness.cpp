@@ -72,4 +72,13 @@ bool Harness::StepUntil(const std::function<bool()>& done, float maxSeconds) {
     return true;
 }
 
+void Harness::Swipe(Vector2 from, Vector2 to) {
+    input().Touch(0, from);
+    Step();
+    input().Touch(0, to);
+    Step();
+    input().Lift(0);
+    Step();
+}
+
 }  // namespace pobbin

@@ -35,6 +35,8 @@ public:
     void StepSeconds(float seconds);
     // Steps until done() holds or maxSeconds of real time pass; returns whether done() held.
     bool StepUntil(const std::function<bool()>& done, float maxSeconds = 60);
+    // One finger from `from` to `to` over three frames: down, moved, lifted.
+    void Swipe(Vector2 from, Vector2 to);
 
 private:
     HeadlessBackend backend_;

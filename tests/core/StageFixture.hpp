@@ -84,6 +84,15 @@ protected:
         return hero;
     }
 
+    // The hero with a body that trigger volumes (goals, pickables, switch plates) can feel.
+    UnitMovement* BodiedHero(int x, int z, Direction facing) {
+        UnitMovement* u = Hero(x, z, facing);
+        auto* body = u->gameObject().AddComponent<BoxCollider>();
+        body->center = {0, 0.5f, 0};
+        body->size = {0.8f, 0.8f, 0.8f};
+        return u;
+    }
+
     // Ground cells from rows of text: '.' ground, '#' wall on ground, ' ' hole; the first row is z = 0.
     void Layout(const std::vector<std::string>& rows) {
         for (std::size_t z = 0; z < rows.size(); ++z)

@@ -169,14 +169,7 @@ protected:
         h.input().Release(binding);
         h.Step();  // seen up, so the next press is a new one
     }
-    void Swipe(Vector2 from, Vector2 to) {
-        h.input().Touch(0, from);
-        h.Step();
-        h.input().Touch(0, to);
-        h.Step();
-        h.input().Lift(0);
-        h.Step();
-    }
+    void Swipe(Vector2 from, Vector2 to) { h.Swipe(from, to); }
 };
 
 }  // namespace pobbin::testing

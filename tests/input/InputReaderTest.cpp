@@ -75,14 +75,7 @@ protected:
         for (const char* b : bindings) h.input().Release(b);
         h.Step();
     }
-    void Swipe(Vector2 from, Vector2 to) {
-        h.input().Touch(0, from);
-        h.Step();
-        h.input().Touch(0, to);
-        h.Step();
-        h.input().Lift(0);
-        h.Step();
-    }
+    void Swipe(Vector2 from, Vector2 to) { h.Swipe(from, to); }
 };
 
 // ---- keyboard

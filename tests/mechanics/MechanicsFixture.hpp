@@ -55,15 +55,6 @@ protected:
         return Ground(x, z, top)->AddComponent<T>();
     }
 
-    // The hero with a body the switch plates can feel.
-    UnitMovement* BodiedHero(int x, int z, Direction facing) {
-        UnitMovement* u = Hero(x, z, facing);
-        auto* body = u->gameObject().AddComponent<BoxCollider>();
-        body->center = {0, 0.5f, 0};
-        body->size = {0.8f, 0.8f, 0.8f};
-        return u;
-    }
-
     // One player step or jump, played until the hero is idle again; false if it never got idle.
     bool Step(Direction d) {
         hero->ReceiveAxisInput(d);

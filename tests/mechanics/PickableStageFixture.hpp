@@ -19,15 +19,6 @@ protected:
         StageFixture::TearDown();
     }
 
-    // The hero with a body the trigger volumes can feel.
-    UnitMovement* BodiedHero(int x, int z, Direction facing) {
-        UnitMovement* u = Hero(x, z, facing);
-        auto* body = u->gameObject().AddComponent<BoxCollider>();
-        body->center = {0, 0.5f, 0};
-        body->size = {0.8f, 0.8f, 0.8f};
-        return u;
-    }
-
     // A trigger volume over a cell at the hero's height.
     static BoxCollider* Trigger(SceneObject& o) {
         auto* box = o.AddComponent<BoxCollider>();

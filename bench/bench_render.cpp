@@ -94,9 +94,9 @@ void Frames(bool multisample, int count, double mainEntry) {
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     const RenderStats& s = r.backend->renderer().stats();
-    std::printf("%s: %d frames at %d x %d, median %.2f ms, 99th percentile %.2f ms, max %.2f ms (%d draw calls, %d instances)\n",
+    std::printf("%s: %d frames at %d x %d, median %.2f ms, 99th percentile %.2f ms, max %.2f ms (%d draw calls, %d instances, %d triangles)\n",
                 multisample ? "default (4x multisampling on a GPU, single-sampled on software)" : "multisampling off", count, r.backend->drawableWidth(), r.backend->drawableHeight(),
-                Percentile(times, 0.5), Percentile(times, 0.99), *std::max_element(times.begin(), times.end()), s.drawCalls, s.instances);
+                Percentile(times, 0.5), Percentile(times, 0.99), *std::max_element(times.begin(), times.end()), s.drawCalls, s.instances, s.triangles);
 }
 
 }  // namespace

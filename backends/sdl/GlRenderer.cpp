@@ -48,6 +48,9 @@ const Sky& DefaultSky() {
 }
 // The sun's default: from above, a little to the left and from the camera's side.
 const Vector3 DEFAULT_TO_LIGHT = Vector3{-0.45f, 1.0f, -0.55f}.Normalized();
+// Bands of the sky above the horizon: at twelve the straight pieces stay within a fifth of a
+// colour step of the eased curve.
+constexpr int SKY_UPPER_BANDS = 12;
 
 struct DrawItem {
     std::uint64_t mesh;
@@ -244,9 +247,9 @@ void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, floa
 
 void GlRenderer::DrawSky(const Scene3D& scene) {
     const Sky& sky = scene.sky ? *scene.sky : DefaultSky();
-    // Drawn after the solid world at the far plane: only uncovered pixels are shaded.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    // Drawn first over the whole screen with neither depth test nor depth writes: the cheapest
+    // full-screen fill there is, and the world then draws over it against the cleared depth.
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -255,11 +258,12 @@ void GlRenderer::DrawSky(const Scene3D& scene) {
     Uniform3(sky_, "uHorizon", sky.horizonColor);
     Uniform3(sky_, "uBottom", sky.bottomColor);
     glUniform1f(sky_.Uniform("uHorizonHeight"), sky.horizon);
+    glUniform1f(sky_.Uniform("uUpperBands"), static_cast<float>(SKY_UPPER_BANDS));
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // One row at the bottom, one at the horizon, then one per upper band: two corners per row.
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (SKY_UPPER_BANDS + 2));
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
     ++stats_.drawCalls;
 }
 
@@ -296,10 +300,8 @@ void GlRenderer::DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection,
     std::sort(clear.begin(), clear.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     instanceData_.clear();
-    if (solid.empty() && clear.empty()) {
-        if (withSky) DrawSky(scene);
-        return;
-    }
+    if (withSky) DrawSky(scene);
+    if (solid.empty() && clear.empty()) return;
     for (const DrawItem& d : solid) instanceData_.push_back(MakeInstance(*d.renderer));
     for (const DrawItem& d : clear) instanceData_.push_back(MakeInstance(*d.renderer));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -344,10 +346,6 @@ void GlRenderer::DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection,
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     drawRuns(solid, 0);
-    if (withSky) {
-        DrawSky(scene);
-        lit_.Use();
-    }
     if (!clear.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -75,34 +75,39 @@ void main() {
 }
 )";
 
-// The sky: one triangle over the whole screen, coloured by screen height.
+// The sky: a strip of bands over the whole screen with the gradient worked out per corner. The
+// lower part is a straight blend, so one band is exact; the eased upper part is split into
+// SKY_UPPER_BANDS bands, closer than a colour step apart. The fragment stage only passes the
+// blended colour on, which keeps the cost of the screen's biggest surface at its minimum.
 const char* SKY_VERTEX = R"(
-out float vHeight;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vHeight = corner.y;
-    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
-}
-)";
-
-const char* SKY_FRAGMENT = R"(
-in float vHeight;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform float uHorizonHeight;
-layout(location = 0) out vec4 fragColor;
+uniform float uUpperBands;
+out vec3 vColor;
 void main() {
-    float h = clamp(vHeight, 0.0, 1.0);
+    float row = float(gl_VertexID / 2);
+    float side = float(gl_VertexID - (gl_VertexID / 2) * 2);
     float mid = clamp(uHorizonHeight, 0.01, 0.99);
+    float h = row < 0.5 ? 0.0 : mid + (1.0 - mid) * (row - 1.0) / uUpperBands;
     vec3 color;
-    if (h < mid) {
-        color = mix(uBottom, uHorizon, h / mid);
+    if (row < 1.5) {
+        color = row < 0.5 ? uBottom : uHorizon;
     } else {
         float t = (h - mid) / (1.0 - mid);
         color = mix(uHorizon, uTop, 1.0 - (1.0 - t) * (1.0 - t));
     }
-    fragColor = vec4(color, 1.0);
+    vColor = color;
+    gl_Position = vec4(side * 2.0 - 1.0, h * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* SKY_FRAGMENT = R"(
+in vec3 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor, 1.0);
 }
 )";
 

@@ -169,17 +169,20 @@ std::shared_ptr<Mesh> MeshFactory::BuildPlane(bool vertical) {
 
 std::shared_ptr<Mesh> MeshFactory::BuildHero() {
     auto mesh = std::make_shared<Mesh>("Hero");
-    auto ball = BuildSphere(10, 14);
+    // The body is the one big round shape on screen; feet, eyes and the leaf are a few dozen
+    // pixels across, where a coarser ball looks the same and costs a quarter of the corners.
+    auto body = BuildSphere(10, 14);
+    auto small = BuildSphere(6, 8);
     const Color white = Color::White();
     // Body and feet follow the material colour; eyes and the leaf keep their own.
-    mesh->Append(*ball, {0, 0.5f, 0}, {0.82f, 0.8f, 0.8f}, white, 1);
-    mesh->Append(*ball, {-0.2f, 0.08f, 0.06f}, {0.26f, 0.16f, 0.34f}, Color(0.82f, 0.82f, 0.82f), 1);
-    mesh->Append(*ball, {0.2f, 0.08f, 0.06f}, {0.26f, 0.16f, 0.34f}, Color(0.82f, 0.82f, 0.82f), 1);
+    mesh->Append(*body, {0, 0.5f, 0}, {0.82f, 0.8f, 0.8f}, white, 1);
+    mesh->Append(*small, {-0.2f, 0.08f, 0.06f}, {0.26f, 0.16f, 0.34f}, Color(0.82f, 0.82f, 0.82f), 1);
+    mesh->Append(*small, {0.2f, 0.08f, 0.06f}, {0.26f, 0.16f, 0.34f}, Color(0.82f, 0.82f, 0.82f), 1);
     for (float side : {-1.0f, 1.0f}) {
-        mesh->Append(*ball, {0.15f * side, 0.6f, 0.3f}, {0.2f, 0.24f, 0.2f}, white, 0);
-        mesh->Append(*ball, {0.16f * side, 0.6f, 0.39f}, {0.09f, 0.12f, 0.06f}, Color(0.08f, 0.08f, 0.12f), 0);
+        mesh->Append(*small, {0.15f * side, 0.6f, 0.3f}, {0.2f, 0.24f, 0.2f}, white, 0);
+        mesh->Append(*small, {0.16f * side, 0.6f, 0.39f}, {0.09f, 0.12f, 0.06f}, Color(0.08f, 0.08f, 0.12f), 0);
     }
-    mesh->Append(*ball, {0.06f, 0.95f, -0.02f}, {0.22f, 0.1f, 0.12f}, Color(0.35f, 0.75f, 0.3f), 0);
+    mesh->Append(*small, {0.06f, 0.95f, -0.02f}, {0.22f, 0.1f, 0.12f}, Color(0.35f, 0.75f, 0.3f), 0);
     return mesh;
 }
 

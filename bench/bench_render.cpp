@@ -53,14 +53,22 @@ struct Run {
     std::unique_ptr<SdlBackend> backend;
 };
 
-Run Open(bool multisample) {
+struct Mode {
+    const char* label;
+    bool multisample;
+    bool partialRedraw;
+    bool stage = true;  // false: no scene at all, so a frame is only clearing and presenting
+};
+
+Run Open(const Mode& mode) {
     Run r;
     r.harness = std::make_unique<Harness>();
     SdlBackendOptions options;
     options.fixedStep = true;  // unpaced: measure the frame itself, not the display's rhythm
     options.vsync = false;
     options.audio = false;
-    options.multisample = multisample;
+    options.multisample = mode.multisample;
+    options.partialRedraw = mode.partialRedraw;
     std::string error;
     r.backend = SdlBackend::Create(options, error);
     if (!r.backend) {
@@ -73,30 +81,34 @@ Run Open(bool multisample) {
         std::fprintf(stderr, "bench_render: %s\n", why.c_str());
         std::exit(1);
     }
-    SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName("1-1")));
+    if (mode.stage) SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName("1-1")));
     return r;
 }
 
-void Frames(bool multisample, int count, double mainEntry) {
+void Frames(const Mode& mode, int count, bool reportStart) {
     auto start = Clock::now();
-    Run r = Open(multisample);
+    Run r = Open(mode);
     r.harness->engine().Frame(r.backend->NextFrameDelta());
     double firstFrame = std::chrono::duration<double>(Clock::now() - start).count();
-    if (mainEntry >= 0)
+    if (reportStart)
         std::printf("time to first frame: %.1f ms from process start (%.1f ms of it opening the window and drawing)\n",
                     SecondsSinceProcessStart() * 1000, firstFrame * 1000);
     for (int i = 0; i < 30; ++i) r.harness->engine().Frame(r.backend->NextFrameDelta());  // warm caches
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(count));
+    double redrawn = 0;
     for (int i = 0; i < count; ++i) {
         auto t0 = Clock::now();
         r.harness->engine().Frame(r.backend->NextFrameDelta());
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        redrawn += r.backend->renderer().stats().redrawnPixels;
     }
     const RenderStats& s = r.backend->renderer().stats();
-    std::printf("%s: %d frames at %d x %d, median %.2f ms, 99th percentile %.2f ms, max %.2f ms (%d draw calls, %d instances, %d triangles)\n",
-                multisample ? "default (4x multisampling on a GPU, single-sampled on software)" : "multisampling off", count, r.backend->drawableWidth(), r.backend->drawableHeight(),
-                Percentile(times, 0.5), Percentile(times, 0.99), *std::max_element(times.begin(), times.end()), s.drawCalls, s.instances, s.triangles);
+    const double screen = static_cast<double>(r.backend->drawableWidth()) * r.backend->drawableHeight() * count;
+    std::printf("%s: %d frames at %d x %d, median %.2f ms, 99th percentile %.2f ms, max %.2f ms (%d draw calls, %d instances, "
+                "%d triangles; %.0f%% of the screen redrawn on average)\n",
+                mode.label, count, r.backend->drawableWidth(), r.backend->drawableHeight(), Percentile(times, 0.5), Percentile(times, 0.99),
+                *std::max_element(times.begin(), times.end()), s.drawCalls, s.instances, s.triangles, 100 * redrawn / screen);
 }
 
 }  // namespace
@@ -104,13 +116,18 @@ void Frames(bool multisample, int count, double mainEntry) {
 int main(int argc, char** argv) {
     Log::SetEcho(false);
     int frames = 600;
-    bool both = false;
+    bool withoutMultisampling = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
-        if (a == "--also-without-multisampling") both = true;
+        if (a == "--also-without-multisampling") withoutMultisampling = true;
     }
-    Frames(true, frames, 0);
-    if (both) Frames(false, frames, -1);
+    Frames({"default (4x multisampling on a GPU, single-sampled on software)", true, true}, frames, true);
+    // The worst case: every frame drawn whole, as after a resize or on a renderer whose buffer
+    // does not keep its pixels.
+    Frames({"whole frames (no partial redraw)", true, false}, frames, false);
+    if (withoutMultisampling) Frames({"multisampling off", false, true}, frames, false);
+    // What this machine needs for a frame with nothing in it: the floor under the figures above.
+    Frames({"empty window, whole frames (clearing and presenting only)", true, false, false}, frames, false);
     return 0;
 }

@@ -52,17 +52,8 @@ const Vector3 DEFAULT_TO_LIGHT = Vector3{-0.45f, 1.0f, -0.55f}.Normalized();
 // colour step of the eased curve.
 constexpr int SKY_UPPER_BANDS = 12;
 
-struct DrawItem {
-    std::uint64_t mesh;
-    GLuint texture;
-    bool unlit;
-    float distance;
-    MeshRenderer* renderer;
-};
-
-MeshInstance MakeInstance(const MeshRenderer& r) {
+MeshInstance MakeInstance(const MeshRenderer& r, const Matrix4& model) {
     MeshInstance inst{};
-    Matrix4 model = r.transform().localToWorldMatrix();
     std::copy(std::begin(model.m), std::end(model.m), inst.model);
     const Color& c = r.material.color;
     const Color& e = r.material.emission;
@@ -75,6 +66,18 @@ MeshInstance MakeInstance(const MeshRenderer& r) {
     inst.emission[2] = e.b;
     inst.emission[3] = e.a;
     return inst;
+}
+
+// Where a batch of triangles built on the CPU lands on screen.
+void AddBatch(const QuadBatch& batch, const Matrix4& viewProjection, ScreenBounds& touched) {
+    for (const TexturedVertex& v : batch.vertices()) touched.AddWorldPoint(viewProjection, {v.x, v.y, v.z});
+}
+
+// The background as the redraw planner compares it from frame to frame.
+RedrawPlanner::Background BackgroundOf(bool withSky, const Sky& sky, const Color& clear) {
+    if (!withSky) return {0, clear.r, clear.g, clear.b};
+    return {1, sky.topColor.r, sky.topColor.g, sky.topColor.b, sky.horizonColor.r, sky.horizonColor.g, sky.horizonColor.b,
+            sky.bottomColor.r, sky.bottomColor.g, sky.bottomColor.b, sky.horizon};
 }
 
 void Uniform3(ShaderProgram& p, const char* name, const Color& c, float scale = 1) {
@@ -167,7 +170,8 @@ GlRenderer::~GlRenderer() {
     for (auto& [sprite, entry] : uiTextures_)
         if (entry.texture) glDeleteTextures(1, &entry.texture);
     meshes_.reset();
-    world_.reset();
+    decals_.reset();
+    effects_.reset();
     screen_.reset();
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
@@ -179,7 +183,8 @@ bool GlRenderer::Initialise(ShaderDialect dialect) {
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
     meshes_ = std::make_unique<MeshCache>(instanceBuffer_);
-    world_ = std::make_unique<QuadBatch>();
+    decals_ = std::make_unique<QuadBatch>();
+    effects_ = std::make_unique<QuadBatch>();
     screen_ = std::make_unique<QuadBatch>();
     text_.Initialise();
     GlCheck("renderer start-up");
@@ -222,24 +227,50 @@ void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, floa
     Scene3D scene;
     Collect(engine, scene);
 
-    const Sky& sky = scene.sky ? *scene.sky : DefaultSky();
-    Color clear = scene.camera ? scene.camera->backgroundColor : sky.horizonColor;
-    glClearColor(clear.r, clear.g, clear.b, 1);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DITHER);
-    // With a sky every pixel is drawn anyway (world or sky), so only depth needs clearing: one
-    // full-screen write less, which software renderers feel.
-    bool skyCovers = scene.camera && scene.camera->clearMode == Camera::ClearMode::Sky;
-    glClear(skyCovers ? GL_DEPTH_BUFFER_BIT : (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT));
-
+    // Build everything first: the pixels the frame touches decide how much is drawn again.
+    ScreenBounds touched(width, height);
+    Matrix4 viewProjection;
+    Vector3 eye;
     if (scene.camera) {
         float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-        Matrix4 viewProjection = scene.camera->ProjectionMatrix(aspect) * scene.camera->worldToCameraMatrix();
-        Vector3 eye = scene.camera->transform().position();
-        DrawMeshes(scene, viewProjection, eye, scene.camera->clearMode == Camera::ClearMode::Sky);
-        DrawFlat(scene, viewProjection, eye, *scene.camera);
+        viewProjection = scene.camera->ProjectionMatrix(aspect) * scene.camera->worldToCameraMatrix();
+        eye = scene.camera->transform().position();
+        PrepareMeshes(scene, viewProjection, eye, touched);
+        PrepareFlat(scene, eye, *scene.camera);
+        AddBatch(*decals_, viewProjection, touched);
+        AddBatch(*effects_, viewProjection, touched);
     }
-    DrawOverlay(width, height, uiScale, frameSeconds);
+    PrepareOverlay(height, uiScale, frameSeconds);
+    for (const TexturedVertex& v : screen_->vertices()) touched.AddPixel(v.x, static_cast<float>(height) - v.y);
+
+    const Sky& sky = scene.sky ? *scene.sky : DefaultSky();
+    const bool withSky = scene.camera && scene.camera->clearMode == Camera::ClearMode::Sky;
+    Color clear = scene.camera ? scene.camera->backgroundColor : sky.horizonColor;
+    ScreenBounds region = redraw_.Plan(touched, width, height, BackgroundOf(withSky, sky, clear));
+    stats_.redrawnPixels = region.width() * region.height();
+    if (!region.whole()) {
+        // Nothing drawn outside: the last frame's pixels there are already right.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(region.x(), region.y(), region.width(), region.height());
+    }
+    if (!region.empty()) {
+        glClearColor(clear.r, clear.g, clear.b, 1);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_DITHER);
+        // With a sky every pixel is drawn anyway, so only depth needs clearing: one full-screen
+        // write less, which software renderers feel.
+        glClear(withSky ? GL_DEPTH_BUFFER_BIT : (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT));
+        if (withSky) DrawSky(scene);
+        if (scene.camera) {
+            DrawMeshes(scene, viewProjection, eye);
+            DrawFlat(viewProjection);
+        }
+        DrawScreen(width, height);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    decals_->Clear();
+    effects_->Clear();
+    screen_->Clear();
     text_.EndFrame();
     if (++frames_ % 600 == 0) meshes_->Prune();
     GlCheck("frame");
@@ -281,33 +312,36 @@ void GlRenderer::SetLightUniforms(const Scene3D& scene, const Vector3& eye) {
     glUniform2f(lit_.Uniform("uFogRange"), farPlane * 0.25f, farPlane);
 }
 
-void GlRenderer::DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, bool withSky) {
-    std::vector<DrawItem> solid, clear;
+void GlRenderer::PrepareMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, ScreenBounds& touched) {
+    solid_.clear();
+    clear_.clear();
     for (MeshRenderer* r : scene.meshes) {
         GLuint tex = r->material.sprite.empty() ? 0 : textures_.Get(r->material.sprite);
         DrawItem item{r->mesh->id(), tex, r->material.unlit, Vector3::Distance(r->transform().position(), eye), r};
-        if (r->material.transparent) {
-            clear.push_back(item);
-        } else {
-            solid.push_back(item);
-        }
+        (r->material.transparent ? clear_ : solid_).push_back(item);
     }
     // Solid ones grouped by what they share, near to far within a group so the depth test spares
     // hidden pixels; see-through ones far to near.
-    std::sort(solid.begin(), solid.end(), [](const DrawItem& a, const DrawItem& b) {
+    std::sort(solid_.begin(), solid_.end(), [](const DrawItem& a, const DrawItem& b) {
         return std::tie(a.mesh, a.texture, a.unlit, a.distance) < std::tie(b.mesh, b.texture, b.unlit, b.distance);
     });
-    std::sort(clear.begin(), clear.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    std::sort(clear_.begin(), clear_.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     instanceData_.clear();
-    if (withSky) DrawSky(scene);
-    if (solid.empty() && clear.empty()) return;
-    for (const DrawItem& d : solid) instanceData_.push_back(MakeInstance(*d.renderer));
-    for (const DrawItem& d : clear) instanceData_.push_back(MakeInstance(*d.renderer));
+    auto add = [&](const DrawItem& d) {
+        Matrix4 model = d.renderer->transform().localToWorldMatrix();
+        instanceData_.push_back(MakeInstance(*d.renderer, model));
+        if (const GpuMesh* gpu = meshes_->Get(d.renderer->mesh)) touched.AddBox(viewProjection * model, gpu->boundsMin, gpu->boundsMax);
+    };
+    for (const DrawItem& d : solid_) add(d);
+    for (const DrawItem& d : clear_) add(d);
+}
+
+void GlRenderer::DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye) {
+    if (instanceData_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(MeshInstance)), instanceData_.data(),
                  GL_STREAM_DRAW);
-
     lit_.Use();
     glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
     glUniform1i(lit_.Uniform("uTexture"), 0);
@@ -345,32 +379,24 @@ void GlRenderer::DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection,
     };
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    drawRuns(solid, 0);
-    if (!clear.empty()) {
+    drawRuns(solid_, 0);
+    if (!clear_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        drawRuns(clear, solid.size());
+        drawRuns(clear_, solid_.size());
         glDepthMask(GL_TRUE);
     }
     glBindVertexArray(0);
 }
 
-void GlRenderer::DrawFlat(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, const Camera& camera) {
-    glEnable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    // Shadows and icons lie on block faces: pull them towards the eye so they never fight the face.
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-2, -4);
-
+void GlRenderer::PrepareFlat(const Scene3D& scene, const Vector3& eye, const Camera& camera) {
     GLuint blob = textures_.Get("blob");
     for (const BlobShadow* s : scene.shadows) {
         Matrix4 m = s->transform().localToWorldMatrix();
         Vector3 p[4] = {m.MultiplyPoint({-0.5f, 0, -0.5f}), m.MultiplyPoint({0.5f, 0, -0.5f}), m.MultiplyPoint({0.5f, 0, 0.5f}),
                         m.MultiplyPoint({-0.5f, 0, 0.5f})};
-        world_->AddQuad(p, 0, 0, 1, 1, s->color, blob);
+        decals_->AddQuad(p, 0, 0, 1, 1, s->color, blob);
     }
     for (const SpriteRenderer* s : scene.sprites) {
         Matrix4 m = s->transform().localToWorldMatrix();
@@ -379,10 +405,8 @@ void GlRenderer::DrawFlat(const Scene3D& scene, const Matrix4& viewProjection, c
         // Images are stored from the top row down; v = 1 is the picture's top.
         float u0 = s->flipX ? 1.0f : 0.0f, u1 = 1 - u0;
         float v0 = s->flipY ? 0.0f : 1.0f, v1 = 1 - v0;
-        world_->AddQuad(p, u0, v0, u1, v1, s->color, textures_.Get(s->sprite));
+        decals_->AddQuad(p, u0, v0, u1, v1, s->color, textures_.Get(s->sprite));
     }
-    stats_.drawCalls += world_->Flush(textured_, viewProjection);
-    glDisable(GL_POLYGON_OFFSET_FILL);
 
     const double now = Time::time;
     GLuint white = textures_.white();
@@ -404,7 +428,7 @@ void GlRenderer::DrawFlat(const Scene3D& scene, const Matrix4& viewProjection, c
             frame(i + 1, l1, r1, c1);
             TexturedVertex v[4] = {{l0.x, l0.y, l0.z, 0, 0, c0.r, c0.g, c0.b, c0.a}, {r0.x, r0.y, r0.z, 1, 0, c0.r, c0.g, c0.b, c0.a},
                                    {r1.x, r1.y, r1.z, 1, 1, c1.r, c1.g, c1.b, c1.a}, {l1.x, l1.y, l1.z, 0, 1, c1.r, c1.g, c1.b, c1.a}};
-            world_->Add(v, white);
+            effects_->Add(v, white);
         }
     }
     Vector3 right = camera.transform().right(), up = camera.transform().up();
@@ -415,10 +439,22 @@ void GlRenderer::DrawFlat(const Scene3D& scene, const Matrix4& viewProjection, c
             float h = ps->SizeOf(p) / 2;
             Vector3 q[4] = {p.position - right * h - up * h, p.position + right * h - up * h, p.position + right * h + up * h,
                             p.position - right * h + up * h};
-            world_->AddQuad(q, 0, 0, 1, 1, ps->ColorOf(p), tex, blend);
+            effects_->AddQuad(q, 0, 0, 1, 1, ps->ColorOf(p), tex, blend);
         }
     }
-    stats_.drawCalls += world_->Flush(textured_, viewProjection);
+}
+
+void GlRenderer::DrawFlat(const Matrix4& viewProjection) {
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    // Shadows and icons lie on block faces: pull them towards the eye so they never fight the face.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2, -4);
+    stats_.drawCalls += decals_->Flush(textured_, viewProjection);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    stats_.drawCalls += effects_->Flush(textured_, viewProjection);
     glDepthMask(GL_TRUE);
 }
 
@@ -434,7 +470,7 @@ float GlRenderer::ScreenText(float x, float y, std::string_view text, int pixelS
     return static_cast<float>(tex->width);
 }
 
-void GlRenderer::DrawOverlay(int width, int height, float uiScale, float frameSeconds) {
+void GlRenderer::PrepareOverlay(int height, float uiScale, float frameSeconds) {
     if (frameSeconds > 0) smoothedFrame_ += (frameSeconds - smoothedFrame_) * 0.1f;
     DrawUi(CollectUiDrawList(), height);
     if (DevOverlay::visible()) {
@@ -456,6 +492,9 @@ void GlRenderer::DrawOverlay(int width, int height, float uiScale, float frameSe
             y += line;
         }
     }
+}
+
+void GlRenderer::DrawScreen(int width, int height) {
     if (screen_->empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

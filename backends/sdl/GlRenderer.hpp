@@ -6,6 +6,7 @@
 #include "backends/sdl/Gl.hpp"
 #include "backends/sdl/MeshCache.hpp"
 #include "backends/sdl/QuadBatch.hpp"
+#include "backends/sdl/RedrawPlanner.hpp"
 #include "backends/sdl/ShaderProgram.hpp"
 #include "backends/sdl/TextRenderer.hpp"
 #include "backends/sdl/TextureCache.hpp"
@@ -31,11 +32,14 @@ struct RenderStats {
     int drawCalls = 0;
     int instances = 0;
     int triangles = 0;
+    int redrawnPixels = 0;  // the part of the drawable drawn again this frame
 };
 
 // Draws every visible renderer of the loaded scenes (and the persistent one) from the main camera:
-// sky, solid meshes in instanced batches, shadows and icons, see-through meshes back to front,
-// trails and particles, then the screen overlay.
+// sky, solid meshes in instanced batches, see-through meshes back to front, shadows and icons,
+// trails and particles, then the screen overlay. Everything is gathered before anything is drawn,
+// so where the back buffer keeps its pixels between frames only the part of the screen where
+// something was or is drawn is drawn again (see RedrawPlanner).
 class GlRenderer {
 public:
     GlRenderer() = default;
@@ -48,6 +52,12 @@ public:
     void Draw(Engine& engine, int width, int height, float uiScale, float frameSeconds);
 
     const RenderStats& stats() const { return stats_; }
+
+    // Partial frames are only allowed once the backend has seen the buffer keep a frame.
+    void AllowPartialRedraw(bool allowed) { redraw_.SetAllowed(allowed); }
+    bool partialRedrawAllowed() const { return redraw_.allowed(); }
+    // The next frame is drawn whole (the window was exposed, restored or changed).
+    void RedrawWhole() { redraw_.RedrawWhole(); }
     TextRenderer& text() { return text_; }
 
     // Screen-space drawing in drawable pixels from the top-left, on top of the scene. The UI draw
@@ -61,24 +71,37 @@ public:
 
 private:
     struct Scene3D;
+    struct DrawItem {
+        std::uint64_t mesh;
+        GLuint texture;
+        bool unlit;
+        float distance;
+        MeshRenderer* renderer;
+    };
     void DrawUiQuad(const UiQuad& quad, int height);
     void DrawUiText(const UiText& text, int height);
     GLuint UiTexture(const UiQuad& quad);
     void Collect(Engine& engine, Scene3D& out);
     void DrawSky(const Scene3D& scene);
-    void DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, bool withSky);
-    void DrawFlat(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, const Camera& camera);
-    void DrawOverlay(int width, int height, float uiScale, float frameSeconds);
+    void PrepareMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, ScreenBounds& touched);
+    void DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye);
+    void PrepareFlat(const Scene3D& scene, const Vector3& eye, const Camera& camera);
+    void DrawFlat(const Matrix4& viewProjection);
+    void PrepareOverlay(int height, float uiScale, float frameSeconds);
+    void DrawScreen(int width, int height);
     void SetLightUniforms(const Scene3D& scene, const Vector3& eye);
 
     ShaderProgram lit_, sky_, textured_;
     std::unique_ptr<MeshCache> meshes_;
-    std::unique_ptr<QuadBatch> world_, screen_;
+    // Shadows and icons lying on faces; trails and particles; the screen overlay.
+    std::unique_ptr<QuadBatch> decals_, effects_, screen_;
     TextureCache textures_;
     TextRenderer text_;
     GLuint instanceBuffer_ = 0;
     GLuint emptyVao_ = 0;
     std::vector<MeshInstance> instanceData_;
+    std::vector<DrawItem> solid_, clear_;
+    RedrawPlanner redraw_;
     struct UiSpriteTexture {
         std::weak_ptr<const Sprite> sprite;
         GLuint texture = 0;

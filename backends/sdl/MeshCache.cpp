@@ -38,6 +38,8 @@ void MeshCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
         glGenBuffers(1, &gpu.vbo);
         glGenBuffers(1, &gpu.ebo);
     }
+    gpu.boundsMin = mesh.boundsMin();
+    gpu.boundsMax = mesh.boundsMax();
     std::vector<float> data;
     data.reserve(mesh.vertices.size() * VERTEX_FLOATS);
     for (const MeshVertex& v : mesh.vertices) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "backends/sdl/Gl.hpp"
+#include "platform/Vector3.hpp"
 #include "platform/render/Mesh.hpp"
 
 namespace pobbin {
@@ -13,6 +14,7 @@ namespace pobbin {
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
+    Vector3 boundsMin, boundsMax;  // in the mesh's own space
     std::uint64_t version = 0;
     std::weak_ptr<Mesh> source;
 };

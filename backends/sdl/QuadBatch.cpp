@@ -73,9 +73,13 @@ int QuadBatch::Flush(ShaderProgram& program, const Matrix4& viewProjection) {
     }
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(0);
+    Clear();
+    return calls;
+}
+
+void QuadBatch::Clear() {
     vertices_.clear();
     runs_.clear();
-    return calls;
 }
 
 }  // namespace pobbin

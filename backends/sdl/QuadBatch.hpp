@@ -34,6 +34,9 @@ public:
                  BlendMode blend = BlendMode::Alpha);
     void AddTriangle(const TexturedVertex corners[3], GLuint texture, BlendMode blend = BlendMode::Alpha);
     bool empty() const { return vertices_.empty(); }
+    const std::vector<TexturedVertex>& vertices() const { return vertices_; }
+    // Drops what was added without drawing it.
+    void Clear();
     // Draws everything added since the last flush; returns the number of draw calls.
     int Flush(ShaderProgram& program, const Matrix4& viewProjection);
 

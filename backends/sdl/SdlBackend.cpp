@@ -56,6 +56,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
                     b->CloseWindow();
                     continue;
                 }
+                if (software && options.partialRedraw) b->probe_ = BufferProbe::Mark;
                 opened = true;
                 break;
             }
@@ -190,6 +191,10 @@ bool SdlBackend::PollInput() {
             case SDL_QUIT: keepRunning = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) keepRunning = false;
+                // Whatever the window system did to the window, the next frame paints all of it.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    renderer_->RedrawWhole();
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
@@ -217,13 +222,36 @@ Bitmap SdlBackend::ReadPixels() const {
     return img;
 }
 
+void SdlBackend::WatchBuffer() {
+    const int xs[PROBE_POINTS] = {1, drawableW_ - 2, 1, drawableW_ - 2, drawableW_ / 2};
+    const int ys[PROBE_POINTS] = {1, 1, drawableH_ - 2, drawableH_ - 2, drawableH_ / 2};
+    std::uint8_t seen[PROBE_POINTS][4] = {};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (int i = 0; i < PROBE_POINTS; ++i) glReadPixels(xs[i], ys[i], 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, seen[i]);
+    if (probe_ == BufferProbe::Mark) {
+        // A black first frame would match a fresh, empty buffer by chance: wait for a coloured one.
+        bool coloured = false;
+        for (const auto& p : seen) coloured = coloured || p[0] || p[1] || p[2];
+        if (!coloured || drawableW_ < 4 || drawableH_ < 4) return;
+        std::copy(&seen[0][0], &seen[0][0] + sizeof seen, &probePixels_[0][0]);
+        probe_ = BufferProbe::Check;
+        return;
+    }
+    bool kept = std::equal(&seen[0][0], &seen[0][0] + sizeof seen, &probePixels_[0][0]);
+    renderer_->AllowPartialRedraw(kept);
+    probe_ = BufferProbe::Off;
+    Log::Info("render", kept ? "the back buffer keeps its frame: redrawing only what changes" : "redrawing whole frames");
+}
+
 void SdlBackend::Render(Engine& engine) {
     std::uint64_t start = SDL_GetPerformanceCounter();
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     float uiScale = w > 0 ? static_cast<float>(drawableW_) / static_cast<float>(w) : 1.0f;
+    if (probe_ == BufferProbe::Check) WatchBuffer();
     renderer_->Draw(engine, drawableW_, drawableH_, uiScale, lastDelta_);
+    if (probe_ == BufferProbe::Mark) WatchBuffer();
     if (capture_) {
         auto onCaptured = std::move(capture_);
         capture_ = nullptr;

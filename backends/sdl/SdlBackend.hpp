@@ -26,6 +26,9 @@ struct SdlBackendOptions {
     bool multisample = true;  // 4x where the GPU does it; software renderers draw single-sampled
     bool audio = true;
     bool hidden = false;
+    // On a software renderer that keeps the back buffer between frames, draw only the part of
+    // the screen where something was or is drawn (off to measure whole frames).
+    bool partialRedraw = true;
 };
 
 // The real window: an SDL window with an OpenGL 3.3 core context (OpenGL ES 3.0 where that is all
@@ -68,6 +71,12 @@ private:
     bool OpenWindow(const SdlBackendOptions& options, bool es, bool multisample, std::string& error);
     void Pace();
     void CloseWindow();
+    void WatchBuffer();
+
+    // Whether the back buffer keeps a frame after the swap is seen, not assumed: a few pixels of
+    // the first frame are read before its swap and again before the next frame is drawn.
+    enum class BufferProbe { Off, Mark, Check };
+    static constexpr int PROBE_POINTS = 5;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -86,6 +95,8 @@ private:
     int fastFrames_ = 0;
     long frameIndex_ = 0;
     std::function<void(const Bitmap&)> capture_;
+    BufferProbe probe_ = BufferProbe::Off;
+    std::uint8_t probePixels_[PROBE_POINTS][4] = {};
 };
 
 }  // namespace pobbin

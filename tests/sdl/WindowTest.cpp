@@ -148,6 +148,49 @@ TEST_F(WindowTest, SeveralSecondsOfPlayRaiseNoOpenGLError) {
     EXPECT_GE(backend->renderer().stats().drawCalls, 2);
 }
 
+int DifferingPixels(const Bitmap& a, const Bitmap& b) {
+    if (a.width != b.width || a.height != b.height) return a.width * a.height;
+    int n = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4)
+        n += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
+    return n;
+}
+
+// Frames that redraw only where something was or is must show exactly what a whole redraw shows,
+// after things moved away, vanished, appeared and the overlay came and went.
+TEST_F(WindowTest, PartialFramesShowWhatWholeFramesShow) {
+    std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer.find("llvmpipe") == std::string::npos) GTEST_SKIP() << "partial frames are for software renderers; this is " << renderer;
+    Run(AFTER_SHOW);
+    ASSERT_TRUE(backend->renderer().partialRedrawAllowed()) << "the software renderer's buffer should keep its frame";
+    SceneObject* hero = Find("Hero");
+    ASSERT_NE(hero, nullptr);
+    const Vector3 home = hero->transform().position();
+    DevOverlay::SetVisible(true);
+    for (Vector3 offset : {Vector3{-3, 0, 0}, Vector3{0, 2, 0}, Vector3{3, -1, 2}}) {
+        hero->transform().SetPosition(home + offset);
+        Run(3);
+    }
+    DevOverlay::ResetForTests();
+    SceneObject* sparks = SceneObject::Create("Sparks");
+    sparks->AddComponent<ParticleSystem>()->burstCount = 40;
+    if (SceneObject* block = Object::FindWithTag("Ground")) Object::Destroy(block);
+    hero->transform().SetPosition(home);
+    Run(20);
+
+    // The same state drawn twice: first as the planner chooses, then whole.
+    Bitmap partial, whole;
+    backend->CaptureNextFrame([&](const Bitmap& img) { partial = img; });
+    backend->Render(h->engine());
+    const int redrawn = backend->renderer().stats().redrawnPixels;
+    backend->renderer().RedrawWhole();
+    backend->CaptureNextFrame([&](const Bitmap& img) { whole = img; });
+    backend->Render(h->engine());
+    EXPECT_LT(redrawn, whole.width * whole.height / 2) << "the frame was not partial";
+    EXPECT_GT(redrawn, 0);
+    EXPECT_EQ(DifferingPixels(partial, whole), 0);
+}
+
 TEST_F(WindowTest, CubesSharingAMeshAreDrawnTogether) {
     Run(2);
     const RenderStats& s = backend->renderer().stats();

@@ -1,0 +1,35 @@
+#pragma once
+#include <array>
+
+#include "backends/sdl/ScreenBounds.hpp"
+
+namespace pobbin {
+
+// Decides how much of the screen a frame redraws. Where the back buffer still holds the last frame
+// after a swap (software renderers copy it to the window and keep it), only the part where
+// something was drawn last frame or is drawn now needs redrawing: everywhere else the last frame
+// already shows the background, which depends on nothing but the screen position. A new size, a
+// new background or a window event makes the next frame whole; so does anything that cannot be
+// placed on screen.
+class RedrawPlanner {
+public:
+    // The background as drawn: its kind and colours. A change redraws everything.
+    using Background = std::array<float, 11>;
+
+    // Whether partial frames are possible at all: the buffer must be known to keep its pixels.
+    void SetAllowed(bool allowed) { allowed_ = allowed; }
+    bool allowed() const { return allowed_; }
+    void RedrawWhole() { wholeNext_ = true; }
+
+    // The region to redraw, given the pixels this frame's drawing touches.
+    ScreenBounds Plan(const ScreenBounds& content, int width, int height, const Background& background);
+
+private:
+    bool allowed_ = false;
+    bool wholeNext_ = true;
+    ScreenBounds previous_;
+    int width_ = 0, height_ = 0;
+    Background background_{};
+};
+
+}  // namespace pobbin

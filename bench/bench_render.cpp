@@ -85,6 +85,15 @@ Run Open(const Mode& mode) {
     return r;
 }
 
+// Each frame's time, one per line, for looking at where the slow frames fall.
+std::string dumpPath;
+
+void Dump(const Mode& mode, const std::vector<double>& times) {
+    if (dumpPath.empty()) return;
+    std::ofstream out(dumpPath, std::ios::app);
+    for (double t : times) out << mode.label << '\t' << t << '\n';
+}
+
 void Frames(const Mode& mode, int count, bool reportStart) {
     auto start = Clock::now();
     Run r = Open(mode);
@@ -103,6 +112,7 @@ void Frames(const Mode& mode, int count, bool reportStart) {
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         redrawn += r.backend->renderer().stats().redrawnPixels;
     }
+    Dump(mode, times);
     const RenderStats& s = r.backend->renderer().stats();
     const double screen = static_cast<double>(r.backend->drawableWidth()) * r.backend->drawableHeight() * count;
     std::printf("%s: %d frames at %d x %d, median %.2f ms, 99th percentile %.2f ms, max %.2f ms (%d draw calls, %d instances, "
@@ -121,6 +131,7 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
         if (a == "--also-without-multisampling") withoutMultisampling = true;
+        if (a == "--dump" && i + 1 < argc) dumpPath = argv[++i];
     }
     Frames({"default (4x multisampling on a GPU, single-sampled on software)", true, true}, frames, true);
     // The worst case: every frame drawn whole, as after a resize or on a renderer whose buffer

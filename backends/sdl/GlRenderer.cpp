@@ -248,6 +248,7 @@ void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, floa
     Color clear = scene.camera ? scene.camera->backgroundColor : sky.horizonColor;
     ScreenBounds region = redraw_.Plan(touched, width, height, BackgroundOf(withSky, sky, clear));
     stats_.redrawnPixels = region.width() * region.height();
+    redrawn_ = region;
     if (!region.whole()) {
         // Nothing drawn outside: the last frame's pixels there are already right.
         glEnable(GL_SCISSOR_TEST);

@@ -58,6 +58,8 @@ public:
     bool partialRedrawAllowed() const { return redraw_.allowed(); }
     // The next frame is drawn whole (the window was exposed, restored or changed).
     void RedrawWhole() { redraw_.RedrawWhole(); }
+    // What the last frame drew again: the whole drawable, a part of it, or nothing.
+    const ScreenBounds& redrawnRegion() const { return redrawn_; }
     TextRenderer& text() { return text_; }
 
     // Screen-space drawing in drawable pixels from the top-left, on top of the scene. The UI draw
@@ -102,6 +104,7 @@ private:
     std::vector<MeshInstance> instanceData_;
     std::vector<DrawItem> solid_, clear_;
     RedrawPlanner redraw_;
+    ScreenBounds redrawn_;
     struct UiSpriteTexture {
         std::weak_ptr<const Sprite> sprite;
         GLuint texture = 0;

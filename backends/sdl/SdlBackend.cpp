@@ -56,7 +56,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
                     b->CloseWindow();
                     continue;
                 }
-                if (software && options.partialRedraw) b->probe_ = BufferProbe::Mark;
+                if (software && options.partialRedraw) {
+                    b->probe_ = BufferProbe::Mark;
+                    b->presenter_.Attach(b->window_);
+                }
                 opened = true;
                 break;
             }
@@ -243,6 +246,17 @@ void SdlBackend::WatchBuffer() {
     Log::Info("render", kept ? "the back buffer keeps its frame: redrawing only what changes" : "redrawing whole frames");
 }
 
+void SdlBackend::Present() {
+    const ScreenBounds& region = renderer_->redrawnRegion();
+    if (!renderer_->partialRedrawAllowed() || !presenter_.available() || region.whole()) {
+        SDL_GL_SwapWindow(window_);
+        return;
+    }
+    // The window already shows everything outside the region, and nothing at all changed when it
+    // is empty.
+    if (!region.empty()) presenter_.Present(region.x(), region.y(), region.width(), region.height());
+}
+
 void SdlBackend::Render(Engine& engine) {
     std::uint64_t start = SDL_GetPerformanceCounter();
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
@@ -257,7 +271,7 @@ void SdlBackend::Render(Engine& engine) {
         capture_ = nullptr;
         onCaptured(ReadPixels());
     }
-    SDL_GL_SwapWindow(window_);
+    Present();
     lastRender_ = static_cast<float>(Seconds(SDL_GetPerformanceCounter() - start));
 }
 

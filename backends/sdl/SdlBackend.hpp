@@ -8,6 +8,7 @@
 #include "backends/sdl/AudioDevice.hpp"
 #include "backends/sdl/GlRenderer.hpp"
 #include "backends/sdl/InputTranslator.hpp"
+#include "backends/sdl/PartialPresenter.hpp"
 #include "platform/Backend.hpp"
 #include "platform/render/Bitmap.hpp"
 
@@ -55,6 +56,7 @@ public:
     void DetachAudio(Engine& engine);
 
     GlRenderer& renderer() { return *renderer_; }
+    SDL_Window* window() const { return window_; }
     InputTranslator& input() { return input_; }
     AudioDevice& audio() { return audio_; }
     bool isEs() const { return es_; }
@@ -72,6 +74,7 @@ private:
     void Pace();
     void CloseWindow();
     void WatchBuffer();
+    void Present();
 
     // Whether the back buffer keeps a frame after the swap is seen, not assumed: a few pixels of
     // the first frame are read before its swap and again before the next frame is drawn.
@@ -96,6 +99,7 @@ private:
     long frameIndex_ = 0;
     std::function<void(const Bitmap&)> capture_;
     BufferProbe probe_ = BufferProbe::Off;
+    PartialPresenter presenter_;
     std::uint8_t probePixels_[PROBE_POINTS][4] = {};
 };
 

@@ -16,6 +16,7 @@
 #include "platform/render/PngEncoder.hpp"
 #include "platform/render/Sky.hpp"
 #include "tests/sdl/WindowFixture.hpp"
+#include "tests/sdl/WindowPixels.hpp"
 
 using namespace pobbin;
 
@@ -183,12 +184,20 @@ TEST_F(WindowTest, PartialFramesShowWhatWholeFramesShow) {
     backend->CaptureNextFrame([&](const Bitmap& img) { partial = img; });
     backend->Render(h->engine());
     const int redrawn = backend->renderer().stats().redrawnPixels;
+    // Partial frames are also shown in part: the window itself must hold the same picture.
+    Bitmap shown = WindowPixels(backend->window());
     backend->renderer().RedrawWhole();
     backend->CaptureNextFrame([&](const Bitmap& img) { whole = img; });
     backend->Render(h->engine());
     EXPECT_LT(redrawn, whole.width * whole.height / 2) << "the frame was not partial";
     EXPECT_GT(redrawn, 0);
     EXPECT_EQ(DifferingPixels(partial, whole), 0);
+#ifdef POBBIN_TEST_X11
+    ASSERT_FALSE(shown.empty()) << "the window's pixels could not be read from the X server";
+#endif
+    if (!shown.empty()) {
+        EXPECT_EQ(DifferingPixels(shown, whole), 0) << "on screen";
+    }
 }
 
 TEST_F(WindowTest, CubesSharingAMeshAreDrawnTogether) {

@@ -38,8 +38,8 @@ struct RenderStats {
 // Draws every visible renderer of the loaded scenes (and the persistent one) from the main camera:
 // sky, solid meshes in instanced batches, see-through meshes back to front, shadows and icons,
 // trails and particles, then the screen overlay. Everything is gathered before anything is drawn,
-// so where the back buffer keeps its pixels between frames only the part of the screen where
-// something was or is drawn is drawn again (see RedrawPlanner).
+// so where the back buffer keeps its pixels between frames (the backend allows it) only the part
+// of the screen where something was or is drawn is drawn again (see RedrawPlanner).
 class GlRenderer {
 public:
     GlRenderer() = default;
@@ -53,7 +53,8 @@ public:
 
     const RenderStats& stats() const { return stats_; }
 
-    // Partial frames are only allowed once the backend has seen the buffer keep a frame.
+    // Partial frames are only allowed where the backend can show part of the back buffer and
+    // leaves the rest of it as it was.
     void AllowPartialRedraw(bool allowed) { redraw_.SetAllowed(allowed); }
     bool partialRedrawAllowed() const { return redraw_.allowed(); }
     // The next frame is drawn whole (the window was exposed, restored or changed).

@@ -7,7 +7,8 @@ namespace pobbin {
 // Shows a part of the back buffer in the window instead of swapping all of it, where the window
 // system and driver can: on X11 with GLX's copy-sub-buffer extension, which software renderers
 // offer. A software renderer copies every presented pixel on the CPU, so a frame that redrew a
-// fifth of the screen is shown for about a fifth of the cost. The back buffer is left as it was.
+// fifth of the screen is shown for about a fifth of the cost. Unlike a swap, the copy leaves the
+// back buffer as it was, so the next frame can start from this one.
 class PartialPresenter {
 public:
     // Looks for the extension on the window's display; false where there is none.

@@ -6,7 +6,7 @@
 namespace pobbin {
 
 // Decides how much of the screen a frame redraws. Where the back buffer still holds the last frame
-// after a swap (software renderers copy it to the window and keep it), only the part where
+// when the next one starts (it is shown without a swap, see PartialPresenter), only the part where
 // something was drawn last frame or is drawn now needs redrawing: everywhere else the last frame
 // already shows the background, which depends on nothing but the screen position. A new size, a
 // new background or a window event makes the next frame whole; so does anything that cannot be

@@ -44,7 +44,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     b->options_ = options;
     b->input_ = InputTranslator(options.mouseIsFinger);
     // Desktop GL first, then GL ES 3; each with multisampling first, then without.
-    bool opened = false;
+    bool opened = false, partial = false;
     for (bool es : {false, true}) {
         for (bool ms : {options.multisample, false}) {
             if (b->OpenWindow(options, es, ms, error)) {
@@ -56,10 +56,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
                     b->CloseWindow();
                     continue;
                 }
-                if (software && options.partialRedraw) {
-                    b->probe_ = BufferProbe::Mark;
-                    b->presenter_.Attach(b->window_);
-                }
+                // Partial frames need a present that leaves the back buffer as it is.
+                partial = software && options.partialRedraw && b->presenter_.Attach(b->window_);
                 opened = true;
                 break;
             }
@@ -75,6 +73,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         error = "the shaders do not compile on this OpenGL driver (see the log)";
         return nullptr;
     }
+    b->renderer_->AllowPartialRedraw(partial);
+    if (partial) Log::Info("render", "software renderer: drawing and showing only what changes");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         for (int i = 0; i < SDL_NumJoysticks(); ++i)
             if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);
@@ -225,35 +225,14 @@ Bitmap SdlBackend::ReadPixels() const {
     return img;
 }
 
-void SdlBackend::WatchBuffer() {
-    const int xs[PROBE_POINTS] = {1, drawableW_ - 2, 1, drawableW_ - 2, drawableW_ / 2};
-    const int ys[PROBE_POINTS] = {1, 1, drawableH_ - 2, drawableH_ - 2, drawableH_ / 2};
-    std::uint8_t seen[PROBE_POINTS][4] = {};
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    for (int i = 0; i < PROBE_POINTS; ++i) glReadPixels(xs[i], ys[i], 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, seen[i]);
-    if (probe_ == BufferProbe::Mark) {
-        // A black first frame would match a fresh, empty buffer by chance: wait for a coloured one.
-        bool coloured = false;
-        for (const auto& p : seen) coloured = coloured || p[0] || p[1] || p[2];
-        if (!coloured || drawableW_ < 4 || drawableH_ < 4) return;
-        std::copy(&seen[0][0], &seen[0][0] + sizeof seen, &probePixels_[0][0]);
-        probe_ = BufferProbe::Check;
-        return;
-    }
-    bool kept = std::equal(&seen[0][0], &seen[0][0] + sizeof seen, &probePixels_[0][0]);
-    renderer_->AllowPartialRedraw(kept);
-    probe_ = BufferProbe::Off;
-    Log::Info("render", kept ? "the back buffer keeps its frame: redrawing only what changes" : "redrawing whole frames");
-}
-
 void SdlBackend::Present() {
-    const ScreenBounds& region = renderer_->redrawnRegion();
-    if (!renderer_->partialRedrawAllowed() || !presenter_.available() || region.whole()) {
+    if (!renderer_->partialRedrawAllowed()) {
         SDL_GL_SwapWindow(window_);
         return;
     }
-    // The window already shows everything outside the region, and nothing at all changed when it
-    // is empty.
+    // Never a swap here: it may hand back a buffer without the last frame in it. The window
+    // already shows everything outside the region, and nothing changed at all when it is empty.
+    const ScreenBounds& region = renderer_->redrawnRegion();
     if (!region.empty()) presenter_.Present(region.x(), region.y(), region.width(), region.height());
 }
 
@@ -263,9 +242,7 @@ void SdlBackend::Render(Engine& engine) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     float uiScale = w > 0 ? static_cast<float>(drawableW_) / static_cast<float>(w) : 1.0f;
-    if (probe_ == BufferProbe::Check) WatchBuffer();
     renderer_->Draw(engine, drawableW_, drawableH_, uiScale, lastDelta_);
-    if (probe_ == BufferProbe::Mark) WatchBuffer();
     if (capture_) {
         auto onCaptured = std::move(capture_);
         capture_ = nullptr;

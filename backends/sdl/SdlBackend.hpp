@@ -27,8 +27,9 @@ struct SdlBackendOptions {
     bool multisample = true;  // 4x where the GPU does it; software renderers draw single-sampled
     bool audio = true;
     bool hidden = false;
-    // On a software renderer that keeps the back buffer between frames, draw only the part of
-    // the screen where something was or is drawn (off to measure whole frames).
+    // On a software renderer that can show part of the back buffer (GLX's copy-sub-buffer), draw
+    // and show only the part of the screen where something was or is drawn (off to measure whole
+    // frames).
     bool partialRedraw = true;
 };
 
@@ -73,13 +74,7 @@ private:
     bool OpenWindow(const SdlBackendOptions& options, bool es, bool multisample, std::string& error);
     void Pace();
     void CloseWindow();
-    void WatchBuffer();
     void Present();
-
-    // Whether the back buffer keeps a frame after the swap is seen, not assumed: a few pixels of
-    // the first frame are read before its swap and again before the next frame is drawn.
-    enum class BufferProbe { Off, Mark, Check };
-    static constexpr int PROBE_POINTS = 5;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -98,9 +93,7 @@ private:
     int fastFrames_ = 0;
     long frameIndex_ = 0;
     std::function<void(const Bitmap&)> capture_;
-    BufferProbe probe_ = BufferProbe::Off;
     PartialPresenter presenter_;
-    std::uint8_t probePixels_[PROBE_POINTS][4] = {};
 };
 
 }  // namespace pobbin

@@ -18,6 +18,14 @@ namespace pobbin {
 namespace {
 constexpr Uint32 VIDEO_SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
+// Mesa's CPU renderers name themselves so; anything else is taken for a GPU.
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+           renderer.find("Software") != std::string::npos;
+}
+
 double Seconds(std::uint64_t ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 }  // namespace
 
@@ -43,27 +51,24 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->options_ = options;
     b->input_ = InputTranslator(options.mouseIsFinger);
-    // Desktop GL first, then GL ES 3; each with multisampling first, then without.
+    // Desktop GL first, then GL ES 3. The first window is single-sampled and hidden: a software
+    // renderer keeps it, since it draws single-sampled anyway (it pays for every sample on the
+    // CPU); on a GPU it makes way for a multisampled one when that is wanted and can be had.
     bool opened = false, partial = false;
     for (bool es : {false, true}) {
-        for (bool ms : {options.multisample, false}) {
-            if (b->OpenWindow(options, es, ms, error)) {
-                // A software renderer pays for every sample on the CPU: it draws single-sampled.
-                std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-                bool software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
-                                renderer.find("Software") != std::string::npos;
-                if (ms && software) {
-                    b->CloseWindow();
-                    continue;
-                }
-                // Partial frames need a present that leaves the back buffer as it is.
-                partial = software && options.partialRedraw && b->presenter_.Attach(b->window_);
-                opened = true;
-                break;
-            }
-            if (!options.multisample) break;
+        if (!b->OpenWindow(options, es, false, true, error)) continue;
+        const bool software = IsSoftwareRenderer();
+        if (!software && options.multisample) {
+            b->CloseWindow();
+            if (!b->OpenWindow(options, es, true, options.hidden, error) && !b->OpenWindow(options, es, false, options.hidden, error))
+                continue;
+        } else if (!options.hidden) {
+            SDL_ShowWindow(b->window_);
         }
-        if (opened) break;
+        // Partial frames need a present that leaves the back buffer as it is.
+        partial = software && options.partialRedraw && b->presenter_.Attach(b->window_);
+        opened = true;
+        break;
     }
     if (!opened) return nullptr;
     error.clear();
@@ -83,7 +88,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     return b;
 }
 
-bool SdlBackend::OpenWindow(const SdlBackendOptions& options, bool es, bool multisample, std::string& error) {
+bool SdlBackend::OpenWindow(const SdlBackendOptions& options, bool es, bool multisample, bool hidden, std::string& error) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -92,7 +97,7 @@ bool SdlBackend::OpenWindow(const SdlBackendOptions& options, bool es, bool mult
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : 0);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window_) {
         error = std::string("the window does not open (") + SDL_GetError() + ")";

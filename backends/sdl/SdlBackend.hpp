@@ -71,7 +71,7 @@ public:
 
 private:
     SdlBackend() = default;
-    bool OpenWindow(const SdlBackendOptions& options, bool es, bool multisample, std::string& error);
+    bool OpenWindow(const SdlBackendOptions& options, bool es, bool multisample, bool hidden, std::string& error);
     void Pace();
     void CloseWindow();
     void Present();

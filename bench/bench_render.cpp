@@ -110,7 +110,7 @@ void Frames(const Mode& mode, int count, bool reportStart) {
         auto t0 = Clock::now();
         r.harness->engine().Frame(r.backend->NextFrameDelta());
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        redrawn += r.backend->renderer().stats().redrawnPixels;
+        redrawn += r.backend->renderer().redrawnRegion().pixels();
     }
     Dump(mode, times);
     const RenderStats& s = r.backend->renderer().stats();

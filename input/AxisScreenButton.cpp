@@ -1,6 +1,5 @@
 #include "input/AxisScreenButton.hpp"
 
-#include <cstdio>
 #include <string>
 
 #include "input/ScreenInputReader.hpp"
@@ -8,18 +7,10 @@
 #include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Time.hpp"
+#include "platform/VectorText.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace pobbin {
-
-namespace {
-std::string VectorText(const Vector3& v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", static_cast<double>(v.x), static_cast<double>(v.y),
-                  static_cast<double>(v.z));
-    return text;
-}
-}  // namespace
 
 void AxisScreenButton::Init(ScreenInputReader* screenReader) {
     reader = screenReader;
@@ -57,7 +48,7 @@ void AxisScreenButton::SetInputDirection(const Vector3& direction) {
 }
 
 void AxisScreenButton::RefreshImage() {
-    Log::Info("input", "inputDirection: " + VectorText(inputDirection_));
+    Log::Info("input", "inputDirection: " + VectorText(inputDirection_, 1));
     if (!image) return;
     const Vector3& d = inputDirection_;
     if (d.x > 0)

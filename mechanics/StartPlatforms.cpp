@@ -1,7 +1,6 @@
 #include "mechanics/StartPlatforms.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <unordered_set>
 
 #include "flow/GameEvent.hpp"
@@ -10,17 +9,9 @@
 #include "platform/Object.hpp"
 #include "platform/Sequence.hpp"
 #include "platform/Tweens.hpp"
+#include "platform/VectorText.hpp"
 
 namespace pobbin {
-
-namespace {
-std::string Describe(const Vector3& v) {
-    char text[96];
-    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
-                  static_cast<double>(v.z));
-    return text;
-}
-}  // namespace
 
 void StartPlatforms::Awake() { random_.seed(std::random_device{}()); }
 
@@ -52,7 +43,7 @@ std::vector<SceneObject*> StartPlatforms::DropPlatforms() {
         roots.push_back(root);
         Vector3 p = root->transform().position();
         if (!positions.contains(root)) {
-            Log::Info("stage", root->name + " Setup Animation " + Describe(p));
+            Log::Info("stage", root->name + " Setup Animation " + VectorText(p));
             positions[root] = p;
         }
         root->transform().SetPosition({p.x, factor * DROP, p.z});
@@ -77,7 +68,7 @@ Routine StartPlatforms::Show() {
                        .Delayed(delay)
                        .Eased(Ease::InOutExpo)
                        .WhenDone([held] {
-                           if (held) Log::Info("stage", held->name + " Position " + Describe(held->transform().position()));
+                           if (held) Log::Info("stage", held->name + " Position " + VectorText(held->transform().position()));
                        }));
     }
     if (hero)

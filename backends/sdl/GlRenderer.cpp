@@ -27,6 +27,8 @@ namespace pobbin {
 
 struct GlRenderer::Scene3D {
     Camera* camera = nullptr;
+    Matrix4 viewProjection;  // the camera's, once the frame is prepared
+    Vector3 eye;
     const Light* light = nullptr;
     const Sky* sky = nullptr;
     std::vector<MeshRenderer*> meshes;
@@ -226,55 +228,57 @@ void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, floa
     glViewport(0, 0, width, height);
     Scene3D scene;
     Collect(engine, scene);
-
-    // Build everything first: the pixels the frame touches decide how much is drawn again.
-    ScreenBounds touched(width, height);
-    Matrix4 viewProjection;
-    Vector3 eye;
-    if (scene.camera) {
-        float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-        viewProjection = scene.camera->ProjectionMatrix(aspect) * scene.camera->worldToCameraMatrix();
-        eye = scene.camera->transform().position();
-        PrepareMeshes(scene, viewProjection, eye, touched);
-        PrepareFlat(scene, eye, *scene.camera);
-        AddBatch(*decals_, viewProjection, touched);
-        AddBatch(*effects_, viewProjection, touched);
-    }
-    PrepareOverlay(height, uiScale, frameSeconds);
-    for (const TexturedVertex& v : screen_->vertices()) touched.AddPixel(v.x, static_cast<float>(height) - v.y);
-
+    ScreenBounds touched = Prepare(scene, width, height, uiScale, frameSeconds);
     const Sky& sky = scene.sky ? *scene.sky : DefaultSky();
     const bool withSky = scene.camera && scene.camera->clearMode == Camera::ClearMode::Sky;
-    Color clear = scene.camera ? scene.camera->backgroundColor : sky.horizonColor;
-    ScreenBounds region = redraw_.Plan(touched, width, height, BackgroundOf(withSky, sky, clear));
-    stats_.redrawnPixels = region.width() * region.height();
-    redrawn_ = region;
-    if (!region.whole()) {
-        // Nothing drawn outside: the last frame's pixels there are already right.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(region.x(), region.y(), region.width(), region.height());
-    }
-    if (!region.empty()) {
-        glClearColor(clear.r, clear.g, clear.b, 1);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_DITHER);
-        // With a sky every pixel is drawn anyway, so only depth needs clearing: one full-screen
-        // write less, which software renderers feel.
-        glClear(withSky ? GL_DEPTH_BUFFER_BIT : (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT));
-        if (withSky) DrawSky(scene);
-        if (scene.camera) {
-            DrawMeshes(scene, viewProjection, eye);
-            DrawFlat(viewProjection);
-        }
-        DrawScreen(width, height);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    const Color clear = scene.camera ? scene.camera->backgroundColor : sky.horizonColor;
+    redrawn_ = redraw_.Plan(touched, width, height, BackgroundOf(withSky, sky, clear));
+    if (!redrawn_.empty()) DrawRegion(scene, redrawn_, withSky, clear, width, height);
     decals_->Clear();
     effects_->Clear();
     screen_->Clear();
     text_.EndFrame();
     if (++frames_ % 600 == 0) meshes_->Prune();
     GlCheck("frame");
+}
+
+ScreenBounds GlRenderer::Prepare(Scene3D& scene, int width, int height, float uiScale, float frameSeconds) {
+    // Everything is built before anything is drawn: the pixels the frame touches decide how much
+    // is drawn again.
+    ScreenBounds touched(width, height);
+    if (scene.camera) {
+        float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+        scene.viewProjection = scene.camera->ProjectionMatrix(aspect) * scene.camera->worldToCameraMatrix();
+        scene.eye = scene.camera->transform().position();
+        PrepareMeshes(scene, touched);
+        PrepareFlat(scene);
+        AddBatch(*decals_, scene.viewProjection, touched);
+        AddBatch(*effects_, scene.viewProjection, touched);
+    }
+    PrepareOverlay(height, uiScale, frameSeconds);
+    for (const TexturedVertex& v : screen_->vertices()) touched.AddPixel(v.x, static_cast<float>(height) - v.y);
+    return touched;
+}
+
+void GlRenderer::DrawRegion(const Scene3D& scene, const ScreenBounds& region, bool withSky, const Color& clear, int width, int height) {
+    // Nothing is drawn outside the region: the last frame's pixels there are already right.
+    if (!region.whole()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(region.x(), region.y(), region.width(), region.height());
+    }
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DITHER);
+    // With a sky every pixel is drawn anyway, so only depth needs clearing: one full-screen write
+    // less, which software renderers feel.
+    glClear(withSky ? GL_DEPTH_BUFFER_BIT : (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT));
+    if (withSky) DrawSky(scene);
+    if (scene.camera) {
+        DrawMeshes(scene);
+        DrawFlat(scene.viewProjection);
+    }
+    DrawScreen(width, height);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::DrawSky(const Scene3D& scene) {
@@ -313,12 +317,12 @@ void GlRenderer::SetLightUniforms(const Scene3D& scene, const Vector3& eye) {
     glUniform2f(lit_.Uniform("uFogRange"), farPlane * 0.25f, farPlane);
 }
 
-void GlRenderer::PrepareMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, ScreenBounds& touched) {
+void GlRenderer::PrepareMeshes(const Scene3D& scene, ScreenBounds& touched) {
     solid_.clear();
     clear_.clear();
     for (MeshRenderer* r : scene.meshes) {
         GLuint tex = r->material.sprite.empty() ? 0 : textures_.Get(r->material.sprite);
-        DrawItem item{r->mesh->id(), tex, r->material.unlit, Vector3::Distance(r->transform().position(), eye), r};
+        DrawItem item{r->mesh->id(), tex, r->material.unlit, Vector3::Distance(r->transform().position(), scene.eye), r};
         (r->material.transparent ? clear_ : solid_).push_back(item);
     }
     // Solid ones grouped by what they share, near to far within a group so the depth test spares
@@ -332,21 +336,21 @@ void GlRenderer::PrepareMeshes(const Scene3D& scene, const Matrix4& viewProjecti
     auto add = [&](const DrawItem& d) {
         Matrix4 model = d.renderer->transform().localToWorldMatrix();
         instanceData_.push_back(MakeInstance(*d.renderer, model));
-        if (const GpuMesh* gpu = meshes_->Get(d.renderer->mesh)) touched.AddBox(viewProjection * model, gpu->boundsMin, gpu->boundsMax);
+        if (const GpuMesh* gpu = meshes_->Get(d.renderer->mesh)) touched.AddBox(scene.viewProjection * model, gpu->boundsMin, gpu->boundsMax);
     };
     for (const DrawItem& d : solid_) add(d);
     for (const DrawItem& d : clear_) add(d);
 }
 
-void GlRenderer::DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye) {
+void GlRenderer::DrawMeshes(const Scene3D& scene) {
     if (instanceData_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(MeshInstance)), instanceData_.data(),
                  GL_STREAM_DRAW);
     lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, scene.viewProjection.m);
     glUniform1i(lit_.Uniform("uTexture"), 0);
-    SetLightUniforms(scene, eye);
+    SetLightUniforms(scene, scene.eye);
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);
@@ -391,7 +395,9 @@ void GlRenderer::DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection,
     glBindVertexArray(0);
 }
 
-void GlRenderer::PrepareFlat(const Scene3D& scene, const Vector3& eye, const Camera& camera) {
+void GlRenderer::PrepareFlat(const Scene3D& scene) {
+    const Vector3& eye = scene.eye;
+    const Camera& camera = *scene.camera;
     GLuint blob = textures_.Get("blob");
     for (const BlobShadow* s : scene.shadows) {
         Matrix4 m = s->transform().localToWorldMatrix();

@@ -32,7 +32,6 @@ struct RenderStats {
     int drawCalls = 0;
     int instances = 0;
     int triangles = 0;
-    int redrawnPixels = 0;  // the part of the drawable drawn again this frame
 };
 
 // Draws every visible renderer of the loaded scenes (and the persistent one) from the main camera:
@@ -86,9 +85,11 @@ private:
     GLuint UiTexture(const UiQuad& quad);
     void Collect(Engine& engine, Scene3D& out);
     void DrawSky(const Scene3D& scene);
-    void PrepareMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye, ScreenBounds& touched);
-    void DrawMeshes(const Scene3D& scene, const Matrix4& viewProjection, const Vector3& eye);
-    void PrepareFlat(const Scene3D& scene, const Vector3& eye, const Camera& camera);
+    ScreenBounds Prepare(Scene3D& scene, int width, int height, float uiScale, float frameSeconds);
+    void DrawRegion(const Scene3D& scene, const ScreenBounds& region, bool withSky, const Color& clear, int width, int height);
+    void PrepareMeshes(const Scene3D& scene, ScreenBounds& touched);
+    void DrawMeshes(const Scene3D& scene);
+    void PrepareFlat(const Scene3D& scene);
     void DrawFlat(const Matrix4& viewProjection);
     void PrepareOverlay(int height, float uiScale, float frameSeconds);
     void DrawScreen(int width, int height);

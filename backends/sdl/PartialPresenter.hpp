@@ -13,7 +13,6 @@ class PartialPresenter {
 public:
     // Looks for the extension on the window's display; false where there is none.
     bool Attach(SDL_Window* window);
-    bool available() const { return copy_ != nullptr; }
     // The rectangle in drawable pixels, y up, as OpenGL counts.
     void Present(int x, int y, int width, int height) const;
 

@@ -30,6 +30,7 @@ public:
     int y() const;
     int width() const;
     int height() const;
+    int pixels() const { return width() * height(); }
 
 private:
     void AddClip(float x, float y, float w);

@@ -183,7 +183,7 @@ TEST_F(WindowTest, PartialFramesShowWhatWholeFramesShow) {
     Bitmap partial, whole;
     backend->CaptureNextFrame([&](const Bitmap& img) { partial = img; });
     backend->Render(h->engine());
-    const int redrawn = backend->renderer().stats().redrawnPixels;
+    const int redrawn = backend->renderer().redrawnRegion().pixels();
     // Partial frames are also shown in part: the window itself must hold the same picture.
     Bitmap shown = WindowPixels(backend->window());
     backend->renderer().RedrawWhole();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -198,6 +200,23 @@ TEST_F(WindowTest, PartialFramesShowWhatWholeFramesShow) {
     if (!shown.empty()) {
         EXPECT_EQ(DifferingPixels(shown, whole), 0) << "on screen";
     }
+}
+
+// The window system may have painted over the window: the frame after such an event is whole.
+TEST_F(WindowTest, AWindowEventRedrawsTheWholeScreen) {
+    std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer.find("llvmpipe") == std::string::npos) GTEST_SKIP() << "partial frames are for software renderers; this is " << renderer;
+    Run(AFTER_SHOW);
+    ASSERT_FALSE(backend->renderer().redrawnRegion().whole());
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(backend->window());
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    Run(1);
+    EXPECT_TRUE(backend->renderer().redrawnRegion().whole());
+    Run(1);
+    EXPECT_FALSE(backend->renderer().redrawnRegion().whole());
 }
 
 TEST_F(WindowTest, CubesSharingAMeshAreDrawnTogether) {

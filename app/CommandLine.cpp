@@ -52,6 +52,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.seconds = s;
+        } else if (a == "--press") {
+            const std::string* v = value("--press");
+            if (!v) return std::nullopt;
+            cl.presses = ScriptedPresses::Parse(*v, error);
+            if (!cl.presses) return std::nullopt;
         } else if (a == "--data-dir" || a == "--screenshot" || a == "--stage") {
             const std::string* v = value(a.c_str());
             if (!v) return std::nullopt;

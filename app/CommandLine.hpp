@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptedPresses.hpp"
+
 namespace pobbin {
 
 // The options every mode of the executable understands.
@@ -16,6 +18,7 @@ struct CommandLine {
     std::optional<float> seconds;
     std::optional<std::string> stage;
     bool mobile = false;
+    std::optional<ScriptedPresses> presses;  // --press KEY@SECONDS,... for window runs
     std::vector<std::string> rest;  // options left for a sub-command
 
     // Parses argv; on a malformed option returns nothing and fills error.

@@ -45,14 +45,18 @@ int RunWindow(const CommandLine& cl) {
     engine.SetBackend(backend.get());
     SceneManager::LoadNow(StartScene(cl));
 
-    // Game time to run for, and the frame to capture: the last one.
+    // Time to run for, and the frame to capture: the last one. Both the limit and the scripted
+    // presses count real game seconds (unscaled), so a paused game still reaches its screenshot.
+    ScriptedPresses presses = cl.presses.value_or(ScriptedPresses{});
+    auto pushKey = [&](KeyCode key, bool down) { backend->PushKey(key, down); };
     const bool timed = cl.seconds.has_value();
     const double seconds = cl.seconds.value_or(0);
     const long frameLimit = cl.frames.value_or(-1);
     bool written = false, wantShot = cl.screenshot.has_value();
     for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
         float delta = backend->NextFrameDelta();
-        bool last = (timed && Time::time + delta >= seconds - 1e-6) || (frameLimit >= 0 && frame + 1 == frameLimit) ||
+        presses.Feed(Time::unscaledTime + delta, pushKey);
+        bool last = (timed && Time::unscaledTime + delta >= seconds - 1e-6) || (frameLimit >= 0 && frame + 1 == frameLimit) ||
                     (wantShot && !timed && frameLimit < 0);
         if (wantShot && last) {
             backend->CaptureNextFrame([&](const Bitmap& image) { written = PngEncoder::Write(image, *cl.screenshot); });

@@ -32,6 +32,32 @@ KeyCode InputTranslator::KeyFor(int k) {
     }
 }
 
+int InputTranslator::SdlKeyFor(KeyCode key) {
+    const int k = static_cast<int>(key);
+    if (key >= KeyCode::A && key <= KeyCode::Z) return SDLK_a + (k - static_cast<int>(KeyCode::A));
+    if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9) return SDLK_0 + (k - static_cast<int>(KeyCode::Alpha0));
+    if (key >= KeyCode::F1 && key <= KeyCode::F12) return SDLK_F1 + (k - static_cast<int>(KeyCode::F1));
+    switch (key) {
+        case KeyCode::UpArrow: return SDLK_UP;
+        case KeyCode::DownArrow: return SDLK_DOWN;
+        case KeyCode::LeftArrow: return SDLK_LEFT;
+        case KeyCode::RightArrow: return SDLK_RIGHT;
+        case KeyCode::Space: return SDLK_SPACE;
+        case KeyCode::Return: return SDLK_RETURN;
+        case KeyCode::Escape: return SDLK_ESCAPE;
+        case KeyCode::Backspace: return SDLK_BACKSPACE;
+        case KeyCode::Tab: return SDLK_TAB;
+        case KeyCode::Delete: return SDLK_DELETE;
+        case KeyCode::LeftShift: return SDLK_LSHIFT;
+        case KeyCode::RightShift: return SDLK_RSHIFT;
+        case KeyCode::LeftControl: return SDLK_LCTRL;
+        case KeyCode::RightControl: return SDLK_RCTRL;
+        case KeyCode::LeftAlt: return SDLK_LALT;
+        case KeyCode::RightAlt: return SDLK_RALT;
+        default: return 0;
+    }
+}
+
 bool InputTranslator::ButtonFor(int b, GamepadButton& out) {
     switch (b) {
         case SDL_CONTROLLER_BUTTON_A: out = GamepadButton::South; return true;

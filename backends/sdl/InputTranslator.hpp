@@ -19,6 +19,7 @@ public:
     explicit InputTranslator(bool mouseIsFinger = false) : mouseIsFinger_(mouseIsFinger) {}
 
     static KeyCode KeyFor(int sdlKeycode);                             // KeyCode::None when unused
+    static int SdlKeyFor(KeyCode key);                                  // the other way; 0 when unused
     static bool ButtonFor(int sdlControllerButton, GamepadButton& out);  // false when unused
     static bool AxisFor(int sdlControllerAxis, GamepadAxis& out);
 

@@ -182,6 +182,16 @@ void SdlBackend::DetachAudio(Engine& engine) {
     if (auto* mixer = engine.GetSystem<AudioSystem>()) mixer->SetDeviceAttached(false);
 }
 
+void SdlBackend::PushKey(KeyCode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = SDL_GetWindowID(window_);
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = InputTranslator::SdlKeyFor(key);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    if (e.key.keysym.sym == 0 || SDL_PushEvent(&e) < 0) Log::Warning("input", "a scripted key press could not be queued");
+}
+
 void SdlBackend::ToggleFullscreen() {
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -49,6 +49,9 @@ public:
 
     // The next rendered frame is read back before it is shown.
     void CaptureNextFrame(std::function<void(const Bitmap&)> onCaptured) { capture_ = std::move(onCaptured); }
+    // Queues a key change as if the keyboard had sent it; the next input poll reads it like any
+    // other key, so scripted presses reach the game and the window's own keys (F3, F11) alike.
+    void PushKey(KeyCode key, bool down);
     Bitmap ReadPixels() const;
 
     // Plays the engine's mixer through the sound card (silently does nothing without a device);

@@ -51,10 +51,11 @@ fs::path DataFolderSearch::Find(std::string& error) const {
         fs::path installed = (executable.parent_path() / INSTALLED_FOLDER).lexically_normal();
         if (HoldsData(installed)) return installed;
         looked = installed.string();
-        if (RunsFromBuildFolder()) {
-            if (HoldsData(sourceData)) return sourceData;
-            looked += ", " + sourceData.string();
-        }
+    }
+    // Where the system cannot say where the program is, it is taken to run where it was built.
+    if (executable.empty() || RunsFromBuildFolder()) {
+        if (HoldsData(sourceData)) return sourceData;
+        if (!sourceData.empty()) looked += (looked.empty() ? "" : ", ") + sourceData.string();
     }
     error = looked.empty() ? std::string("no game data found: the program's own location is unknown")
                            : "no game data found in " + looked;

@@ -6,8 +6,8 @@ namespace pobbin {
 
 // Decides which folder of authored data the game reads. In order: $POBBIN_DATA when set (a developer
 // pointing at a working copy), "../share/pobbin" from the executable's folder (an installed game),
-// and the source tree's data when the executable still sits in the build folder it was made in.
-// The current folder never counts, so a game started from anywhere reads the same data.
+// and the source tree's data when the executable still sits in the build folder it was made in (or
+// the system cannot say where it is). The current folder never counts, so a game started from anywhere reads the same data.
 struct DataFolderSearch {
     static constexpr const char* OVERRIDE_VARIABLE = "POBBIN_DATA";
     static constexpr const char* INSTALLED_FOLDER = "../share/pobbin";

@@ -23,12 +23,13 @@ protected:
         for (const char* program : {"usr/bin/pobbin", "src/build/pobbin", "src/build-old/pobbin", "loose/pobbin"})
             ASSERT_TRUE(Storage::WriteAtomic(root / program, "program"));
     }
-    DataFolderSearch Search(const std::string& executable, const std::string& overrideFolder = "") const {
+    DataFolderSearch Search(const std::string& executable, const std::string& overrideFolder = "",
+                            const std::string& sourceData = "src/data") const {
         DataFolderSearch s;
         s.overrideFolder = overrideFolder;
         s.executable = executable.empty() ? fs::path() : root / executable;
         s.buildFolder = root / "src/build";
-        s.sourceData = root / "src/data";
+        s.sourceData = root / sourceData;
         return s;
     }
 };
@@ -41,6 +42,8 @@ TEST_F(DataFolderSearchTest, TheInstalledDataTheBuildTreeOrTheDevelopersChoiceIs
     } cases[] = {
         {"usr/bin/pobbin", "", "usr/share/pobbin"},
         {"src/build/pobbin", "", "src/data"},
+        // Where the system cannot say where the program is, it runs as it was built.
+        {"", "", "src/data"},
         // The variable wins even over an installed game, and is taken as given.
         {"usr/bin/pobbin", "/elsewhere/data", "/elsewhere/data"},
         {"", "/elsewhere/data", "/elsewhere/data"},
@@ -61,18 +64,20 @@ TEST_F(DataFolderSearchTest, WithoutDataTheErrorSaysWhereItLookedAndTheCurrentFo
     fs::current_path(root / "work");
     const struct {
         const char* executable;
+        const char* sourceData;
         const char* mentions;
         const char* neverMentions;
     } cases[] = {
-        {"loose/pobbin", "share/pobbin", "src/data"},
+        {"loose/pobbin", "src/data", "share/pobbin", "src/data"},
         // A folder whose name merely starts like the build folder's is not inside it.
-        {"src/build-old/pobbin", "src/share/pobbin", "src/data"},
-        {"", "location is unknown", "work"},
+        {"src/build-old/pobbin", "src/data", "src/share/pobbin", "src/data"},
+        {"src/build/pobbin", "src/gone", "src/gone", "work"},
+        {"", "src/gone", "src/gone", "work"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.executable);
         std::string error;
-        EXPECT_TRUE(Search(c.executable).Find(error).empty());
+        EXPECT_TRUE(Search(c.executable, "", c.sourceData).Find(error).empty());
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_EQ(error.find(c.neverMentions), std::string::npos) << error;
         EXPECT_NE(error.find("POBBIN_DATA"), std::string::npos) << error;

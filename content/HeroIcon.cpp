@@ -81,13 +81,16 @@ Bitmap HeroIcon::Draw(int size) {
     // their pixels carries more of the shape.
     const int samples = size <= 64 ? 6 : 3;
     const float pixel = FRAME_SPAN / static_cast<float>(size);
+    // How far into the frame sample s of pixel i lies, in model units.
+    auto offset = [&](int i, int s) {
+        return (static_cast<float>(i) + (static_cast<float>(s) + 0.5f) / static_cast<float>(samples)) * pixel;
+    };
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             float r = 0, g = 0, b = 0, a = 0;  // premultiplied, so clear samples add no colour
             for (int sy = 0; sy < samples; ++sy) {
                 for (int sx = 0; sx < samples; ++sx) {
-                    Vector2 p{FRAME_CENTRE.x - FRAME_SPAN / 2 + (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(samples)) * pixel,
-                              FRAME_CENTRE.y + FRAME_SPAN / 2 - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(samples)) * pixel};
+                    Vector2 p{FRAME_CENTRE.x - FRAME_SPAN / 2 + offset(x, sx), FRAME_CENTRE.y + FRAME_SPAN / 2 - offset(y, sy)};
                     Color c = Sample(parts, p);
                     r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
                 }

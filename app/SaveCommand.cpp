@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "content/DataFolderSearch.hpp"
 #include "platform/Storage.hpp"
 #include "progress/SaveSystem.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
@@ -45,7 +46,9 @@ bool ParseArgs(const std::vector<std::string>& args, SaveArgs& parsed, std::ostr
 bool EnsureCatalogue(std::ostream& err) {
     if (WorldDataScriptableObject::GetWorldData()) return true;
     std::string error;
-    auto catalogue = WorldDataScriptableObject::LoadFromFile(std::string(POBBIN_DATA_SOURCE_DIR) + "/catalogue.json", error);
+    std::filesystem::path folder = DataFolderSearch::ForThisProcess().Find(error);
+    auto catalogue = folder.empty() ? nullptr
+                                    : WorldDataScriptableObject::LoadFromFile(folder / DataFolderSearch::MARKER_FILE, error);
     if (!catalogue) {
         err << "pobbin save: " << error << "\n";
         return false;

@@ -38,6 +38,10 @@ int RunHeadless(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("pobbin %s\n", POBBIN_VERSION);
+        return 0;
+    }
     if (!args.empty() && args[0] == "save") return RunSaveCommand(argc, argv);
     if (!args.empty() && args[0] == "play-stage")
         return RunPlayStageCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);

@@ -1,37 +1,33 @@
 #include "content/GameAssets.hpp"
 
-#include <unistd.h>
-
 #include <array>
 #include <memory>
-#include <system_error>
 
+#include "content/DataFolderSearch.hpp"
 #include "flow/GameEvent.hpp"
+#include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
 
 namespace {
-constexpr const char* CATALOGUE_FILE = "catalogue.json";
+constexpr const char* CATALOGUE_FILE = DataFolderSearch::MARKER_FILE;
 constexpr std::array<const char*, 4> EVENT_ASSETS = {"LevelStarted", "LevelFinished", "MenuStateChanged",
                                                      "RankLowered"};
-
-std::filesystem::path ExecutableFolder() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe.parent_path();
-}
 }  // namespace
 
 std::filesystem::path GameDataFolder() {
-    std::filesystem::path beside = ExecutableFolder() / "data";
-    std::error_code ec;
-    if (!beside.empty() && std::filesystem::is_regular_file(beside / CATALOGUE_FILE, ec)) return beside;
-    return POBBIN_DATA_SOURCE_DIR;
+    std::string ignored;
+    return DataFolderSearch::ForThisProcess().Find(ignored);
 }
 
-bool RegisterGameAssets(std::string& error) { return RegisterGameAssets(GameDataFolder(), error); }
+bool RegisterGameAssets(std::string& error) {
+    std::filesystem::path folder = DataFolderSearch::ForThisProcess().Find(error);
+    if (folder.empty()) return false;
+    Log::Info("data", "reading the game's data from " + folder.string());
+    return RegisterGameAssets(folder, error);
+}
 
 bool RegisterGameAssets(const std::filesystem::path& dataFolder, std::string& error) {
     // Read now rather than on first use, so a broken file stops the start instead of a stage.

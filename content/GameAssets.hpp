@@ -4,13 +4,13 @@
 
 namespace pobbin {
 
-// The folder of authored data: "data" next to the executable when it is there (an installed game),
-// else the source tree's data folder the build was made from.
+// The folder of authored data (see DataFolderSearch); empty when there is none.
 std::filesystem::path GameDataFolder();
 
 // Makes the authored assets loadable by name: "World Data" from catalogue.json and the game's event
-// assets. Call once at start-up. A missing or faulty catalogue is not registered; the return is false
-// and error names the file and the fault, and the game must not start on it.
+// assets. Call once at start-up. Without a data folder, or with a missing or faulty catalogue,
+// nothing is registered; the return is false, error names the file and the fault, and the game
+// must not start on it.
 bool RegisterGameAssets(std::string& error);
 bool RegisterGameAssets(const std::filesystem::path& dataFolder, std::string& error);
 

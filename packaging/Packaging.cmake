@@ -1,0 +1,66 @@
+# What `cmake --install` puts where (the usual layout of a desktop game under a prefix), and the
+# Debian package `cpack -G DEB` makes from the same rules.
+include(GNUInstallDirs)
+
+set(POBBIN_APP_ID org.pobbin.Pobbin)
+set(POBBIN_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+set(POBBIN_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
+# Data the build makes (rendered from authored sources) goes here and is installed beside the
+# authored data, so a new kind of generated data needs no new rule.
+set(POBBIN_GENERATED_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+
+install(TARGETS pobbin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pobbin)
+install(DIRECTORY ${POBBIN_GENERATED_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pobbin OPTIONAL)
+install(FILES ${POBBIN_PACKAGING_DIR}/${POBBIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+configure_file(${POBBIN_PACKAGING_DIR}/${POBBIN_APP_ID}.metainfo.xml.in
+  ${POBBIN_PACKAGING_OUT}/${POBBIN_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${POBBIN_PACKAGING_OUT}/${POBBIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The services' user units, whatever units there are.
+install(DIRECTORY ${POBBIN_PACKAGING_DIR}/systemd/ DESTINATION lib/systemd/user OPTIONAL)
+
+# Manual pages are installed compressed, as the system's own are.
+configure_file(${POBBIN_PACKAGING_DIR}/pobbin.6.in ${POBBIN_PACKAGING_OUT}/pobbin.6 @ONLY)
+add_custom_command(OUTPUT ${POBBIN_PACKAGING_OUT}/pobbin.6.gz
+  COMMAND gzip -9 -n -f -k ${POBBIN_PACKAGING_OUT}/pobbin.6
+  DEPENDS ${POBBIN_PACKAGING_OUT}/pobbin.6
+  COMMENT "Compressing the manual page")
+install(FILES ${POBBIN_PACKAGING_OUT}/pobbin.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The icon is drawn by the build's own tool, so it needs a build that runs on this machine.
+set(POBBIN_DESKTOP_OUTPUTS ${POBBIN_PACKAGING_OUT}/pobbin.6.gz)
+if(NOT CMAKE_CROSSCOMPILING)
+  set(icons ${POBBIN_PACKAGING_OUT}/icons)
+  add_custom_command(OUTPUT ${icons}/drawn
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${icons}
+    COMMAND render_icon ${icons}
+    COMMAND ${CMAKE_COMMAND} -E touch ${icons}/drawn
+    DEPENDS render_icon
+    COMMENT "Drawing the icon")
+  list(APPEND POBBIN_DESKTOP_OUTPUTS ${icons}/drawn)
+  install(DIRECTORY ${icons}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor PATTERN drawn EXCLUDE)
+endif()
+add_custom_target(pobbin_desktop_files ALL DEPENDS ${POBBIN_DESKTOP_OUTPUTS})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pobbin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Pobbin developers")
+set(CPACK_PACKAGE_CONTACT "The Pobbin developers <developers@pobbin.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn-based 3D puzzle game of hops across floating cube platforms")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "turn-based 3D puzzle game of hops across floating cube platforms
+ Guide a small round hero across a floating grid of cube platforms from the
+ start to the goal, one cell per turn. Steps and jumps count against each
+ stage's Gold, Silver and Bronze limits; special blocks push, spin, warp and
+ crumble, and movers, switches and countdowns act in step with the turns.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+# The libraries come from what the binary links. The window library opens the system's GL (and
+# through it the drivers) only at run time, and the font is a file it reads: no link shows those.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-dejavu-core")
+include(CPack)

@@ -46,7 +46,7 @@ std::optional<int> ParseBudget(std::string_view field) {
 std::string Shown(std::string_view field) {
     std::string s(field.substr(0, 40));
     for (char& c : s)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
     return s;
 }
 

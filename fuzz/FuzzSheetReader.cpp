@@ -6,7 +6,7 @@
 #include <string>
 
 #include "stages/ReadCsvLevelFile.hpp"
-#include "stages/TextDecoder.hpp"
+#include "platform/TextDecoder.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "stages/TextDecoder.hpp"
+#include "platform/TextDecoder.hpp"
 
 namespace pobbin::Parser {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "stages/ReadCsvLevelFile.hpp"
-#include "stages/TextDecoder.hpp"
+#include "platform/TextDecoder.hpp"
 
 using namespace pobbin;
 using Parser::Level;

@@ -1,4 +1,4 @@
-#include "stages/TextDecoder.hpp"
+#include "platform/TextDecoder.hpp"
 
 #include <cstdint>
 

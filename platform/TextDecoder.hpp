@@ -4,7 +4,7 @@
 
 namespace pobbin {
 
-// Turns the bytes of a text file saved by an office program into UTF-8. A byte-order mark decides the
+// Turns the bytes of a text file saved by an office program into UTF-8, and encodes code points. A byte-order mark decides the
 // encoding (UTF-8, UTF-16 or UTF-32, either byte order) and is dropped; without one the bytes are
 // taken as UTF-8. Whatever cannot be decoded becomes U+FFFD, so the result is always valid UTF-8.
 class TextDecoder {

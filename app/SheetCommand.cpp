@@ -1,12 +1,11 @@
 #include "app/SheetCommand.hpp"
 
-#include <unistd.h>
-
 #include <memory>
 #include <ostream>
 
 #include "app/CommandLine.hpp"
 #include "app/SceneList.hpp"
+#include "app/ScratchDataFolder.hpp"
 #include "app/SheetReport.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
@@ -102,18 +101,14 @@ int RunInWindow(CommandLine& cl, const std::filesystem::path& sheet, std::ostrea
         err << "pobbin sheet: " << error << "\n";
         return 2;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "pobbin-sheet-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
+    ScratchDataFolder scratch;
+    if (!scratch.made()) {
         err << "pobbin sheet: no scratch folder could be made for the play\n";
         return 1;
     }
-    Storage::SetDataFolder(pattern);
     RegisterSheetScene(sheet);
     cl.startScene = SheetScene::SCENE_NAME;
-    const int status = RunWindow(cl);
-    std::error_code ec;
-    std::filesystem::remove_all(pattern, ec);
-    return status;
+    return RunWindow(cl);
 }
 #endif
 }  // namespace

@@ -8,10 +8,12 @@
 
 #include "app/PlayStageCommand.hpp"
 #include "app/SceneList.hpp"
+#include "app/ScratchDataFolder.hpp"
 #include "app/SheetCommand.hpp"
 #include "content/GameAssets.hpp"
 #include "content/SheetScene.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/Storage.hpp"
 #include "stages/StageFile.hpp"
 
 using namespace pobbin;
@@ -220,6 +222,24 @@ TEST_F(SheetCommandTest, ASheetTheStageFormatCannotHoldIsNotWritten) {
         EXPECT_NE(b.errors.find(c.fault), std::string::npos) << b.errors;
         EXPECT_FALSE(fs::exists(stage));
     }
+}
+
+TEST_F(SheetCommandTest, AScratchDataFolderStandsInForThePlayersAndLeavesNoTrace) {
+    Storage::SetDataFolder(folder);
+    fs::path scratchFolder;
+    {
+        ScratchDataFolder scratch;
+        ASSERT_TRUE(scratch.made());
+        scratchFolder = scratch.folder();
+        EXPECT_EQ(Storage::DataFolder(), scratchFolder);
+        EXPECT_NE(scratchFolder, folder);
+        EXPECT_TRUE(fs::is_empty(scratchFolder));
+        ASSERT_TRUE(Storage::WriteAtomic(Storage::DataFolder() / "p.zud", "progress"));
+    }
+    EXPECT_EQ(Storage::DataFolder(), folder);
+    EXPECT_FALSE(fs::exists(scratchFolder));
+    EXPECT_TRUE(fs::is_empty(folder));
+    Storage::ResetDataFolder();
 }
 
 TEST(SheetSceneTest, TheBuildersSceneComesLastInTheSceneList) {

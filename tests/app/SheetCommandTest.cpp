@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,13 +29,6 @@ struct Built {
 
 class SheetCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pobbin-sheet-command-XXXXXX").string();
-        ASSERT_TRUE(::mkdtemp(pattern.data()));
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     fs::path Write(const std::string& bytes, const std::string& name = "fase.csv") {
         std::ofstream(folder / name, std::ios::binary) << bytes;
         return folder / name;
@@ -63,7 +55,8 @@ protected:
             if (b.contains(name)) values.push_back(b[name]);
         return values;
     }
-    fs::path folder;
+    ScratchDataFolder scratch;
+    const fs::path folder = scratch.folder();
 };
 
 TEST_F(SheetCommandTest, TheThreeLineExampleBuildsItsStage) {

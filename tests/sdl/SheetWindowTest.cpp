@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/ScratchDataFolder.hpp"
 #include "app/SheetCommand.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Storage.hpp"
@@ -17,9 +17,8 @@ namespace {
 
 TEST(SheetWindowTest, TheSheetOpensInTheWindowAndThePlayersFolderStaysUntouched) {
     if (!HaveDisplay()) GTEST_SKIP() << "no display; scripts/test.d/window-tests runs these under xvfb-run";
-    std::string pattern = (fs::temp_directory_path() / "pobbin-sheet-window-XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(pattern.data()));
-    const fs::path folder = pattern, data = folder / "data", shot = folder / "sheet.png";
+    ScratchDataFolder scratch;
+    const fs::path data = scratch.folder() / "data", shot = scratch.folder() / "sheet.png";
     fs::create_directories(data / "Fases");
     std::ofstream(data / "Fases" / "fase.csv") << "12;2\nP;0;0;F\n0;A;C;0";
     std::ostringstream out, err;
@@ -32,7 +31,6 @@ TEST(SheetWindowTest, TheSheetOpensInTheWindowAndThePlayersFolderStaysUntouched)
     std::size_t entries = 0;
     for (const auto& e : fs::recursive_directory_iterator(data)) entries += e.is_regular_file();
     EXPECT_EQ(entries, 1u);
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <unistd.h>  // mkfifo
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScratchDataFolder.hpp"
 #include "stages/ReadCsvLevelFile.hpp"
 #include "platform/TextDecoder.hpp"
 
@@ -170,14 +171,9 @@ TEST(ReadCsvLevelFileTest, BinaryGarbageIsRefusedOrReadButNeverBreaksTheReader) 
 
 class ReadCsvLevelFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "pobbin-sheet-test-XXXXXX").string();
-        ASSERT_TRUE(::mkdtemp(pattern.data()));
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
     std::optional<Level> Read(const fs::path& file, std::string& error) { return ReadCsvLevelFile(file).Read(error); }
-    fs::path folder;
+    ScratchDataFolder scratch;
+    const fs::path folder = scratch.folder();
 };
 
 TEST_F(ReadCsvLevelFileOnDisk, ReadsARegularFileAndRefusesEverythingElseNamingIt) {

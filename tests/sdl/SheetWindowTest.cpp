@@ -17,6 +17,16 @@ namespace {
 
 TEST(SheetWindowTest, TheSheetOpensInTheWindowAndThePlayersFolderStaysUntouched) {
     if (!HaveDisplay()) GTEST_SKIP() << "no display; scripts/test.d/window-tests runs these under xvfb-run";
+    {
+        // A window opened first pins the graphics driver, as the window fixture does, so what it keeps
+        // allocated after the command's window closes stays under its name for the leak check.
+        SdlBackendOptions options;
+        options.audio = false;
+        std::string error;
+        auto pin = SdlBackend::Create(options, error);
+        ASSERT_TRUE(pin) << error;
+        WindowFixture::KeepDriverMapped();
+    }
     ScratchDataFolder scratch;
     const fs::path data = scratch.folder() / "data", shot = scratch.folder() / "sheet.png";
     fs::create_directories(data / "Fases");

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/GameAssets.hpp"
+#include "content/SheetScene.hpp"
 #include "content/StageBuilder.hpp"
 #include "platform/SceneManager.hpp"
 #include "stages/StageFile.hpp"
@@ -41,7 +42,12 @@ bool RegisterGameScenes(std::string& error) {
             RegisterStage(sceneName, std::make_shared<const StageDescription>(std::move(*stage)));
         }
     }
+    RegisterSheetScene({});
     return true;
+}
+
+void RegisterSheetScene(const std::filesystem::path& sheet) {
+    SceneManager::Register(SheetScene::SCENE_NAME, [sheet](Scene& scene) { SheetScene(sheet).Build(scene); });
 }
 
 std::string StageSceneName(const std::string& worldDashStage) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 namespace pobbin {
@@ -7,6 +8,10 @@ namespace pobbin {
 // stage of the catalogue that has a stage file. Every stage file is read and checked here, so the
 // game never starts on a broken stage: false, with error naming the file, line and fault.
 bool RegisterGameScenes(std::string& error);
+
+// Registers the spreadsheet builder's scene (last in build order) to read the sheet file; an empty
+// path reads its default sheet.
+void RegisterSheetScene(const std::filesystem::path& sheet);
 
 // The scene of stage "W-S" (world W, stage S, both from 1), or "" when the catalogue has none.
 // Moves the catalogue's cursor there.

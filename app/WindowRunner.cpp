@@ -2,6 +2,7 @@
 #ifdef POBBIN_HAVE_SDL
 #include "app/WindowRunner.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -21,6 +22,7 @@ namespace pobbin {
 namespace {
 
 int StartScene(const CommandLine& cl) {
+    if (cl.startScene) return std::max(SceneManager::GetBuildIndexByName(*cl.startScene), 0);
     if (!cl.stage) return 0;
     int index = SceneManager::GetBuildIndexByName(StageSceneName(*cl.stage));
     if (index < 0) Log::Warning("app", "there is no stage " + *cl.stage + "; starting at the first scene");

@@ -9,6 +9,7 @@
 #include "app/PlayStageCommand.hpp"
 #include "app/SaveCommand.hpp"
 #include "app/SceneList.hpp"
+#include "app/SheetCommand.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageBuilder.hpp"
 #ifdef POBBIN_HAVE_SDL
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "save") return RunSaveCommand(argc, argv);
     if (!args.empty() && args[0] == "play-stage")
         return RunPlayStageCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "sheet") return RunSheetCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     std::string error;
     auto cl = CommandLine::Parse(args, error);
     if (!cl) {

@@ -201,7 +201,7 @@ void StageBuilder::BuildDoor(SceneObject& block) {
     open->particle = Burst(*door, "Opening", Color(0.6f, 0.85f, 1, 1), 30);
 }
 
-void StageBuilder::BuildPickable(int column, int row, int kind) {
+SceneObject* StageBuilder::BuildPickable(int column, int row, int kind) {
     // The item bobs between local heights 2 and 3 of a holder set so that it floats at chest height.
     SceneObject* holder = SceneObject::Create("Pickable holder");
     holder->transform().SetPosition(CellTop(column, row) - Vector3{0, 1.4f, 0});
@@ -218,6 +218,7 @@ void StageBuilder::BuildPickable(int column, int row, int kind) {
     volume->size = {0.8f, 0.8f, 0.8f};
     item->AddComponent<PickableItem>()->particles = {"PickSparkle"};
     item->AddComponent<PickableAnimation>()->alternateAnimamation = kind == 2;
+    return holder;
 }
 
 void StageBuilder::BuildHero() {

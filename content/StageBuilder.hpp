@@ -41,10 +41,11 @@ public:
     static void RegisterStageAssets();
 
 private:
+    friend class SheetScene;  // builds its authored hero, managers and show the way every stage does
     SceneObject* Platform(int column, int row, int level);
     void BuildCell(int column, int row);
     void BuildCells();
-    void BuildPickable(int column, int row, int kind);
+    SceneObject* BuildPickable(int column, int row, int kind);
     void BuildGoal(SceneObject& block);
     void BuildDoor(SceneObject& block);
     void BuildHero();

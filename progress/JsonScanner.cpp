@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/TextDecoder.hpp"
+
 namespace pobbin {
 
 std::string JsonScanner::Fault(const char* what) const {
@@ -159,23 +161,6 @@ bool Hex4(std::string_view text, std::size_t pos, std::uint32_t& out) {
     return true;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
 }  // namespace
 
 bool JsonScanner::ReadEscape() {
@@ -204,7 +189,7 @@ bool JsonScanner::ReadEscape() {
         pos_ += 6;
         code = 0x10000 + ((code - 0xD800) << 10) + (second - 0xDC00);
     }
-    AppendUtf8(string_, code);
+    TextDecoder::AppendUtf8(string_, static_cast<char32_t>(code));
     return true;
 }
 

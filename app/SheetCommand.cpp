@@ -1,0 +1,140 @@
+#include "app/SheetCommand.hpp"
+
+#include <memory>
+#include <ostream>
+
+#include "app/CommandLine.hpp"
+#include "app/SceneList.hpp"
+#include "app/ScratchDataFolder.hpp"
+#include "app/SheetReport.hpp"
+#include "backends/headless/Harness.hpp"
+#include "content/GameAssets.hpp"
+#include "content/ParserManager.hpp"
+#include "content/SheetScene.hpp"
+#include "platform/Object.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Storage.hpp"
+#ifdef POBBIN_HAVE_SDL
+#include "app/WindowRunner.hpp"
+#endif
+
+namespace pobbin {
+
+namespace {
+constexpr const char* USAGE = "usage: pobbin sheet [FILE] [--json] [--to-stage OUT.stage] [window options]";
+
+struct Options {
+    std::string file;
+    bool json = false;
+    std::string toStage;
+    std::vector<std::string> window;  // left for the window: --screenshot, --seconds, --data-dir, ...
+};
+
+bool IsWindowOptionWithValue(const std::string& a) {
+    for (const char* o : {"--data-dir", "--seed", "--screenshot", "--seconds", "--frames", "--press"})
+        if (a == o) return true;
+    return false;
+}
+
+bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--json") {
+            o.json = true;
+        } else if (a == "--to-stage") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return error = "--to-stage needs the stage file to write", false;
+            o.toStage = args[++i];
+        } else if (a == "--mobile") {
+            o.window.push_back(a);
+        } else if (IsWindowOptionWithValue(a)) {
+            o.window.push_back(a);
+            if (i + 1 < args.size()) o.window.push_back(args[++i]);
+        } else if (a.rfind("--", 0) == 0) {
+            return error = "unknown option " + a + "\n" + USAGE, false;
+        } else if (o.file.empty()) {
+            o.file = a;
+        } else {
+            return error = "one sheet at a time\n" + std::string(USAGE), false;
+        }
+    }
+    return true;
+}
+
+// Builds the sheet's scene headless and reads back what the builder placed.
+int RunHeadless(const Options& o, const std::filesystem::path& sheet, std::ostream& out, std::ostream& err) {
+    std::string error;
+    if (!RegisterGameAssets(error)) {
+        err << "pobbin sheet: " << error << "\n";
+        return 1;
+    }
+    Harness harness;
+    SceneManager::Register(SheetScene::SCENE_NAME, [sheet](Scene& scene) { SheetScene(sheet).Build(scene); });
+    SceneManager::LoadNow(SceneManager::GetBuildIndexByName(SheetScene::SCENE_NAME));
+    harness.Step();  // the builder lays the sheet out when the scene starts
+    const ParserManager* builder = Object::FindObjectOfType<ParserManager>();
+    if (!builder || !builder->level) {
+        err << (builder ? builder->readError : "pobbin sheet: the builder did not run") << "\n";
+        return 2;
+    }
+    const SheetReport report = SheetReport::Collect(*builder);
+    if (o.json) out << report.ToJson() << "\n";
+    if (o.toStage.empty()) return 0;
+    std::optional<std::string> stage = report.ToStage(sheet, error);
+    if (!stage) {
+        err << error << "\n";
+        return 2;
+    }
+    if (!Storage::WriteAtomic(o.toStage, *stage)) {
+        err << "pobbin sheet: " << o.toStage << " could not be written\n";
+        return 1;
+    }
+    if (!o.json) out << "pobbin sheet: wrote " << o.toStage << "\n";
+    return 0;
+}
+
+#ifdef POBBIN_HAVE_SDL
+// Reaching the goal records a result as every stage does; a sheet is no stage of the catalogue, so
+// its play goes to a scratch data folder and never touches the player's progress.
+int RunInWindow(CommandLine& cl, const std::filesystem::path& sheet, std::ostream& err) {
+    std::string error;
+    if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
+        err << "pobbin sheet: " << error << "\n";
+        return 2;
+    }
+    ScratchDataFolder scratch;
+    if (!scratch.made()) {
+        err << "pobbin sheet: no scratch folder could be made for the play\n";
+        return 1;
+    }
+    RegisterSheetScene(sheet);
+    cl.startScene = SheetScene::SCENE_NAME;
+    return RunWindow(cl);
+}
+#endif
+}  // namespace
+
+int RunSheetCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options o;
+    std::string error;
+    if (!ParseOptions(args, o, error)) {
+        err << "pobbin sheet: " << error << "\n";
+        return 2;
+    }
+    auto cl = CommandLine::Parse(o.window, error);
+    if (!cl) {
+        err << "pobbin sheet: " << error << "\n";
+        return 2;
+    }
+    if (cl->dataDir) Storage::SetDataFolder(*cl->dataDir);
+    // Resolved before any scratch folder takes the data folder's place.
+    const std::filesystem::path sheet = o.file.empty() ? ParserManager::DefaultFile() : std::filesystem::path(o.file);
+    if (o.json || !o.toStage.empty()) return RunHeadless(o, sheet, out, err);
+#ifdef POBBIN_HAVE_SDL
+    return RunInWindow(*cl, sheet, err);
+#else
+    err << "pobbin sheet: this build has no window (SDL2 was not found); use --json\n";
+    return 1;
+#endif
+}
+
+}  // namespace pobbin

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""The browser build, played in headless Chromium (SwiftShader's WebGL 2) as a player would:
+the canvas shows the game, the keyboard plays stage 1-1 to the goal, the progress outlives a
+reload, and on a phone-sized touch screen a swipe steps and a tap jumps.
+
+    tests/web/browser_test.py BUILD_DIR      (scripts/test.d/web-tests runs it after scripts/web --build)
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools import Chromium, FolderServer  # noqa: E402
+import png  # noqa: E402
+
+KEYS = {"U": ("ArrowUp", 38), "R": ("ArrowRight", 39), "D": ("ArrowDown", 40), "L": ("ArrowLeft", 37),
+        "J": ("Space", 32)}
+STAGE_1_1 = "URRUU"  # the stage file's best line
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def state(page):
+    return page.evaluate("window.pobbinState ? pobbinState() : null")
+
+
+def wait_ready(page, timeout=30):
+    """Until the stage's opening show is over and the hero takes input."""
+    return page.wait_for("(() => { const s = window.pobbinState && pobbinState();"
+                         " return s && s.hero && s.hero.accepts && s; })()", timeout=timeout)
+
+
+def wait_idle(page, timeout=10):
+    time.sleep(0.1)
+    return page.wait_for("(() => { const s = pobbinState(); return (s.ended || (s.hero && s.hero.accepts)) && s; })()",
+                         timeout=timeout)
+
+
+def press(page, move):
+    key, code = KEYS[move]
+    page.key(key, " " if move == "J" else key, code, True)
+    time.sleep(0.05)
+    page.key(key, " " if move == "J" else key, code, False)
+
+
+def open_page(page, url, width, height, scale=1, phone=False):
+    page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale, mobile=phone)
+    page.call("Emulation.setTouchEmulationEnabled", enabled=phone, maxTouchPoints=5 if phone else 1)
+    page.navigate(url)
+
+
+def desktop(browser, server):
+    page = browser.page()
+    open_page(page, server.url("index.html?seed=1"), 1280, 720)
+    ready = wait_ready(page)
+    if not check(ready is not None, "the page starts the game (stage 1-1 takes input)"):
+        print("\n".join(page.console[-20:]))
+        return
+    check(ready["scene"] == "Level101" and not ready["mobile"], "a desktop page plays stage 1-1 with the keyboard")
+    width, height, colours = png.colour_count(page.screenshot())
+    check((width, height) == (1280, 720) and colours >= 300,
+          "the canvas shows the game: %dx%d, %d colours" % (width, height, colours))
+
+    for move in STAGE_1_1:
+        press(page, move)
+        wait_idle(page)
+    end = page.wait_for("(() => { const s = pobbinState(); return s.ended && s; })()", timeout=5)
+    check(end is not None, "the keys %s play stage 1-1 to the goal" % STAGE_1_1)
+    saved = page.wait_for("(() => { const s = pobbinState(); return s.progress['1-1'].played"
+                          " && Module.pobbinFlushes > 0 && !Module.pobbinFlushPending() && s; })()", timeout=10)
+    check(saved is not None and saved["progress"]["1-2"]["unlocked"],
+          "finishing it stores the progress in the browser's storage")
+
+    page.call("Page.reload", ignoreCache=True)
+    again = page.wait_for("window.pobbinState && pobbinState()", timeout=30)
+    check(again is not None and again["progress"]["1-1"]["played"] and again["progress"]["1-1"]["rank"] == "Gold"
+          and again["progress"]["1-2"]["unlocked"], "after a reload the progress is still there")
+    errors = [line for line in page.console if line.startswith("exception")]
+    check(not errors, "no script errors on the page" + ("" if not errors else ": " + errors[0]))
+    page.close()
+
+
+def swipe(page, start, end, steps=5):
+    page.touch("touchStart", [start])
+    for i in range(1, steps + 1):
+        time.sleep(0.02)
+        page.touch("touchMove", [(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps)])
+    time.sleep(0.02)
+    page.touch("touchEnd", [])
+
+
+def phone(browser, server):
+    page = browser.page()
+    # A phone held sideways, at twice the density; touch emulation makes the page take it for one.
+    open_page(page, server.url("index.html?stage=1-4&seed=1"), 844, 390, scale=2, phone=True)
+    ready = wait_ready(page)
+    if not check(ready is not None and ready["mobile"], "a touch screen starts the game in phone mode"):
+        return
+    before = ready["hero"]
+    swipe(page, (420, 300), (420, 120))
+    moved = wait_idle(page)
+    check(moved is not None and moved["hero"]["steps"] == 1 and moved["hero"]["z"] - before["z"] > 1.5,
+          "a swipe up steps the hero one cell forward")
+    page.touch("touchStart", [(420, 200)])
+    time.sleep(0.05)
+    page.touch("touchEnd", [])
+    jumped = wait_idle(page)
+    check(jumped is not None and jumped["hero"]["jumps"] == 1 and jumped["hero"]["z"] - moved["hero"]["z"] > 5,
+          "a tap jumps the hero three cells forward")
+    scroll = page.evaluate("[window.scrollX, window.scrollY, document.scrollingElement.scrollHeight <= innerHeight]")
+    check(scroll == [0, 0, True], "the page neither scrolls nor grows while playing")
+    page.close()
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/web"
+    server = FolderServer(build)
+    browser = Chromium()
+    try:
+        desktop(browser, server)
+        # A fresh tab on the same origin keeps the browser's storage: the stage 1-1 result
+        # does not matter to the phone check.
+        phone(browser, server)
+    finally:
+        browser.close()
+        server.close()
+    if failures:
+        print("%d browser check(s) failed" % len(failures))
+        return 1
+    print("all browser checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -17,7 +17,9 @@
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
+#include "input/GestureInputReader.hpp"
 #include "input/KeyboardInputReader.hpp"
+#include "input/PlayerControlOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
@@ -47,9 +49,31 @@ int StartScene(const CommandLine& cl) {
     return index < 0 ? 0 : index;
 }
 
+// The page's ?controls= (a touch screen's steering, as the options would choose it): taken out of
+// the arguments before the shared command line reads them. False for a name it does not know.
+bool TakeControlsOption(std::vector<std::string>& args, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--controls") continue;
+        const std::string name = i + 1 < args.size() ? args[i + 1] : "";
+        args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(std::min(i + 2, args.size())));
+        if (name == "gesture") PlayerControlOptions::SetControlType(ScreenControlType::Gesture);
+        else if (name == "buttons") PlayerControlOptions::SetControlType(ScreenControlType::OnScreenBase);
+        else if (name == "tilted") PlayerControlOptions::SetControlType(ScreenControlType::OnScreenTilted);
+        else {
+            error = "--controls is one of gesture, buttons, tilted, not '" + name + "'";
+            return false;
+        }
+        return true;
+    }
+    return true;
+}
+
 void Frame(void* data) {
     auto* game = static_cast<WebGame*>(data);
+    const double start = emscripten_get_now();
     game->engine.Frame(game->backend->NextFrameDelta());
+    // bench/web_frames.py asks for each frame's time by setting Module.pobbinFrameTimes to a list.
+    EM_ASM({ if (Module.pobbinFrameTimes) Module.pobbinFrameTimes.push([$0, performance.now() - $0]); }, start);
     if (game->backend->framesDrawn() == 1) {
         // The page's own clock, so load-to-first-frame reads off one timeline.
         EM_ASM({
@@ -70,6 +94,7 @@ std::string StateJson(WebGame& game) {
     std::string json = "{\"scene\":\"" + SceneManager::GetActiveScene().name() + "\"";
     json += ",\"frames\":" + std::to_string(game.backend->framesDrawn());
     json += ",\"mobile\":" + std::string(Application::isMobilePlatform ? "true" : "false");
+    json += ",\"touchesBegun\":" + std::to_string(game.backend->input().touchesBegun());
     if (SceneObject* hero = Object::FindWithTag("Player")) {
         if (auto* unit = hero->GetComponent<UnitMovement>()) {
             Vector3 p = unit->transform().position();
@@ -80,6 +105,8 @@ std::string StateJson(WebGame& game) {
             const bool accepts = idle && keys && keys->isActiveAndEnabled() && GameManager::instance.Get() &&
                                  GameManager::instance.Get()->IsPlaying();
             json += ",\"idle\":" + std::string(idle ? "true" : "false") + ",\"accepts\":" + (accepts ? "true" : "false");
+            const auto* gesture = unit->GetComponent<GestureInputReader>();
+            json += ",\"gesture\":" + std::string(gesture && gesture->isActiveAndEnabled() ? "true" : "false");
             if (unit->resources) json += ",\"steps\":" + std::to_string(unit->resources->steps) + ",\"jumps\":" + std::to_string(unit->resources->jumps);
             json += "}";
         }
@@ -108,12 +135,12 @@ EMSCRIPTEN_KEEPALIVE const char* pobbin_web_state(void* game) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    auto cl = CommandLine::Parse(args, error);
+    Storage::SetDataFolder(SAVE_FOLDER);
+    auto cl = TakeControlsOption(args, error) ? CommandLine::Parse(args, error) : std::nullopt;
     if (!cl) {
         std::fprintf(stderr, "pobbin: %s\n", error.c_str());
         return 2;
     }
-    Storage::SetDataFolder(SAVE_FOLDER);
     if (cl->seed) StageBuilder::randomSeed = *cl->seed;
     if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
         std::fprintf(stderr, "pobbin: %s\n", error.c_str());

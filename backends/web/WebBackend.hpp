@@ -38,6 +38,7 @@ public:
     int drawableWidth() const { return drawableW_; }
     int drawableHeight() const { return drawableH_; }
     long framesDrawn() const { return framesDrawn_; }
+    const WebInput& input() const { return input_; }
 
 private:
     WebBackend() = default;

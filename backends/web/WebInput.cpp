@@ -50,6 +50,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
             Input::EndTouch(id, type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
         else
             Input::SetTouch(id, input.ToScreen(static_cast<float>(t.targetX), static_cast<float>(t.targetY)));
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) input.CountTouchBegun();
     }
     // Taken from the page: no scrolling, no zoom, no mouse events made up from the touch.
     return EM_TRUE;

@@ -36,8 +36,12 @@ public:
     // Runs once, at the first key, click or touch: browsers start sound only from one.
     void SetFirstGesture(std::function<void()> onGesture) { onFirstGesture_ = std::move(onGesture); }
     void Gesture();
+    // Fingers put down on the canvas since the page opened (the page's test hook reports it).
+    long touchesBegun() const { return touchesBegun_; }
+    void CountTouchBegun() { ++touchesBegun_; }
 
 private:
+    long touchesBegun_ = 0;
     bool mouseIsFinger_ = false;
     bool mouseFingerDown_ = false;
     std::function<void()> onFirstGesture_;

@@ -82,9 +82,29 @@ def desktop(browser, server):
     again = page.wait_for("window.pobbinState && pobbinState()", timeout=30)
     check(again is not None and again["progress"]["1-1"]["played"] and again["progress"]["1-1"]["rank"] == "Gold"
           and again["progress"]["1-2"]["unlocked"], "after a reload the progress is still there")
+    unreadable(page)
     errors = [line for line in page.console if line.startswith("exception")]
     check(not errors, "no script errors on the page" + ("" if not errors else ": " + errors[0]))
     page.close()
+
+
+def settled(page):
+    return page.wait_for("!Module.pobbinFlushPending()", timeout=10)
+
+
+def unreadable(page):
+    """A save the game cannot read is kept aside, in the browser's storage too, and play goes on."""
+    page.evaluate("FS.writeFile('/save/p.zud', 'not a save'); Module.pobbinFlush(); true")
+    settled(page)
+    page.call("Page.reload", ignoreCache=True)
+    fresh = wait_ready(page)
+    settled(page)
+    page.call("Page.reload", ignoreCache=True)
+    later = wait_ready(page)
+    kept = page.evaluate("FS.readdir('/save').filter(n => n.startsWith('p.zud.unreadable-'))"
+                         ".map(n => FS.readFile('/save/' + n, {encoding: 'utf8'}))")
+    check(fresh is not None and later is not None and not fresh["progress"]["1-1"]["played"] and kept == ["not a save"],
+          "an unreadable save is kept aside in the browser's storage and the game starts afresh")
 
 
 def swipe(page, start, end, steps=5):

@@ -43,11 +43,15 @@ def wait_idle(page, timeout=10):
                          timeout=timeout)
 
 
+def press_key(page, key, code, text=None):
+    page.key(key, text or key, code, True)
+    time.sleep(0.05)
+    page.key(key, text or key, code, False)
+
+
 def press(page, move):
     key, code = KEYS[move]
-    page.key(key, " " if move == "J" else key, code, True)
-    time.sleep(0.05)
-    page.key(key, " " if move == "J" else key, code, False)
+    press_key(page, key, code, " " if move == "J" else key)
 
 
 def open_page(page, url, width, height, scale=1, phone=False):
@@ -64,9 +68,16 @@ def desktop(browser, server):
         print("\n".join(page.console[-20:]))
         return
     check(ready["scene"] == "Level101" and not ready["mobile"], "a desktop page plays stage 1-1 with the keyboard")
-    width, height, colours = png.colour_count(page.screenshot())
+    shot = page.screenshot()
+    width, height, colours = png.colour_count(shot)
     check((width, height) == (1280, 720) and colours >= 300,
           "the canvas shows the game: %dx%d, %d colours" % (width, height, colours))
+    # F3's developer overlay is white text on a dark panel in the top left corner, over the sky.
+    press_key(page, "F3", 114)
+    time.sleep(0.3)
+    before, after = png.light_pixels(shot, 0, 0, 400, 130), png.light_pixels(page.screenshot(), 0, 0, 400, 130)
+    press_key(page, "F3", 114)
+    check(after - before > 150, "text is drawn (the developer overlay lights %d pixels)" % (after - before))
 
     for move in STAGE_1_1:
         press(page, move)

@@ -58,3 +58,14 @@ def colour_count(data):
         for x in range(0, width * channels, channels):
             colours.add(bytes(row[x:x + 3]))
     return width, height, len(colours)
+
+
+def light_pixels(data, left, top, right, bottom, floor=225):
+    """Pixels of the rectangle whose red, green and blue are all at least floor."""
+    width, height, channels, rows = decode(data)
+    count = 0
+    for row in rows[top:min(bottom, height)]:
+        for x in range(left, min(right, width)):
+            if min(row[x * channels:x * channels + 3]) >= floor:
+                count += 1
+    return count

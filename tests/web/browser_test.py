@@ -165,6 +165,7 @@ def main():
         # A fresh tab on the same origin keeps the browser's storage: the stage 1-1 result
         # does not matter to the phone check.
         phone(browser, server)
+        print("chromium used %.1f CPU-seconds" % browser.cpu_seconds())
     finally:
         browser.close()
         server.close()

@@ -224,6 +224,25 @@ class Chromium:
             time.sleep(0.05)
         raise RuntimeError("Chromium shows no page")
 
+    def cpu_seconds(self):
+        """CPU time of the browser's processes so far (they are not this process's children to
+        count when they end, so they are read while they run)."""
+        tick = os.sysconf("SC_CLK_TCK")
+        parents = {}
+        for entry in os.listdir("/proc"):
+            if entry.isdigit():
+                try:
+                    fields = open("/proc/%s/stat" % entry).read().rsplit(")", 1)[1].split()
+                except OSError:
+                    continue
+                parents[int(entry)] = (int(fields[1]), (int(fields[11]) + int(fields[12])) / tick)
+        total, todo = 0.0, [self.process.pid]
+        while todo:
+            pid = todo.pop()
+            total += parents.get(pid, (0, 0.0))[1]
+            todo += [child for child, (parent, _) in parents.items() if parent == pid]
+        return total
+
     def close(self):
         if self.process.poll() is None:
             self.process.terminate()

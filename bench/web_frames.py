@@ -35,7 +35,7 @@ def first_frames(browser, server, loads):
     times = []
     for _ in range(loads):
         page.navigate(server.url("index.html?seed=1"))
-        value = page.wait_for("Module.pobbinFirstFrame", timeout=30)
+        value = page.wait_for("window.Module && Module.pobbinFirstFrame", timeout=30)
         if value:
             times.append(value)
         page.navigate("about:blank")
@@ -78,22 +78,31 @@ def main():
     total, compressed = download_size(args.build)
     print("download: %.2f MB, %.2f MB gzip-compressed (wasm + js + data + page)" % (total / 1e6, compressed / 1e6))
     server = FolderServer(args.build)
-    browser = Chromium(1280, 720)
     try:
-        loads = first_frames(browser, server, args.loads)
-        if loads:
-            print("first frame: median %.0f ms after the page starts loading (%d loads, %.0f to %.0f ms)"
-                  % (statistics.median(loads), len(loads), min(loads), max(loads)))
-        intervals, work, renderer = frames(browser, server, args.frames)
+        browser = Chromium(1280, 720)
+        try:
+            loads = first_frames(browser, server, args.loads)
+            if loads:
+                print("first frame: median %.0f ms after the page starts loading (%d loads, %.0f to %.0f ms)"
+                      % (statistics.median(loads), len(loads), min(loads), max(loads)))
+            paced = frames(browser, server, args.frames)
+        finally:
+            browser.close()
+        # Without the display's pacing the animation frames come as fast as the browser draws them.
+        browser = Chromium(1280, 720, ["--disable-gpu-vsync", "--disable-frame-rate-limit"])
+        try:
+            unpaced = frames(browser, server, args.frames)
+        finally:
+            browser.close()
     finally:
-        browser.close()
         server.close()
-    print("browser (%s), stage 1-1 at 1280 x 720, %d frames: frame interval median %.2f ms, 99th percentile %.2f ms;"
-          " the game's frame median %.2f ms, 99th percentile %.2f ms"
-          % (renderer, len(intervals), statistics.median(intervals), percentile(intervals, 99),
-             statistics.median(work), percentile(work, 99)))
-    print("  (the game's frame is the CPU time of one frame in the page; WebGL draws in the browser's GPU process,"
-          " so the interval is what a player sees)")
+    for label, (intervals, work, renderer) in (("paced at 60 Hz", paced), ("unpaced", unpaced)):
+        print("browser %s, stage 1-1 at 1280 x 720, %d frames: frame interval median %.2f ms, 99th percentile"
+              " %.2f ms; the game's own part of a frame median %.2f ms, 99th percentile %.2f ms"
+              % (label, len(intervals), statistics.median(intervals), percentile(intervals, 99),
+                 statistics.median(work), percentile(work, 99)))
+    print("  WebGL: %s. The game's part is its frame function on the page's thread; the browser draws the"
+          " frame in its GPU process, so the unpaced interval is what one whole frame costs." % paced[2])
     if os.access(args.desktop, os.X_OK):
         out = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", args.desktop, "--frames", str(args.frames)],
                              capture_output=True, text=True, env={**os.environ, "LIBGL_ALWAYS_SOFTWARE": "1",

@@ -195,9 +195,10 @@ class Chromium:
                 return path
         return None
 
-    def __init__(self, width=1280, height=720):
+    def __init__(self, width=1280, height=720, extra_args=()):
         self.profile = tempfile.mkdtemp(prefix="pobbin-chromium-")
-        args = [self.find()] + self.ARGS + ["--window-size=%d,%d" % (width, height), "--user-data-dir=" + self.profile]
+        args = [self.find()] + self.ARGS + list(extra_args)
+        args += ["--window-size=%d,%d" % (width, height), "--user-data-dir=" + self.profile]
         if os.geteuid() == 0:
             args.append("--no-sandbox")  # the sandbox refuses to start as root
         args.append("about:blank")

@@ -28,11 +28,11 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     WebInput& input = Self(data);
     Vector2 p = input.ToScreen(static_cast<float>(e->targetX), static_cast<float>(e->targetY));
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        input.MouseMove(p);
+        input.mouse().Move(p);
         return EM_FALSE;
     }
     input.Gesture();
-    input.MouseButton(e->button == 0 ? 0 : e->button == 2 ? 1 : e->button == 1 ? 2 : -1, type == EMSCRIPTEN_EVENT_MOUSEDOWN, p);
+    input.mouse().Button(e->button == 0 ? 0 : e->button == 2 ? 1 : e->button == 1 ? 2 : -1, type == EMSCRIPTEN_EVENT_MOUSEDOWN, p);
     return EM_TRUE;
 }
 
@@ -115,7 +115,7 @@ bool WebInput::ButtonFor(int index, GamepadButton& out) {
 }
 
 void WebInput::Attach(const char* canvas, bool mouseIsFinger) {
-    mouseIsFinger_ = mouseIsFinger;
+    mouse_ = MouseFinger(mouseIsFinger);
     // Keys on the window, so they reach the game whatever has the focus on the page.
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
@@ -141,27 +141,9 @@ Vector2 WebInput::ToScreen(float x, float y) const {
     return {x * sx, drawable_.y - y * sy};
 }
 
-void WebInput::MouseMove(Vector2 p) {
-    Input::SetMousePosition(p);
-    if (mouseIsFinger_ && mouseFingerDown_) Input::SetTouch(MOUSE_FINGER_ID, p);
-}
-
-void WebInput::MouseButton(int button, bool down, Vector2 p) {
-    if (button < 0) return;
-    Input::SetMousePosition(p);
-    Input::SetMouseButton(button, down);
-    if (mouseIsFinger_ && button == 0 && down != mouseFingerDown_) {
-        mouseFingerDown_ = down;
-        if (down)
-            Input::SetTouch(MOUSE_FINGER_ID, p);
-        else
-            Input::EndTouch(MOUSE_FINGER_ID);
-    }
-}
-
 void WebInput::Blur() {
     Input::ReleaseAll();
-    mouseFingerDown_ = false;
+    mouse_.Lift();
 }
 
 void WebInput::Gesture() {

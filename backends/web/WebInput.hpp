@@ -2,6 +2,7 @@
 #include <functional>
 #include <string_view>
 
+#include "backends/sdl/MouseFinger.hpp"
 #include "platform/Gamepad.hpp"
 #include "platform/KeyCode.hpp"
 #include "platform/Vector2.hpp"
@@ -14,7 +15,7 @@ namespace pobbin {
 // from the page, so playing never scrolls or zooms it.
 class WebInput {
 public:
-    static constexpr int MOUSE_FINGER_ID = 1 << 30;  // never a browser touch identifier after folding
+    static constexpr int MOUSE_FINGER_ID = MouseFinger::FINGER_ID;  // never a browser touch identifier after folding
 
     // The DOM's KeyboardEvent.code ("ArrowUp", "KeyW", "Space"); KeyCode::None when unused.
     static KeyCode KeyFor(std::string_view code);
@@ -30,8 +31,7 @@ public:
 
     // Called from the listeners; public so the listeners stay free functions.
     Vector2 ToScreen(float cssX, float cssY) const;
-    void MouseButton(int button, bool down, Vector2 screen);
-    void MouseMove(Vector2 screen);
+    MouseFinger& mouse() { return mouse_; }
     void Blur();
     // Runs once, at the first key, click or touch: browsers start sound only from one.
     void SetFirstGesture(std::function<void()> onGesture) { onFirstGesture_ = std::move(onGesture); }
@@ -42,8 +42,7 @@ public:
 
 private:
     long touchesBegun_ = 0;
-    bool mouseIsFinger_ = false;
-    bool mouseFingerDown_ = false;
+    MouseFinger mouse_;
     std::function<void()> onFirstGesture_;
     Vector2 css_{1280, 720};
     Vector2 drawable_{1280, 720};

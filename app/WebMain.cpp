@@ -95,6 +95,7 @@ std::string StateJson(WebGame& game) {
     json += ",\"frames\":" + std::to_string(game.backend->framesDrawn());
     json += ",\"mobile\":" + std::string(Application::isMobilePlatform ? "true" : "false");
     json += ",\"touchesBegun\":" + std::to_string(game.backend->input().touchesBegun());
+    json += ",\"canvas\":[" + std::to_string(game.backend->drawableWidth()) + "," + std::to_string(game.backend->drawableHeight()) + "]";
     if (SceneObject* hero = Object::FindWithTag("Player")) {
         if (auto* unit = hero->GetComponent<UnitMovement>()) {
             Vector3 p = unit->transform().position();

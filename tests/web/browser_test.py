@@ -134,6 +134,14 @@ def phone(browser, server):
     ready = wait_ready(page)
     if not check(ready is not None and ready["mobile"], "a touch screen starts the game in phone mode"):
         return
+    check(ready["canvas"] == [1688, 780], "the canvas draws at the phone's pixel density (%s)" % ready["canvas"])
+    # Turned upright and back: the canvas follows the screen each time.
+    page.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=2, mobile=True)
+    upright = page.wait_for("(() => { const s = pobbinState(); return s.canvas[0] == 780 && s.canvas[1] == 1688 && s; })()",
+                            timeout=5)
+    page.call("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=2, mobile=True)
+    sideways = page.wait_for("(() => { const s = pobbinState(); return s.canvas[0] == 1688 && s; })()", timeout=5)
+    check(upright is not None and sideways is not None, "turning the phone resizes the canvas to the new screen")
     before = ready["hero"]
     swipe(page, (420, 300), (420, 120))
     moved = wait_idle(page)

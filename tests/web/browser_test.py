@@ -10,6 +10,7 @@ import os
 import sys
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Chromium, FolderServer  # noqa: E402
 import png  # noqa: E402
@@ -68,6 +69,7 @@ def desktop(browser, server):
         print("\n".join(page.console[-20:]))
         return
     check(ready["scene"] == "Level101" and not ready["mobile"], "a desktop page plays stage 1-1 with the keyboard")
+    silent = page.evaluate("Module.pobbinAudio ? Module.pobbinAudio.context.state : 'no Web Audio'")
     shot = page.screenshot()
     width, height, colours = png.colour_count(shot)
     check((width, height) == (1280, 720) and colours >= 300,
@@ -82,6 +84,9 @@ def desktop(browser, server):
     for move in STAGE_1_1:
         press(page, move)
         wait_idle(page)
+    sound = page.wait_for("Module.pobbinAudio.context.state == 'running' && Module.pobbinAudio.context.state", timeout=5)
+    check(silent == "suspended" and sound == "running",
+          "sound waits for the first key, as browsers require, then plays (%s, then %s)" % (silent, sound))
     end = page.wait_for("(() => { const s = pobbinState(); return s.ended && s; })()", timeout=5)
     check(end is not None, "the keys %s play stage 1-1 to the goal" % STAGE_1_1)
     saved = page.wait_for("(() => { const s = pobbinState(); return s.progress['1-1'].played"
@@ -143,9 +148,12 @@ def phone(browser, server):
     sideways = page.wait_for("(() => { const s = pobbinState(); return s.canvas[0] == 1688 && s; })()", timeout=5)
     check(upright is not None and sideways is not None, "turning the phone resizes the canvas to the new screen")
     before = ready["hero"]
+    silent = page.evaluate("Module.pobbinAudio ? Module.pobbinAudio.context.state : 'no Web Audio'")
     swipe(page, (420, 300), (420, 120))
     moved = wait_idle(page)
     check(moved is not None and moved["touchesBegun"] == 1, "the page's touches reach the game")
+    sound = page.wait_for("Module.pobbinAudio.context.state == 'running' && Module.pobbinAudio.context.state", timeout=5)
+    check(silent == "suspended" and sound == "running", "sound starts on the first touch (%s, then %s)" % (silent, sound))
     if not moved["hero"]["gesture"]:
         # The stage HUD switches the touch readers on by control type; a build without it has none.
         print("skip the swipe and the tap: this build's stage has no HUD to switch the gesture reader on")

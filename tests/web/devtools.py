@@ -185,7 +185,7 @@ class Chromium:
 
     ARGS = ["--headless=new", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
             "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
-            "--no-default-browser-check", "--autoplay-policy=no-user-gesture-required", "--remote-debugging-port=0"]
+            "--no-default-browser-check", "--remote-debugging-port=0"]
 
     @staticmethod
     def find():

@@ -62,7 +62,8 @@ char32_t StbFont::NextCodePoint(std::string_view s, std::size_t& pos) {
     constexpr char32_t BAD = 0xFFFD;
     const auto lead = static_cast<unsigned char>(s[pos++]);
     if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
+    // C0, C1 and F5 to FF never start a sequence.
+    const int extra = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2 : lead >= 0xF0 && lead <= 0xF4 ? 3 : -1;
     if (extra < 0) return BAD;
     char32_t cp = lead & (0x3F >> extra);
     for (int i = 0; i < extra; ++i) {

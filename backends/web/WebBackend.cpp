@@ -17,6 +17,16 @@ namespace {
 // A frame longer than this is a tab that was hidden or a debugger pause, not play: the game
 // carries on as if one long frame had passed.
 constexpr float LONGEST_FRAME = 0.25f;
+
+EM_BOOL OnContextLost(int, const void*, void* backend) {
+    static_cast<WebBackend*>(backend)->LoseContext();
+    return EM_TRUE;  // asks the browser to give the context back when it can
+}
+
+EM_BOOL OnContextRestored(int, const void*, void* backend) {
+    static_cast<WebBackend*>(backend)->RestoreContext();
+    return EM_TRUE;
+}
 }  // namespace
 
 std::unique_ptr<WebBackend> WebBackend::Create(const WebBackendOptions& options, std::string& error) {
@@ -40,17 +50,37 @@ std::unique_ptr<WebBackend> WebBackend::Create(const WebBackendOptions& options,
     }
     emscripten_webgl_make_context_current(b->context_);
     b->Resize();
-    b->renderer_ = std::make_unique<GlRenderer>();
-    if (!b->renderer_->Initialise(ShaderDialect::Es300)) {
-        error = "the shaders do not compile on this browser's WebGL (see the log)";
-        return nullptr;
-    }
-    b->renderer_->AllowPartialRedraw(false);
+    if (!b->StartRenderer(error)) return nullptr;
+    emscripten_set_webglcontextlost_callback(options.canvas.c_str(), b.get(), EM_TRUE, OnContextLost);
+    emscripten_set_webglcontextrestored_callback(options.canvas.c_str(), b.get(), EM_TRUE, OnContextRestored);
     b->input_.Attach(options.canvas.c_str(), options.mouseIsFinger);
     b->lastFrame_ = emscripten_get_now();
     Log::Info("render", std::string("canvas ") + std::to_string(b->drawableW_) + "x" + std::to_string(b->drawableH_) + ", WebGL 2: " +
                             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return b;
+}
+
+bool WebBackend::StartRenderer(std::string& error) {
+    renderer_ = std::make_unique<GlRenderer>();
+    if (!renderer_->Initialise(ShaderDialect::Es300)) {
+        error = "the shaders do not compile on this browser's WebGL (see the log)";
+        return false;
+    }
+    renderer_->AllowPartialRedraw(false);
+    return true;
+}
+
+void WebBackend::RestoreContext() {
+    emscripten_webgl_make_context_current(context_);
+    // The old renderer's buffers, textures and programs went with the old context.
+    renderer_.reset();
+    std::string error;
+    if (!StartRenderer(error)) {
+        Log::Error("render", error);
+        return;
+    }
+    contextLost_ = false;
+    Log::Info("render", "the WebGL context is back; drawing again");
 }
 
 WebBackend::~WebBackend() {
@@ -94,6 +124,7 @@ bool WebBackend::PollInput() {
 }
 
 void WebBackend::Render(Engine& engine) {
+    if (contextLost_ || !renderer_) return;
     renderer_->Draw(engine, drawableW_, drawableH_, static_cast<float>(pixelRatio_), lastDelta_);
     ++framesDrawn_;
 }

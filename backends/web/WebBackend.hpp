@@ -40,9 +40,15 @@ public:
     long framesDrawn() const { return framesDrawn_; }
     const WebInput& input() const { return input_; }
 
+    // A phone may take the GPU away from a page in the background; the frames wait until the
+    // browser gives a context back, and then everything the GPU held is made again.
+    void LoseContext() { contextLost_ = true; }
+    void RestoreContext();
+
 private:
     WebBackend() = default;
     void Resize();
+    bool StartRenderer(std::string& error);
 
     WebBackendOptions options_;
     int context_ = 0;
@@ -55,6 +61,7 @@ private:
     double lastFrame_ = 0;
     float lastDelta_ = 1.0f / 60;
     long framesDrawn_ = 0;
+    bool contextLost_ = false;
 };
 
 }  // namespace pobbin

@@ -21,7 +21,10 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     if (down && key == KeyCode::F3 && !e->repeat) DevOverlay::Toggle();
     if (!e->repeat) Input::SetKey(key, down);
-    return EM_TRUE;
+    // The game's keys stay on the page (arrows and space would scroll it); the browser keeps its
+    // function keys (reload, full screen, its tools) and every shortcut with a modifier.
+    const bool browsers = (key >= KeyCode::F1 && key <= KeyCode::F12 && key != KeyCode::F3) || e->ctrlKey || e->metaKey || e->altKey;
+    return browsers ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {

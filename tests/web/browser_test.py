@@ -80,6 +80,7 @@ def desktop(browser, server):
     before, after = png.light_pixels(shot, 0, 0, 400, 130), png.light_pixels(page.screenshot(), 0, 0, 400, 130)
     press_key(page, "F3", 114)
     check(after - before > 150, "text is drawn (the developer overlay lights %d pixels)" % (after - before))
+    context_loss(page)
 
     for move in STAGE_1_1:
         press(page, move)
@@ -102,6 +103,18 @@ def desktop(browser, server):
     errors = [line for line in page.console if line.startswith("exception")]
     check(not errors, "no script errors on the page" + ("" if not errors else ": " + errors[0]))
     page.close()
+
+
+def context_loss(page):
+    """The GPU taken away and given back, as phones do to pages in the background."""
+    page.evaluate("window.loser = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');"
+                  " loser.loseContext(); true")
+    time.sleep(0.3)
+    page.evaluate("loser.restoreContext(); true")
+    frames = state(page)["frames"]
+    drawing = page.wait_for("pobbinState().frames > %d + 10" % frames, timeout=10)
+    width, height, colours = png.colour_count(page.screenshot())
+    check(drawing and colours >= 300, "after losing the WebGL context the game draws again (%d colours)" % colours)
 
 
 def settled(page):

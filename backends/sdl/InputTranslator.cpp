@@ -130,27 +130,15 @@ void InputTranslator::Handle(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            Vector2 p = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            Input::SetMousePosition(p);
-            if (mouseIsFinger_ && mouseFingerDown_) Input::SetTouch(MOUSE_FINGER_ID, p);
+            mouse_.Move(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            Vector2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            Input::SetMousePosition(p);
             int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-            if (button < 0) break;
-            Input::SetMouseButton(button, down);
-            if (mouseIsFinger_ && button == 0 && down != mouseFingerDown_) {
-                mouseFingerDown_ = down;
-                if (down)
-                    Input::SetTouch(MOUSE_FINGER_ID, p);
-                else
-                    Input::EndTouch(MOUSE_FINGER_ID);
-            }
+            mouse_.Button(button, down, ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         }
         case SDL_FINGERDOWN:
@@ -161,7 +149,7 @@ void InputTranslator::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 Input::ReleaseAll();
-                mouseFingerDown_ = false;
+                mouse_.Lift();
             }
             break;
         default: break;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "backends/sdl/MouseFinger.hpp"
 #include "platform/Gamepad.hpp"
 #include "platform/KeyCode.hpp"
 #include "platform/Vector2.hpp"
@@ -14,9 +15,9 @@ namespace pobbin {
 // is also a finger, so swipes and taps can be tried on a desktop.
 class InputTranslator {
 public:
-    static constexpr int MOUSE_FINGER_ID = 1 << 30;  // never an SDL finger id after folding
+    static constexpr int MOUSE_FINGER_ID = MouseFinger::FINGER_ID;  // never an SDL finger id after folding
 
-    explicit InputTranslator(bool mouseIsFinger = false) : mouseIsFinger_(mouseIsFinger) {}
+    explicit InputTranslator(bool mouseIsFinger = false) : mouse_(mouseIsFinger) {}
 
     static KeyCode KeyFor(int sdlKeycode);                             // KeyCode::None when unused
     static int SdlKeyFor(KeyCode key);                                  // the other way; 0 when unused
@@ -31,8 +32,7 @@ private:
     Vector2 ToScreen(float windowX, float windowY) const;
     static int FoldFingerId(std::int64_t id);
 
-    bool mouseIsFinger_;
-    bool mouseFingerDown_ = false;
+    MouseFinger mouse_;
     Vector2 window_{1280, 720};
     Vector2 drawable_{1280, 720};
 };

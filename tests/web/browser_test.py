@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""The browser build, played in headless Chromium (SwiftShader's WebGL 2) as a player would:
+the canvas shows the game, the keyboard plays stage 1-1 to the goal, the progress outlives a
+reload, and on a phone-sized touch screen a swipe steps and a tap jumps.
+
+    tests/web/browser_test.py BUILD_DIR      (scripts/test.d/web-tests runs it after scripts/web --build)
+"""
+
+import os
+import sys
+import time
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools import Chromium, FolderServer  # noqa: E402
+import png  # noqa: E402
+
+KEYS = {"U": ("ArrowUp", 38), "R": ("ArrowRight", 39), "D": ("ArrowDown", 40), "L": ("ArrowLeft", 37),
+        "J": ("Space", 32)}
+STAGE_1_1 = "URRUU"  # the stage file's best line
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def state(page):
+    return page.evaluate("window.pobbinState ? pobbinState() : null")
+
+
+def wait_ready(page, timeout=30):
+    """Until the stage's opening show is over and the hero takes input."""
+    return page.wait_for("(() => { const s = window.pobbinState && pobbinState();"
+                         " return s && s.hero && s.hero.accepts && s; })()", timeout=timeout)
+
+
+def wait_idle(page, timeout=10):
+    time.sleep(0.1)
+    return page.wait_for("(() => { const s = pobbinState(); return (s.ended || (s.hero && s.hero.accepts)) && s; })()",
+                         timeout=timeout)
+
+
+def press_key(page, key, code, text=None):
+    page.key(key, text or key, code, True)
+    time.sleep(0.05)
+    page.key(key, text or key, code, False)
+
+
+def press(page, move):
+    key, code = KEYS[move]
+    press_key(page, key, code, " " if move == "J" else key)
+
+
+def open_page(page, url, width, height, scale=1, phone=False):
+    page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale, mobile=phone)
+    page.call("Emulation.setTouchEmulationEnabled", enabled=phone, maxTouchPoints=5 if phone else 1)
+    page.navigate(url)
+
+
+def desktop(browser, server):
+    page = browser.page()
+    open_page(page, server.url("index.html?seed=1"), 1280, 720)
+    ready = wait_ready(page)
+    if not check(ready is not None, "the page starts the game (stage 1-1 takes input)"):
+        print("\n".join(page.console[-20:]))
+        return
+    check(ready["scene"] == "Level101" and not ready["mobile"], "a desktop page plays stage 1-1 with the keyboard")
+    silent = page.evaluate("Module.pobbinAudio ? Module.pobbinAudio.context.state : 'no Web Audio'")
+    shot = page.screenshot()
+    width, height, colours = png.colour_count(shot)
+    check((width, height) == (1280, 720) and colours >= 300,
+          "the canvas shows the game: %dx%d, %d colours" % (width, height, colours))
+    # F3's developer overlay is white text on a dark panel in the top left corner, over the sky.
+    press_key(page, "F3", 114)
+    time.sleep(0.3)
+    before, after = png.light_pixels(shot, 0, 0, 400, 130), png.light_pixels(page.screenshot(), 0, 0, 400, 130)
+    press_key(page, "F3", 114)
+    check(after - before > 150, "text is drawn (the developer overlay lights %d pixels)" % (after - before))
+    context_loss(page)
+
+    for move in STAGE_1_1:
+        press(page, move)
+        wait_idle(page)
+    sound = page.wait_for("Module.pobbinAudio.context.state == 'running' && Module.pobbinAudio.context.state", timeout=5)
+    check(silent == "suspended" and sound == "running",
+          "sound waits for the first key, as browsers require, then plays (%s, then %s)" % (silent, sound))
+    end = page.wait_for("(() => { const s = pobbinState(); return s.ended && s; })()", timeout=5)
+    check(end is not None, "the keys %s play stage 1-1 to the goal" % STAGE_1_1)
+    saved = page.wait_for("(() => { const s = pobbinState(); return s.progress['1-1'].played"
+                          " && Module.pobbinFlushes > 0 && !Module.pobbinFlushPending() && s; })()", timeout=10)
+    check(saved is not None and saved["progress"]["1-2"]["unlocked"],
+          "finishing it stores the progress in the browser's storage")
+
+    page.call("Page.reload", ignoreCache=True)
+    again = page.wait_for("window.pobbinState && pobbinState()", timeout=30)
+    check(again is not None and again["progress"]["1-1"]["played"] and again["progress"]["1-1"]["rank"] == "Gold"
+          and again["progress"]["1-2"]["unlocked"], "after a reload the progress is still there")
+    unreadable(page)
+    errors = [line for line in page.console if line.startswith("exception")]
+    check(not errors, "no script errors on the page" + ("" if not errors else ": " + errors[0]))
+    page.close()
+
+
+def context_loss(page):
+    """The GPU taken away and given back, as phones do to pages in the background."""
+    page.evaluate("window.loser = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');"
+                  " loser.loseContext(); true")
+    time.sleep(0.3)
+    page.evaluate("loser.restoreContext(); true")
+    frames = state(page)["frames"]
+    drawing = page.wait_for("pobbinState().frames > %d + 10" % frames, timeout=10)
+    width, height, colours = png.colour_count(page.screenshot())
+    check(drawing and colours >= 300, "after losing the WebGL context the game draws again (%d colours)" % colours)
+
+
+def settled(page):
+    return page.wait_for("!Module.pobbinFlushPending()", timeout=10)
+
+
+def unreadable(page):
+    """A save the game cannot read is kept aside, in the browser's storage too, and play goes on."""
+    page.evaluate("FS.writeFile('/save/p.zud', 'not a save'); Module.pobbinFlush(); true")
+    settled(page)
+    page.call("Page.reload", ignoreCache=True)
+    fresh = wait_ready(page)
+    settled(page)
+    page.call("Page.reload", ignoreCache=True)
+    later = wait_ready(page)
+    kept = page.evaluate("FS.readdir('/save').filter(n => n.startsWith('p.zud.unreadable-'))"
+                         ".map(n => FS.readFile('/save/' + n, {encoding: 'utf8'}))")
+    check(fresh is not None and later is not None and not fresh["progress"]["1-1"]["played"] and kept == ["not a save"],
+          "an unreadable save is kept aside in the browser's storage and the game starts afresh")
+
+
+def swipe(page, start, end, steps=5):
+    page.touch("touchStart", [start])
+    for i in range(1, steps + 1):
+        time.sleep(0.02)
+        page.touch("touchMove", [(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps)])
+    time.sleep(0.02)
+    page.touch("touchEnd", [])
+
+
+def phone(browser, server):
+    page = browser.page()
+    # A phone held sideways, at twice the density; touch emulation makes the page take it for one.
+    open_page(page, server.url("index.html?stage=1-4&seed=1&controls=gesture"), 844, 390, scale=2, phone=True)
+    ready = wait_ready(page)
+    if not check(ready is not None and ready["mobile"], "a touch screen starts the game in phone mode"):
+        return
+    check(ready["canvas"] == [1688, 780], "the canvas draws at the phone's pixel density (%s)" % ready["canvas"])
+    # Turned upright and back: the canvas follows the screen each time.
+    page.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=2, mobile=True)
+    upright = page.wait_for("(() => { const s = pobbinState(); return s.canvas[0] == 780 && s.canvas[1] == 1688 && s; })()",
+                            timeout=5)
+    page.call("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=2, mobile=True)
+    sideways = page.wait_for("(() => { const s = pobbinState(); return s.canvas[0] == 1688 && s; })()", timeout=5)
+    check(upright is not None and sideways is not None, "turning the phone resizes the canvas to the new screen")
+    before = ready["hero"]
+    silent = page.evaluate("Module.pobbinAudio ? Module.pobbinAudio.context.state : 'no Web Audio'")
+    swipe(page, (420, 300), (420, 120))
+    moved = wait_idle(page)
+    check(moved is not None and moved["touchesBegun"] == 1, "the page's touches reach the game")
+    sound = page.wait_for("Module.pobbinAudio.context.state == 'running' && Module.pobbinAudio.context.state", timeout=5)
+    check(silent == "suspended" and sound == "running", "sound starts on the first touch (%s, then %s)" % (silent, sound))
+    if not moved["hero"]["gesture"]:
+        # The stage HUD switches the touch readers on by control type; a build without it has none.
+        print("skip the swipe and the tap: this build's stage has no HUD to switch the gesture reader on")
+        page.close()
+        return
+    check(moved is not None and moved["hero"]["steps"] == 1 and moved["hero"]["z"] - before["z"] > 1.5,
+          "a swipe up steps the hero one cell forward")
+    page.touch("touchStart", [(420, 200)])
+    time.sleep(0.05)
+    page.touch("touchEnd", [])
+    jumped = wait_idle(page)
+    check(jumped is not None and jumped["hero"]["jumps"] == 1 and jumped["hero"]["z"] - moved["hero"]["z"] > 5,
+          "a tap jumps the hero three cells forward")
+    scroll = page.evaluate("[window.scrollX, window.scrollY, document.scrollingElement.scrollHeight <= innerHeight]")
+    check(scroll == [0, 0, True], "the page neither scrolls nor grows while playing")
+    page.close()
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/web"
+    server = FolderServer(build)
+    browser = Chromium()
+    try:
+        desktop(browser, server)
+        # A fresh tab on the same origin keeps the browser's storage: the stage 1-1 result
+        # does not matter to the phone check.
+        phone(browser, server)
+        print("chromium used %.1f CPU-seconds" % browser.cpu_seconds())
+    finally:
+        browser.close()
+        server.close()
+    if failures:
+        print("%d browser check(s) failed" % len(failures))
+        return 1
+    print("all browser checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

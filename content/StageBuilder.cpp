@@ -41,6 +41,7 @@
 #include "platform/render/Sky.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TrailRenderer.hpp"
+#include "stages/PatternHandler.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
@@ -277,6 +278,8 @@ std::shared_ptr<const LevelScriptableObject> StageBuilder::Thresholds() const {
 void StageBuilder::BuildManagers() {
     SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
     SceneObject::Create("CollectableManager")->AddComponent<CollectableManager>();
+    // A stage drawn in its own colours has no handler, so the world's look never reaches it.
+    if (!stage_.bypassPattern) SceneObject::Create("PatternHandler")->AddComponent<PatternHandler>();
     auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
     gm->levelData = Thresholds();
     gm->levels = WorldDataScriptableObject::GetWorldData();

@@ -14,6 +14,10 @@
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "progress/SaveSystem.hpp"
+#include "platform/Resources.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/Sky.hpp"
+#include "stages/PatternData.hpp"
 #include "stages/StageFile.hpp"
 
 using namespace pobbin;
@@ -101,3 +105,38 @@ TEST(StageFlowTest, TheGoalRecordsTheResultAndGoesOnToTheNextStage) {
 }
 
 }  // namespace
+
+// The world's look reaches every plain block and the sky once the stage starts; a stage marked to
+// keep its own look never gets it.
+TEST(StageLookTest, TheWorldLookDressesTheStageUnlessItKeepsItsOwn) {
+    for (bool bypass : {false, true}) {
+        Harness h;
+        std::string error;
+        ASSERT_TRUE(RegisterGameAssets(error)) << error;
+        auto look = std::make_shared<PatternData>();
+        look->style = "Meadow";
+        look->groundColors = {Material("test even", Color::FromBytes(1, 2, 3)), Material("test odd", Color::FromBytes(4, 5, 6))};
+        look->skybox = {Color::FromBytes(7, 8, 9), Color::FromBytes(10, 11, 12), Color::FromBytes(13, 14, 15)};
+        Resources::RegisterAsset(PatternData::ResourceName("Meadow"), [look] { return look; });
+        auto stage = StageFile::Load(GameDataFolder() / "stages" / "Level101.stage", error);
+        ASSERT_TRUE(stage) << error;
+        stage->bypassPattern = bypass;
+        auto shared = std::make_shared<const StageDescription>(std::move(*stage));
+        SceneManager::ClearRegistry();
+        SceneManager::Register("Stage", [shared](Scene& scene) { StageBuilder(*shared).Build(scene); });
+        SceneManager::LoadNow(0);
+        h.Step(2);
+        int dressed = 0;
+        for (SceneObject* block : Object::FindGameObjectsWithTag("Ground"))
+            if (auto* r = block->GetComponentInChildren<MeshRenderer>(); r && r->material.name.rfind("test ", 0) == 0) ++dressed;
+        const Sky* sky = Object::FindObjectOfType<Sky>();
+        ASSERT_NE(sky, nullptr);
+        if (bypass) {
+            EXPECT_EQ(dressed, 0);
+            EXPECT_NE(sky->topColor, look->skybox.top);
+        } else {
+            EXPECT_GE(dressed, 5) << "every plain block of stage 1-1";
+            EXPECT_EQ(sky->topColor, look->skybox.top);
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include "content/StageEndWithoutResults.hpp"
 #include "content/StageLook.hpp"
 #include "content/StagePieces.hpp"
+#include "content/StageScenery.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
 #include "core/UnitAnimationListener.hpp"
@@ -174,6 +175,7 @@ void StageBuilder::BuildCells() {
 
 // The goal: a glowing block with a trigger above it that ends the stage when the hero enters.
 void StageBuilder::BuildGoal(SceneObject& block) {
+    block.name = "EndPortalPrefab";  // the world's look passes the goal by, whatever it carries
     block.GetComponentInChildren<MeshRenderer>()->material = StageLook::Goal();
     SceneObject* goal = SceneObject::Create("Goal", &block.transform());
     auto* volume = goal->AddComponent<BoxCollider>();
@@ -347,6 +349,7 @@ void StageBuilder::Build(Scene&) {
     BuildHero();
     BuildManagers();
     BuildShow();
+    StageScenery::Build(stage_, hero_->gameObject());
 }
 
 }  // namespace pobbin

@@ -9,6 +9,8 @@
 
 #include "flow/GameEvent.hpp"
 #include "platform/Resources.hpp"
+#include "content/TutorialPictures.hpp"
+#include "flow/TutorialData.hpp"
 #include "stages/PatternData.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
@@ -17,6 +19,7 @@ namespace pobbin {
 namespace {
 constexpr const char* CATALOGUE_FILE = "catalogue.json";
 constexpr const char* PATTERNS_FILE = "patterns.json";
+constexpr const char* TUTORIALS_FILE = "tutorials.json";
 constexpr std::array<const char*, 4> EVENT_ASSETS = {"LevelStarted", "LevelFinished", "MenuStateChanged",
                                                      "RankLowered"};
 
@@ -43,6 +46,13 @@ bool RegisterPatterns(const std::filesystem::path& file, const WorldDataScriptab
     return true;
 }
 
+bool RegisterTutorials(const std::filesystem::path& file, std::string& error) {
+    auto tutorials = TutorialData::LoadFromFile(file, TutorialPictures::Names(), error);
+    if (!error.empty()) return false;
+    for (const auto& t : tutorials) Resources::RegisterAsset(t->name, [t] { return std::const_pointer_cast<TutorialData>(t); });
+    return true;
+}
+
 }  // namespace
 
 std::filesystem::path GameDataFolder() {
@@ -63,6 +73,7 @@ bool RegisterGameAssets(const std::filesystem::path& dataFolder, std::string& er
     Resources::RegisterAsset(WorldDataScriptableObject::RESOURCE_NAME,
                              [authored] { return std::make_shared<WorldDataScriptableObject>(*authored); });
     if (!RegisterPatterns(dataFolder / PATTERNS_FILE, *authored, error)) return false;
+    if (!RegisterTutorials(dataFolder / TUTORIALS_FILE, error)) return false;
     for (const char* name : EVENT_ASSETS) GameEvent::Declare(name);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "content/StageLook.hpp"
 #include "content/StagePieces.hpp"
 #include "content/StageScenery.hpp"
+#include "content/TutorialBuilder.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
 #include "core/UnitAnimationListener.hpp"
@@ -15,6 +16,8 @@
 #include "flow/GameEvent.hpp"
 #include "flow/GameEventListener.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/TutorialData.hpp"
+#include "flow/TutorialManager.hpp"
 #include "input/GestureInputReader.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "input/ScreenInputReader.hpp"
@@ -32,6 +35,7 @@
 #include "mechanics/StartPlatforms.hpp"
 #include "platform/BoxCollider.hpp"
 #include "platform/Layers.hpp"
+#include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/Camera.hpp"
@@ -285,11 +289,24 @@ void StageBuilder::BuildManagers() {
     auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
     gm->levelData = Thresholds();
     gm->levels = WorldDataScriptableObject::GetWorldData();
+    gm->tutorial = BuildTutorial();
     SceneObject::Create("Developer overlay")->AddComponent<StageDevOverlay>()->hero = hero_;
     Ref<StageEndWithoutResults> end = SceneObject::Create("Stage end")->AddComponent<StageEndWithoutResults>();
     Wire("LevelFinished", [end] {
         if (end) end->OnLevelFinished();
     });
+}
+
+// The stage file names its tutorial by id; the catalogue's stages are checked to name real ones.
+TutorialManager* StageBuilder::BuildTutorial() const {
+    if (stage_.tutorial.empty()) return nullptr;
+    auto tutorial = Resources::Load<const TutorialData>(TutorialData::ResourceName(stage_.tutorial));
+    if (!tutorial) {
+        Log::Warning("content", "the stage '" + stage_.name + "' names the tutorial '" + stage_.tutorial +
+                                    "', which does not exist; it plays without one");
+        return nullptr;
+    }
+    return TutorialBuilder::Build(*tutorial);
 }
 
 // The opening show: platforms and pickables rise when the stage starts, and the hero's controls come

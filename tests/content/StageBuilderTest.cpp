@@ -8,6 +8,7 @@
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/GameManagerHooks.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "platform/Layers.hpp"
@@ -43,7 +44,7 @@ struct StageBuilderTest : ::testing::Test {
 };
 
 TEST_F(StageBuilderTest, ControlsStayOffThroughTheOpeningShowAndComeOnAfter) {
-    Load("Level101.stage");
+    Load("Level103.stage");  // a stage without a tutorial: play follows the show
     h.Step(3);
     EXPECT_FALSE(ControlsOn()) << "the platforms are still rising";
     h.input().Press("Up");
@@ -92,8 +93,15 @@ TEST(StageFlowTest, TheGoalRecordsTheResultAndGoesOnToTheNextStage) {
         return hero && gm && gm->IsPlaying() && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled() &&
                hero->playerState == UnitMovement::UnitState::Idle;
     };
+    // The stage opens with its tutorial; Return turns its pages until play starts.
+    auto closingTheTutorial = [&] {
+        const GameManager* gm = GameManager::instance.Get();
+        if (gm && gm->OnTutorial() && gm->tutorial && gm->tutorial->pagesObject().activeInHierarchy())
+            h.input().Tap(KeyCode::Return);
+        return controlsOn();
+    };
     for (const char* key : {"Up", "Right", "Right", "Up", "Up"}) {
-        ASSERT_TRUE(h.StepUntil(controlsOn, 10)) << key;
+        ASSERT_TRUE(h.StepUntil(closingTheTutorial, 10)) << key;
         h.input().Press(key);
         h.Step();
         h.input().Release(key);

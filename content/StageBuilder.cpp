@@ -285,7 +285,7 @@ void StageBuilder::BuildManagers() {
     SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
     SceneObject::Create("CollectableManager")->AddComponent<CollectableManager>();
     // A stage drawn in its own colours has no handler, so the world's look never reaches it.
-    if (!stage_.bypassPattern) SceneObject::Create("PatternHandler")->AddComponent<PatternHandler>();
+    if (!stage_.bypassPattern && StageScenery::enabled) SceneObject::Create("PatternHandler")->AddComponent<PatternHandler>();
     auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
     gm->levelData = Thresholds();
     gm->levels = WorldDataScriptableObject::GetWorldData();

@@ -89,6 +89,7 @@ void StageScenery::BuildReactions(SceneObject& hero) {
 }
 
 void StageScenery::Build(const StageDescription& stage, SceneObject& hero) {
+    if (!enabled) return;
     BuildClouds(stage);
     BuildReactions(hero);
 }

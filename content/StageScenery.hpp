@@ -10,6 +10,8 @@ struct StageDescription;
 // a turn; all of it honours the reduced-motion choice.
 struct StageScenery {
     static void Build(const StageDescription& stage, SceneObject& hero);
+    // Off, stages are built bare: no scenery and no world look (the render benchmark's baseline).
+    static inline bool enabled = true;
     static constexpr const char* CLOUD_TEMPLATE = "Cloud";
     static constexpr int CLOUD_COUNT = 4;  // copies in the pool: at most this many drift at once
 

@@ -1,7 +1,7 @@
 #include "content/TutorialBuilder.hpp"
 
 #include "content/TutorialPictures.hpp"
-#include "content/UiParts.hpp"
+#include "content/TutorialLayout.hpp"
 #include "flow/DotIndexDisplay.hpp"
 #include "flow/GameEvent.hpp"
 #include "flow/GameEventListener.hpp"
@@ -22,7 +22,7 @@ namespace pobbin {
 
 namespace {
 
-const Color INK = UiParts::INK;
+const Color INK = TutorialLayout::INK;
 const Color ACCENT = Color::FromBytes(62, 142, 65);
 constexpr Vector2 CARD{760, 470};
 
@@ -34,11 +34,11 @@ SceneObject* BuildCard(SceneObject& root) {
     rt.SetSizeDelta({0, 0});
     auto* dim = shade->AddComponent<Image>();
     dim->color = Color(0.17f, 0.18f, 0.26f, 0.35f);
-    SceneObject* shadow = UiParts::Box(root, "Card shadow", {6, -10}, CARD);
+    SceneObject* shadow = TutorialLayout::Box(root, "Card shadow", {6, -10}, CARD);
     auto* soft = shadow->AddComponent<Image>();
     soft->SetSprite("ui-card");
     soft->color = Color(0.1f, 0.1f, 0.2f, 0.25f);
-    SceneObject* card = UiParts::Box(root, "Card", {0, 0}, CARD);
+    SceneObject* card = TutorialLayout::Box(root, "Card", {0, 0}, CARD);
     auto* face = card->AddComponent<Image>();
     face->SetSprite("ui-card");
     face->color = Color(1, 1, 1, 0.94f);
@@ -47,8 +47,8 @@ SceneObject* BuildCard(SceneObject& root) {
 
 // Beside the medals: the one the player still holds, kept up to date as the rank drops.
 void BuildMedalCompanion(SceneObject& page) {
-    SceneObject* row = UiParts::Box(page, "Medal held", {300, -60}, {120, 150});
-    UiParts::Label(*row, "Caption", "now", {0, 52}, {120, 30}, 22, INK);
+    SceneObject* row = TutorialLayout::Box(page, "Medal held", {300, -60}, {120, 150});
+    TutorialLayout::Label(*row, "Caption", "now", {0, 52}, {120, 30}, 22, INK);
     auto* check = row->AddComponent<TutorialRankCheck>();
     const struct {
         Ref<SceneObject> TutorialRankCheck::*slot;
@@ -59,11 +59,11 @@ void BuildMedalCompanion(SceneObject& page) {
                   {&TutorialRankCheck::Vinyl, Color::FromBytes(0xC9, 0x8A, 0x4B), "ui-star"},
                   {&TutorialRankCheck::None, Color::FromBytes(0x8A, 0x8F, 0x98), "ui-cross"}};
     for (const auto& m : medals) {
-        SceneObject* medal = UiParts::Box(*row, "Medal", {0, -10}, {84, 84});
+        SceneObject* medal = TutorialLayout::Box(*row, "Medal", {0, -10}, {84, 84});
         auto* face = medal->AddComponent<Image>();
         face->SetSprite("ui-circle");
         face->color = m.colour;
-        auto* icon = UiParts::Box(*medal, "Icon", {0, 0}, {48, 48})->AddComponent<Image>();
+        auto* icon = TutorialLayout::Box(*medal, "Icon", {0, 0}, {48, 48})->AddComponent<Image>();
         icon->SetSprite(m.icon);
         icon->color = Color(1, 1, 1, 0.95f);
         medal->SetActive(m.slot == &TutorialRankCheck::Gold);
@@ -78,17 +78,17 @@ void BuildMedalCompanion(SceneObject& page) {
 }
 
 Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, int number) {
-    SceneObject* o = UiParts::Box(card, "Page " + std::to_string(number + 1), {0, 0}, CARD);
+    SceneObject* o = TutorialLayout::Box(card, "Page " + std::to_string(number + 1), {0, 0}, CARD);
     auto* group = o->AddComponent<CanvasGroup>();
-    UiParts::Label(*o, "Title", page.title, {0, 178}, {CARD.x - 60, 64}, 48, INK);
-    UiParts::Label(*o, "Text", UiParts::Wrapped(page.text, 44), {0, 96}, {CARD.x - 80, 100}, 28, INK);
-    if (!page.picture.empty()) TutorialPictures::Build(page.picture, *UiParts::Box(*o, "Picture", {0, -60}, {CARD.x - 60, 170}));
+    TutorialLayout::Label(*o, "Title", page.title, {0, 178}, {CARD.x - 60, 64}, 48, INK);
+    TutorialLayout::Label(*o, "Text", TutorialLayout::Wrapped(page.text, 44), {0, 96}, {CARD.x - 80, 100}, 28, INK);
+    if (!page.picture.empty()) TutorialPictures::Build(page.picture, *TutorialLayout::Box(*o, "Picture", {0, -60}, {CARD.x - 60, 170}));
     if (page.picture == "medals") BuildMedalCompanion(*o);
     return group;
 }
 
 DotIndexDisplay* BuildDots(SceneObject& card, int count) {
-    SceneObject* row = UiParts::Box(card, "Dots", {0, -176}, {static_cast<float>(count) * 30, 24});
+    SceneObject* row = TutorialLayout::Box(card, "Dots", {0, -176}, {static_cast<float>(count) * 30, 24});
     auto* dots = row->AddComponent<DotIndexDisplay>();
     Ref<SceneObject> holder = row;
     dots->makeDot = [holder, count](Transform& parent) {
@@ -125,7 +125,7 @@ TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial) {
         manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i)));
     manager->indexDisplay = BuildDots(*card, static_cast<int>(tutorial.pages.size()));
     const bool phone = Application::isMobilePlatform;
-    UiParts::Label(*card, "Hint", phone ? "tap to go on" : "Return or a click to go on", {0, -214}, {CARD.x - 60, 30}, 22,
+    TutorialLayout::Label(*card, "Hint", phone ? "tap to go on" : "Return or a click to go on", {0, -214}, {CARD.x - 60, 30}, 22,
           Color::FromBytes(90, 94, 110));
     root->SetActive(false);
     return manager;

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "content/StageLook.hpp"
-#include "content/UiParts.hpp"
+#include "content/TutorialLayout.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/SpriteLibrary.hpp"
@@ -23,7 +23,7 @@ constexpr float TILE = 96;
 constexpr float GAP = 14;
 const Color GROUND = Color::FromBytes(140, 204, 118);
 const Color RAISED = Color::FromBytes(226, 206, 160);
-const Color INK = UiParts::INK;
+const Color INK = TutorialLayout::INK;
 
 // One tile of a picture: a rounded block face, an icon on it, maybe the hero standing there.
 struct Tile {
@@ -68,14 +68,14 @@ const std::map<std::string, std::vector<Tile>>& Pictures() {
 }
 
 void BuildTile(SceneObject& parent, const Tile& tile, float x) {
-    UiParts::Picture(parent, "Tile", tile.hole ? "ui-tile" : "ui-rounded", tile.hole ? tile.iconTint : tile.fill, {x, 10},
+    TutorialLayout::Picture(parent, "Tile", tile.hole ? "ui-tile" : "ui-rounded", tile.hole ? tile.iconTint : tile.fill, {x, 10},
                      {TILE, TILE});
     if (!tile.icon.empty() && !tile.hole) {
         const std::string icon = tile.icon.rfind("ui-", 0) == 0 ? tile.icon : "ui-" + tile.icon;
-        UiParts::Picture(parent, "Icon", icon, tile.iconTint, {x, 10}, {TILE * 0.62f, TILE * 0.62f});
+        TutorialLayout::Picture(parent, "Icon", icon, tile.iconTint, {x, 10}, {TILE * 0.62f, TILE * 0.62f});
     }
-    if (tile.hero) UiParts::Picture(parent, "Hero", "ui-circle", StageLook::HERO_COLOR, {x, 10}, {TILE * 0.46f, TILE * 0.46f});
-    if (!tile.label.empty()) UiParts::Label(parent, "Label", tile.label, {x, -58}, {TILE + GAP, 30}, 22);
+    if (tile.hero) TutorialLayout::Picture(parent, "Hero", "ui-circle", StageLook::HERO_COLOR, {x, 10}, {TILE * 0.46f, TILE * 0.46f});
+    if (!tile.label.empty()) TutorialLayout::Label(parent, "Label", tile.label, {x, -58}, {TILE + GAP, 30}, 22);
 }
 
 // A picture of the stage's icons for the interface: white shapes on transparent, tinted by the image.
@@ -151,11 +151,11 @@ bool TutorialPictures::Build(const std::string& name, SceneObject& parent) {
         } keys[] = {{"ui-arrow-1", {-120, 52}}, {"ui-arrow-left", {-220, -40}}, {"ui-arrow-down", {-120, -40}},
                     {"ui-arrow-right", {-20, -40}}};
         for (const auto& k : keys) {
-            UiParts::Picture(parent, "Key", "ui-rounded", Color(1, 1, 1, 0.95f), k.at, {84, 84});
-            UiParts::Picture(parent, "Arrow", k.icon, INK, k.at, {50, 50});
+            TutorialLayout::Picture(parent, "Key", "ui-rounded", Color(1, 1, 1, 0.95f), k.at, {84, 84});
+            TutorialLayout::Picture(parent, "Arrow", k.icon, INK, k.at, {50, 50});
         }
-        UiParts::Picture(parent, "Space", "ui-rounded", Color(1, 1, 1, 0.95f), {170, -40}, {230, 84});
-        UiParts::Label(parent, "Space label", "jump", {170, -40}, {230, 84}, 28);
+        TutorialLayout::Picture(parent, "Space", "ui-rounded", Color(1, 1, 1, 0.95f), {170, -40}, {230, 84});
+        TutorialLayout::Label(parent, "Space label", "jump", {170, -40}, {230, 84}, 28);
         return true;
     }
     auto found = Pictures().find(name);

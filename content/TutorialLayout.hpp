@@ -10,9 +10,9 @@ class Image;
 class SceneObject;
 class Text;
 
-// Small builders for interface elements placed by their centre, relative to the parent's centre, in
+// Small builders for the tutorial cards: interface elements placed by their centre, relative to the parent's centre, in
 // canvas units: the pieces every screen's layout is written with.
-struct UiParts {
+struct TutorialLayout {
     static constexpr Color INK = Color{43.0f / 255, 45.0f / 255, 66.0f / 255, 1};
 
     static SceneObject* Box(SceneObject& parent, const std::string& name, Vector2 centre, Vector2 size);

@@ -1,4 +1,4 @@
-#include "content/UiParts.hpp"
+#include "content/TutorialLayout.hpp"
 
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Image.hpp"
@@ -7,7 +7,7 @@
 
 namespace pobbin {
 
-SceneObject* UiParts::Box(SceneObject& parent, const std::string& name, Vector2 centre, Vector2 size) {
+SceneObject* TutorialLayout::Box(SceneObject& parent, const std::string& name, Vector2 centre, Vector2 size) {
     SceneObject* o = SceneObject::Create(name, &parent.transform());
     RectTransform& rt = RectTransform::Of(*o);
     rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -16,7 +16,7 @@ SceneObject* UiParts::Box(SceneObject& parent, const std::string& name, Vector2 
     return o;
 }
 
-Image* UiParts::Picture(SceneObject& parent, const std::string& name, const std::string& sprite, Color tint,
+Image* TutorialLayout::Picture(SceneObject& parent, const std::string& name, const std::string& sprite, Color tint,
                         Vector2 centre, Vector2 size) {
     auto* image = Box(parent, name, centre, size)->AddComponent<Image>();
     if (!sprite.empty()) image->SetSprite(sprite);
@@ -25,7 +25,7 @@ Image* UiParts::Picture(SceneObject& parent, const std::string& name, const std:
     return image;
 }
 
-std::string UiParts::Wrapped(const std::string& text, int maxChars) {
+std::string TutorialLayout::Wrapped(const std::string& text, int maxChars) {
     std::string out;
     int lineLength = 0;
     std::size_t i = 0;
@@ -54,7 +54,7 @@ std::string UiParts::Wrapped(const std::string& text, int maxChars) {
     return out;
 }
 
-Text* UiParts::Label(SceneObject& parent, const std::string& name, const std::string& text, Vector2 centre,
+Text* TutorialLayout::Label(SceneObject& parent, const std::string& name, const std::string& text, Vector2 centre,
                      Vector2 size, float fontSize, Color colour) {
     auto* label = Box(parent, name, centre, size)->AddComponent<Text>();
     label->text = text;

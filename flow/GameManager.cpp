@@ -7,6 +7,7 @@
 #include "core/GameManagerSeam.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
+#include "core/UnitAnimationListener.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameEvent.hpp"
@@ -159,6 +160,8 @@ void GameManager::SetPlayingState() {
     gameState = GameState::Playing;
     if (tutorial) tutorial->pagesObject().SetActive(false);
     if (player && GameManagerHooks::enableHeroControls) GameManagerHooks::enableHeroControls(*player);
+    // Controls held back while the tutorial covered the end of the opening show come on now.
+    if (auto* listener = player ? player->GetComponent<UnitAnimationListener>() : nullptr) listener->EnableControls();
 }
 
 void GameManager::SetControlType() { SetControlType(PlayerControlOptions::ControlType()); }

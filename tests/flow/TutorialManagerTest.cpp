@@ -73,6 +73,17 @@ TEST_F(TutorialStageTest, TheTutorialShowsOnTheFirstEntryOfARunOnly) {
     EXPECT_FALSE(Showing()) << "stage 1-3 has no tutorial";
 }
 
+// The pages open as the stage starts, over the opening show; closed after the show has ended, the
+// hero's controls still come on.
+TEST_F(TutorialStageTest, ClosingThePagesAfterTheShowHandsTheHeroItsControls) {
+    Open("1-6");
+    ASSERT_TRUE(h.StepUntil([&] { return Showing(); }, 2));
+    h.StepSeconds(6);  // the show is long over, the pages still up
+    EXPECT_FALSE(ControlsOn());
+    h.input().Tap(KeyCode::Return);
+    ASSERT_TRUE(h.StepUntil([&] { return ControlsOn(); }, 2)) << "the hero would be stuck for good";
+}
+
 TEST_F(TutorialStageTest, ReopenedDuringPlayItShowsThePagesAndTheHeroKeepsItsControls) {
     Open("1-4");
     AfterTheShow();

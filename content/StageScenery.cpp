@@ -56,11 +56,11 @@ void StageScenery::RegisterCloud() {
 
 void StageScenery::BuildClouds(const StageDescription& stage) {
     RegisterCloud();
-    // Beneath the platforms and beyond them, drifting across the view from left to right, so they
-    // pass behind the stage and never cover a cell.
-    const float width = static_cast<float>(stage.columns) * 2, depth = static_cast<float>(stage.rows) * 2;
+    // Well beneath the platforms, drifting across the view from left to right: seen through the gaps
+    // and round the edges of the stage, never in front of a cell.
+    const float depth = static_cast<float>(stage.rows) * 2;
     SceneObject* spawner = SceneObject::Create("Cloud spawner");
-    spawner->transform().SetPosition({-30, -14, depth + 6 + std::max(width, depth) * 0.3f});
+    spawner->transform().SetPosition({-30, -22, depth * 0.5f + 8});
     spawner->transform().SetRotation(Quaternion::LookRotation({1, 0, 0}));
     auto* clouds = spawner->AddComponent<CloudSpawner>();
     clouds->spread = 10;

@@ -38,7 +38,7 @@ SceneObject* MakeCloud(Transform* parent) {
     const struct {
         Vector3 at;
         float size;
-    } puffs[] = {{{0, 0, 0}, 3.2f}, {{2.0f, -0.4f, 0.3f}, 2.4f}, {{-2.1f, -0.5f, -0.2f}, 2.2f}, {{0.9f, 0.9f, 0.1f}, 2.0f}};
+    } puffs[] = {{{0, 0, 0}, 3.2f}, {{2.0f, -0.4f, 0.3f}, 2.4f}, {{-1.9f, -0.5f, -0.2f}, 2.2f}};
     for (const auto& p : puffs) {
         SceneObject* o = SceneObject::Create("Puff", &cloud->transform());
         o->transform().SetLocalPosition(p.at);

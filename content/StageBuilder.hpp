@@ -8,6 +8,8 @@
 
 namespace pobbin {
 
+class TutorialManager;
+
 class GameEvent;
 class LevelScriptableObject;
 class Scene;
@@ -51,6 +53,7 @@ private:
     void BuildHero();
     void BuildManagers();
     void BuildShow();
+    TutorialManager* BuildTutorial() const;
     void BuildCameraAndLight();
     std::shared_ptr<const LevelScriptableObject> Thresholds() const;
     Vector3 CellTop(int column, int row) const;

@@ -7,6 +7,7 @@
 #include "core/GameManagerSeam.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
+#include "core/UnitAnimationListener.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameEvent.hpp"
@@ -22,6 +23,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
+#include "stages/PatternHandler.hpp"
 #include "stages/ScenesPath.hpp"
 
 namespace pobbin {
@@ -132,8 +134,9 @@ void GameManager::SetUpBudget() {
 void GameManager::ApplyGroundLook() {
     // The catalogue's cursor decides this even by convention.
     const LevelInfo* current = levels ? levels->GetCurrentLevel() : nullptr;
-    if (!current || current->BypassPattern || !GameManagerHooks::setPattern) return;
-    GameManagerHooks::setPattern(levels->GetCurrentPatternData());
+    PatternHandler* handler = PatternHandler::instance.Get();
+    if (!current || current->BypassPattern || !handler) return;
+    if (auto look = PatternHandler::Find(levels->GetCurrentPatternData())) handler->SetPattern(std::move(look));
 }
 
 void GameManager::EnterTutorialOrPlay() {
@@ -157,6 +160,8 @@ void GameManager::SetPlayingState() {
     gameState = GameState::Playing;
     if (tutorial) tutorial->pagesObject().SetActive(false);
     if (player && GameManagerHooks::enableHeroControls) GameManagerHooks::enableHeroControls(*player);
+    // Controls held back while the tutorial covered the end of the opening show come on now.
+    if (auto* listener = player ? player->GetComponent<UnitAnimationListener>() : nullptr) listener->EnableControls();
 }
 
 void GameManager::SetControlType() { SetControlType(PlayerControlOptions::ControlType()); }

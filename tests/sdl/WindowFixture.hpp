@@ -11,6 +11,7 @@
 #include "backends/sdl/SdlBackend.hpp"
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
+#include "flow/TutorialManager.hpp"
 #include "platform/SceneManager.hpp"
 
 namespace pobbin {
@@ -39,6 +40,7 @@ struct WindowFixture : ::testing::Test {
         h->engine().SetBackend(backend.get());
         std::string why;
         ASSERT_TRUE(RegisterGameAssets(why) && RegisterGameScenes(why)) << why;
+        TutorialManager::displayedTutorials = {"Level101"};  // the stage in play, its pages already seen
         SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName("1-1")));
     }
 

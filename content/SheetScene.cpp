@@ -30,6 +30,7 @@ StageDescription AuthoredStage() {
     d.moves = 20;
     d.jumps = 4;
     d.columns = d.rows = 1;
+    d.bypassPattern = true;  // the sheet's own material cycle is its look, not the world's checkerboard
     StageDescription::Cell start;
     start.kind = StageDescription::Cell::Kind::Start;
     start.direction = Direction::Up;

@@ -32,8 +32,11 @@ DataFolderSearch DataFolderSearch::ForThisProcess() {
     DataFolderSearch search;
     if (const char* value = std::getenv(OVERRIDE_VARIABLE)) search.overrideFolder = value;
     search.executable = ExecutablePath();
-#if defined(POBBIN_BUILD_FOLDER) && defined(POBBIN_DATA_SOURCE_DIR)
+#if defined(POBBIN_BUILD_FOLDER)
     search.buildFolder = POBBIN_BUILD_FOLDER;
+#endif
+#if defined(POBBIN_DATA_SOURCE_DIR)
+    // The browser build has no program location and packs its data at this path.
     search.sourceData = POBBIN_DATA_SOURCE_DIR;
 #endif
     return search;

@@ -17,6 +17,7 @@
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/GameManagerHooks.hpp"
 #include "input/GestureInputReader.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "input/PlayerControlOptions.hpp"
@@ -112,8 +113,11 @@ std::string StateJson(WebGame& game) {
             json += "}";
         }
     }
-    if (const GameManager* gm = GameManager::instance.Get())
+    if (const GameManager* gm = GameManager::instance.Get()) {
         json += ",\"playing\":" + std::string(gm->IsPlaying() ? "true" : "false") + ",\"ended\":" + (gm->levelEnded ? "true" : "false");
+        const bool pages = gm->OnTutorial() && gm->tutorial && gm->tutorial->pagesObject().activeInHierarchy();
+        json += ",\"tutorial\":" + std::string(pages ? "true" : "false");
+    }
     const LevelData first = SaveSystem::GetCurrent(1, 1), second = SaveSystem::GetCurrent(1, 2);
     json += ",\"progress\":{\"1-1\":{\"played\":" + std::string(first.played ? "true" : "false") + ",\"rank\":\"" + RankName(first.rank) +
             "\"},\"1-2\":{\"unlocked\":" + (second.unlocked ? "true" : "false") + "}}";

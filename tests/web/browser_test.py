@@ -32,10 +32,29 @@ def state(page):
     return page.evaluate("window.pobbinState ? pobbinState() : null")
 
 
-def wait_ready(page, timeout=30):
-    """Until the stage's opening show is over and the hero takes input."""
-    return page.wait_for("(() => { const s = window.pobbinState && pobbinState();"
-                         " return s && s.hero && s.hero.accepts && s; })()", timeout=timeout)
+def wait_ready(page, timeout=30, tap=False):
+    """Until the stage's opening show is over and the hero takes input; a tutorial's pages in the way
+    are turned with Return, as a player would."""
+    deadline = time.time() + timeout
+    page.audio_before_input = None
+    while time.time() < deadline:
+        s = state(page)
+        if s and s.get("tutorial"):
+            # Sound may only start with the player's first input: note how it stood before it.
+            if page.audio_before_input is None:
+                page.audio_before_input = page.evaluate("Module.pobbinAudio ? Module.pobbinAudio.context.state : 'no Web Audio'")
+            if tap:  # a phone's player taps the page on
+                page.touch("touchStart", [(200, 200)])
+                time.sleep(0.05)
+                page.touch("touchEnd", [])
+            else:
+                press_key(page, "Enter", 13, "Enter")
+            time.sleep(0.3)
+        elif s and s.get("hero") and s["hero"].get("accepts"):
+            return s
+        else:
+            time.sleep(0.1)
+    return None
 
 
 def wait_idle(page, timeout=10):
@@ -69,7 +88,7 @@ def desktop(browser, server):
         print("\n".join(page.console[-20:]))
         return
     check(ready["scene"] == "Level101" and not ready["mobile"], "a desktop page plays stage 1-1 with the keyboard")
-    silent = page.evaluate("Module.pobbinAudio ? Module.pobbinAudio.context.state : 'no Web Audio'")
+    silent = page.audio_before_input or page.evaluate("Module.pobbinAudio ? Module.pobbinAudio.context.state : 'no Web Audio'")
     shot = page.screenshot()
     width, height, colours = png.colour_count(shot)
     check((width, height) == (1280, 720) and colours >= 300,
@@ -149,7 +168,7 @@ def phone(browser, server):
     page = browser.page()
     # A phone held sideways, at twice the density; touch emulation makes the page take it for one.
     open_page(page, server.url("index.html?stage=1-4&seed=1&controls=gesture"), 844, 390, scale=2, phone=True)
-    ready = wait_ready(page)
+    ready = wait_ready(page, tap=True)
     if not check(ready is not None and ready["mobile"], "a touch screen starts the game in phone mode"):
         return
     check(ready["canvas"] == [1688, 780], "the canvas draws at the phone's pixel density (%s)" % ready["canvas"])
@@ -161,10 +180,10 @@ def phone(browser, server):
     sideways = page.wait_for("(() => { const s = pobbinState(); return s.canvas[0] == 1688 && s; })()", timeout=5)
     check(upright is not None and sideways is not None, "turning the phone resizes the canvas to the new screen")
     before = ready["hero"]
-    silent = page.evaluate("Module.pobbinAudio ? Module.pobbinAudio.context.state : 'no Web Audio'")
+    silent = page.audio_before_input or page.evaluate("Module.pobbinAudio ? Module.pobbinAudio.context.state : 'no Web Audio'")
     swipe(page, (420, 300), (420, 120))
     moved = wait_idle(page)
-    check(moved is not None and moved["touchesBegun"] == 1, "the page's touches reach the game")
+    check(moved is not None and moved["touchesBegun"] == ready["touchesBegun"] + 1, "the page's touches reach the game")
     sound = page.wait_for("Module.pobbinAudio.context.state == 'running' && Module.pobbinAudio.context.state", timeout=5)
     check(silent == "suspended" and sound == "running", "sound starts on the first touch (%s, then %s)" % (silent, sound))
     if not moved["hero"]["gesture"]:

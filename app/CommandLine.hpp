@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<float> seconds;
     std::optional<std::string> stage;
     bool mobile = false;
+    std::optional<std::string> fromNotification;  // the id of the notification that opened the game
     std::vector<std::string> rest;  // options left for a sub-command
 
     // Parses argv; on a malformed option returns nothing and fills error.

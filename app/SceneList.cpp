@@ -5,6 +5,8 @@
 
 #include "content/GameAssets.hpp"
 #include "content/StageBuilder.hpp"
+#include "platform/Object.hpp"
+#include "platform/Resources.hpp"
 #include "platform/SceneManager.hpp"
 #include "stages/StageFile.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
@@ -22,6 +24,7 @@ bool RegisterGameScenes(std::string& error) {
     // The start scene; its loading screen comes with the scene-transition work. Until then it goes
     // straight on to the scene that follows it in build order.
     SceneManager::Register("Loader", [](Scene&) {
+        if (Resources::HasPrefab("Services")) Object::Instantiate("Services");  // the run-wide services
         if (SceneManager::sceneCountInBuildSettings() > 1) SceneManager::LoadScene(1);
     });
     WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();

@@ -18,6 +18,8 @@
 #include "platform/SceneManager.hpp"
 #include "platform/Storage.hpp"
 #include "platform/Time.hpp"
+#include "progress/SaveSystem.hpp"
+#include "progress/StaticDataManager.hpp"
 
 namespace pobbin {
 
@@ -47,6 +49,10 @@ StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage, const st
     : stage_(std::move(stage)) {
     harness_ = std::make_unique<Harness>(1.0f / 60.0f);
     if (!dataFolder.empty()) Storage::SetDataFolder(dataFolder);
+    // Every run is a run of its own: the save is read afresh from this run's folder, over this run's
+    // catalogue (an earlier run's record would point at a catalogue that is gone).
+    SaveSystem::ResetForTests();
+    StaticDataManager::ResetForTests();
     StageBuilder::RegisterStageAssets();
     auto description = stage_;
     SceneManager::Register("PlayStage", [description](Scene& scene) { StageBuilder(*description).Build(scene); });

@@ -4,6 +4,7 @@
 
 #include "flow/GameEvent.hpp"
 #include "flow/GameEventListener.hpp"
+#include "flow/GameManager.hpp"
 #include "flow/GameManagerHooks.hpp"
 #include "platform/Object.hpp"
 #include "platform/Resources.hpp"
@@ -44,7 +45,7 @@ void GameServices::Connect() {
     AnalyticsDispatcher::service = &analytics_;
     RatingPrompt::service = &rating_;
     GameManagerHooks::reportLevel = ReportLevel;
-    GameEvent::Declare(TO_MENU_EVENT);
+    GameEvent::Declare(GameManager::LEVEL_LEFT_FOR_MENU);
     RegisterServicesPrefab();
     connected_ = true;
 }
@@ -69,7 +70,7 @@ void GameServices::RegisterServicesPrefab() {
         object->AddComponent<AppNotificationManager>()->service = &notifications_;
         Listen(*object, "LevelStarted", [pacing] { pacing->OnLevelStarted(); });
         Listen(*object, "LevelFinished", [pacing] { pacing->OnLevelFinishd(); });
-        Listen(*object, TO_MENU_EVENT, [pacing] { pacing->OnToMenuInvoked(); });
+        Listen(*object, GameManager::LEVEL_LEFT_FOR_MENU, [pacing] { pacing->OnToMenuInvoked(); });
         Object::DontDestroyOnLoad(object);
         return object;
     });

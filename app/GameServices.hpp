@@ -35,8 +35,6 @@ public:
     LocalNotificationService& notifications() { return notifications_; }
 
     static constexpr const char* SERVICES_PREFAB = "Services";
-    // Raised by the game manager when the player leaves a stage for the menu.
-    static constexpr const char* TO_MENU_EVENT = "LevelLeftForMenu";
 
 private:
     void RegisterServicesPrefab();

@@ -264,8 +264,7 @@ void GameManager::ResetLevel() {
 void GameManager::GoToMainMenu() {
     if (Navigating()) return;
     if (GameManagerHooks::setMenuState) GameManagerHooks::setMenuState(MenuState::StageSelection);
-    // The run-wide advert pacing listens for the way back to the menu.
-    if (GameEvent* leaving = GameEvent::GetEvent("LevelLeftForMenu"); leaving) leaving->Raise();
+    if (GameEvent* leaving = GameEvent::GetEvent(LEVEL_LEFT_FOR_MENU)) leaving->Raise();
     LoadLevel(ScenesPath::MainMenu);
 }
 

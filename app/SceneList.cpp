@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/GameServices.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageBuilder.hpp"
 #include "platform/Object.hpp"
@@ -24,7 +25,7 @@ bool RegisterGameScenes(std::string& error) {
     // The start scene; its loading screen comes with the scene-transition work. Until then it goes
     // straight on to the scene that follows it in build order.
     SceneManager::Register("Loader", [](Scene&) {
-        if (Resources::HasPrefab("Services")) Object::Instantiate("Services");  // the run-wide services
+        if (Resources::HasPrefab(GameServices::SERVICES_PREFAB)) Object::Instantiate(GameServices::SERVICES_PREFAB);
         if (SceneManager::sceneCountInBuildSettings() > 1) SceneManager::LoadScene(1);
     });
     WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();

@@ -20,6 +20,7 @@ struct CommandLine {
     bool mobile = false;
     std::optional<ScriptedPresses> presses;  // --press KEY@SECONDS,... for window runs
     std::optional<std::string> startScene;  // set by a sub-command that opens its own scene
+    std::optional<std::string> fromNotification;  // the id of the notification that opened the game
     std::vector<std::string> rest;  // options left for a sub-command
 
     // Parses argv; on a malformed option returns nothing and fills error.

@@ -3,14 +3,16 @@
 #include <memory>
 #include <ostream>
 
+#include "app/GameServices.hpp"
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
+#include "platform/Storage.hpp"
 #include "stages/StageFile.hpp"
 
 namespace pobbin {
 
 namespace {
-constexpr const char* USAGE = "usage: pobbin play-stage FILE --moves MOVES [--json] [--trace]";
+constexpr const char* USAGE = "usage: pobbin play-stage FILE --moves MOVES [--json] [--trace] [--data-dir DIR]";
 
 struct Options {
     std::string file;
@@ -18,6 +20,7 @@ struct Options {
     bool haveMoves = false;
     bool json = false;
     bool trace = false;
+    std::string dataDir;
 };
 
 bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -31,6 +34,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (i + 1 >= args.size()) return error = "--moves needs a string of moves", false;
             o.moves = args[++i];
             o.haveMoves = true;
+        } else if (a == "--data-dir") {
+            if (i + 1 >= args.size()) return error = "--data-dir needs a folder", false;
+            o.dataDir = args[++i];
         } else if (a.rfind("--", 0) == 0) {
             return error = "unknown option " + a, false;
         } else if (o.file.empty()) {
@@ -64,8 +70,12 @@ int RunPlayStageCommand(const std::vector<std::string>& args, std::ostream& out,
         err << "pobbin play-stage: " << error << "\n";
         return 1;
     }
-    StageRunner runner(std::make_shared<const StageDescription>(std::move(*stage)));
+    StageRunner runner(std::make_shared<const StageDescription>(std::move(*stage)), o.dataDir);
+    GameServices services({Storage::DataFolder(), "", {}});
+    services.Connect();
     PlayReport report = runner.Play(o.moves, o.trace ? &err : nullptr);
+    if (report.outcome == "goal" || report.outcome == "fell") runner.FinishStage();  // the result or the restart
+
     if (o.json) {
         out << report.ToJson() << "\n";
     } else {

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/GameServices.hpp"
 #include "content/GameAssets.hpp"
 #include "content/SheetScene.hpp"
 #include "content/StageBuilder.hpp"
+#include "platform/Object.hpp"
+#include "platform/Resources.hpp"
 #include "platform/SceneManager.hpp"
 #include "stages/StageFile.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
@@ -23,6 +26,7 @@ bool RegisterGameScenes(std::string& error) {
     // The start scene; its loading screen comes with the scene-transition work. Until then it goes
     // straight on to the scene that follows it in build order.
     SceneManager::Register("Loader", [](Scene&) {
+        if (Resources::HasPrefab(GameServices::SERVICES_PREFAB)) Object::Instantiate(GameServices::SERVICES_PREFAB);
         if (SceneManager::sceneCountInBuildSettings() > 1) SceneManager::LoadScene(1);
     });
     WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();

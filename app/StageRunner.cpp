@@ -17,7 +17,10 @@
 #include "platform/BoxCollider.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/Storage.hpp"
 #include "platform/Time.hpp"
+#include "progress/SaveSystem.hpp"
+#include "progress/StaticDataManager.hpp"
 
 namespace pobbin {
 
@@ -43,8 +46,14 @@ std::string PlayReport::ToJson() const {
            ",\"refused\":" + std::to_string(refused) + ",\"unused\":" + std::to_string(unused) + "}";
 }
 
-StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage) : stage_(std::move(stage)) {
+StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage, const std::filesystem::path& dataFolder)
+    : stage_(std::move(stage)) {
     harness_ = std::make_unique<Harness>(1.0f / 60.0f);
+    if (!dataFolder.empty()) Storage::SetDataFolder(dataFolder);
+    // Every run is a run of its own: the save is read afresh from this run's folder, over this run's
+    // catalogue (an earlier run's record would point at a catalogue that is gone).
+    SaveSystem::ResetForTests();
+    StaticDataManager::ResetForTests();
     StageBuilder::RegisterStageAssets();
     auto description = stage_;
     SceneManager::Register("PlayStage", [description](Scene& scene) { StageBuilder(*description).Build(scene); });
@@ -168,6 +177,17 @@ PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) {
     if (const CollectableManager* cm = CollectableManager::instance.Get()) report.picked = cm->count();
     report.outcome = Ended() ? "goal" : Fell() ? "fell" : stuck ? "stuck" : "idle";
     return report;
+}
+
+// The goal records the result a second after the hero entered it; a fall asks for the restart when it
+// ends. Both end with the stage's manager out of play (or gone with its scene).
+bool StageRunner::FinishStage() {
+    hero_ = nullptr;
+    Ref<GameManager> manager = GameManager::instance;
+    return harness_->StepUntil([manager] {
+        const GameManager* gm = manager.Get();
+        return !gm || gm->gameState == GameManager::GameState::Outro || gm->gameState == GameManager::GameState::Transition;
+    }, 10);
 }
 
 }  // namespace pobbin

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -36,7 +37,8 @@ struct PlayReport {
 // The same code as the game runs; the save goes to a temporary data folder.
 class StageRunner {
 public:
-    explicit StageRunner(std::shared_ptr<const StageDescription> stage);
+    // With a data folder the save, preferences and analytics go there instead of a temporary folder.
+    explicit StageRunner(std::shared_ptr<const StageDescription> stage, const std::filesystem::path& dataFolder = {});
     ~StageRunner();
 
     // False (with error) when a move is not one of U R D L J.
@@ -45,6 +47,9 @@ public:
     // What the stage looks like now, for a search to know a position it has seen: the hero's cell
     // and facing, every platform's place and whether it is there, the items collected.
     std::string StateKey() const;
+    // After the goal or a fall: steps on until the stage has recorded its result or asked to be
+    // restarted (its report goes out then). Nothing but the destructor may follow.
+    bool FinishStage();
 
     static constexpr double STUCK_SECONDS = 600;
 

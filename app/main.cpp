@@ -6,10 +6,13 @@
 #include <iostream>
 
 #include "app/CommandLine.hpp"
+#include "app/GameServices.hpp"
+#include "app/NotificationsCommand.hpp"
 #include "app/PlayStageCommand.hpp"
 #include "app/SaveCommand.hpp"
 #include "app/SceneList.hpp"
 #include "app/SheetCommand.hpp"
+#include "app/StatsCommand.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageBuilder.hpp"
 #ifdef POBBIN_HAVE_SDL
@@ -47,6 +50,9 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "play-stage")
         return RunPlayStageCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (!args.empty() && args[0] == "sheet") return RunSheetCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "stats") return RunStatsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "notifications")
+        return RunNotificationsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     std::string error;
     auto cl = CommandLine::Parse(args, error);
     if (!cl) {
@@ -59,6 +65,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pobbin: %s\n", error.c_str());
         return 2;
     }
+    GameServices services({Storage::DataFolder(), cl->fromNotification.value_or(""), {}});
+    services.Connect();
     if (cl->headless || !cl->positional.empty()) return RunHeadless(*cl);
 #ifdef POBBIN_HAVE_SDL
     return RunWindow(*cl);

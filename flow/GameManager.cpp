@@ -269,6 +269,7 @@ void GameManager::ResetLevel() {
 void GameManager::GoToMainMenu() {
     if (Navigating()) return;
     if (GameManagerHooks::setMenuState) GameManagerHooks::setMenuState(MenuState::StageSelection);
+    if (GameEvent* leaving = GameEvent::GetEvent(LEVEL_LEFT_FOR_MENU)) leaving->Raise();
     LoadLevel(ScenesPath::MainMenu);
 }
 

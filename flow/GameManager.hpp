@@ -38,6 +38,8 @@ public:
     bool levelEnded = false;  // set by the goal the moment the hero enters it
     GameEvent* LevelStarted = nullptr;
     GameEvent* LevelFinished = nullptr;
+    // Raised (when declared) as the player leaves a stage for the menu; the advert pacing listens.
+    static constexpr const char* LEVEL_LEFT_FOR_MENU = "LevelLeftForMenu";
 
     void Awake() override;
     void Start() override;

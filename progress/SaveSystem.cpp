@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <optional>
 
+#include "platform/FileAside.hpp"
 #include "platform/Log.hpp"
 #include "platform/Storage.hpp"
 #include "progress/ProgressJson.hpp"
@@ -39,26 +39,6 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &utc);
-    return buffer;
-}
-
-fs::path FreeAsidePath(const fs::path& path) {
-    fs::path base = path;
-    base += ".unreadable-" + Timestamp();
-    fs::path candidate = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(candidate, ec); ++n) {
-        candidate = base;
-        candidate += "-" + std::to_string(n);
-    }
-    return candidate;
-}
 }  // namespace
 
 void SaveSystem::EnsureStarted() {

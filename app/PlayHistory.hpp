@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <utility>
+
+#include "core/Rank.hpp"
+
+namespace pobbin {
+
+// The player's own history, read back from the analytics lines the game wrote: per stage how often it
+// was started, finished and restarted, its best and latest rank, and the time from each start to the
+// finish or restart that closed it (a start the game was quit on counts no time).
+struct PlayHistory {
+    struct Stage {
+        int played = 0;
+        int finished = 0;
+        int restarted = 0;
+        Rank best = Rank::None;
+        Rank latest = Rank::None;
+        std::int64_t seconds = 0;
+    };
+
+    std::map<std::pair<int, int>, Stage> stages;  // by (world, stage)
+    int unreadableLines = 0;
+
+    // Adds the lines of one file, oldest first.
+    void Read(std::string_view content);
+    Stage Totals() const;
+
+private:
+    struct OpenStart {
+        std::pair<int, int> stage;
+        std::int64_t time = 0;
+    };
+    void Add(std::string_view line);
+    bool hasOpenStart_ = false;
+    OpenStart open_;
+};
+
+}  // namespace pobbin

@@ -1,0 +1,126 @@
+#include "platform/services/LocalAnalyticsService.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+#include <string_view>
+
+#include "platform/Engine.hpp"
+#include "platform/FileAside.hpp"
+#include "platform/Log.hpp"
+#include "platform/Storage.hpp"
+#include "platform/Time.hpp"
+
+namespace pobbin {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* LOG_CATEGORY = "analytics";
+
+bool IsEventLine(std::string_view line) {
+    auto json = nlohmann::json::parse(line, nullptr, false);
+    return json.is_object() && json.contains("event") && json["event"].is_string();
+}
+
+// The first line that is not an event, or empty when every line is one.
+std::string FirstFault(const std::string& content) {
+    std::size_t start = 0, number = 1;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos) return "line " + std::to_string(number) + " is cut short";
+        std::string_view line(content.data() + start, end - start);
+        if (!IsEventLine(line)) return "line " + std::to_string(number) + " is not an event";
+        start = end + 1;
+        ++number;
+    }
+    return "";
+}
+}  // namespace
+
+LocalAnalyticsService::LocalAnalyticsService(fs::path folder, Clock clock)
+    : folder_(std::move(folder)), clock_(clock ? std::move(clock) : Clock(SystemNow)),
+      self_(std::make_shared<LocalAnalyticsService*>(this)) {}
+
+LocalAnalyticsService::~LocalAnalyticsService() {
+    *self_ = nullptr;
+    Flush();
+}
+
+std::int64_t LocalAnalyticsService::SystemNow() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+std::string LocalAnalyticsService::IsoTime(std::int64_t seconds) {
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return buffer;
+}
+
+AnalyticsResult LocalAnalyticsService::CustomEvent(const std::string& name, const AnalyticsParameters& parameters) {
+    if (enabled_ && !enabled_()) return AnalyticsResult::Disabled;
+    nlohmann::ordered_json line;
+    line["time"] = IsoTime(clock_());
+    line["event"] = name;
+    nlohmann::ordered_json& params = line["params"] = nlohmann::ordered_json::object();
+    for (const AnalyticsParameter& p : parameters)
+        std::visit([&](const auto& v) { params[p.key] = v; }, p.value);
+    pending_.push_back(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    ScheduleFlush();
+    return AnalyticsResult::Ok;
+}
+
+void LocalAnalyticsService::ScheduleFlush() {
+    if (!Engine::HasCurrent()) {
+        Flush();
+        return;
+    }
+    // One flush a frame; an engine that went away before its frame ended took the request with it.
+    Engine& engine = Engine::Current();
+    if (queuedOn_ == &engine && queuedFrame_ == Time::frameCount) return;
+    queuedOn_ = &engine;
+    queuedFrame_ = Time::frameCount;
+    engine.QueueEndOfFrame([self = self_] {
+        if (LocalAnalyticsService* service = *self) service->Flush();
+    });
+}
+
+void LocalAnalyticsService::LoadOnce() {
+    if (loaded_) return;
+    loaded_ = true;
+    std::error_code ec;
+    if (!fs::exists(path(), ec)) return;
+    std::optional<std::string> bytes = Storage::ReadAll(path());
+    const std::string fault = bytes ? FirstFault(*bytes) : "the file cannot be opened";
+    if (fault.empty()) {
+        content_ = std::move(*bytes);
+        return;
+    }
+    fs::path aside = SetFileAside(path(), ec);
+    if (aside.empty()) {
+        Log::Error(LOG_CATEGORY, "the analytics file " + path().string() + " cannot be read (" + fault +
+                                     ") nor moved aside (" + ec.message() + "); it is started afresh");
+        return;
+    }
+    Log::Error(LOG_CATEGORY, "the analytics file " + path().string() + " cannot be read (" + fault +
+                                 "); it was kept as " + aside.string() + " and a new one is started");
+}
+
+bool LocalAnalyticsService::Flush() {
+    if (pending_.empty()) return true;
+    LoadOnce();
+    std::string added;
+    for (const std::string& line : pending_) added.append(line).append("\n");
+    if (!content_.empty() && content_.size() + added.size() > MAX_FILE_BYTES) {
+        if (!Storage::WriteAtomic(rotatedPath(), content_)) return false;
+        content_.clear();
+    }
+    std::string next = content_ + added;
+    if (!Storage::WriteAtomic(path(), next)) return false;
+    content_ = std::move(next);
+    pending_.clear();
+    return true;
+}
+
+}  // namespace pobbin

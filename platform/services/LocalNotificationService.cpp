@@ -1,0 +1,37 @@
+#include "platform/services/LocalNotificationService.hpp"
+
+#include <cmath>
+#include <ctime>
+
+#include "platform/services/NotificationSchedule.hpp"
+
+namespace pobbin {
+
+LocalNotificationService::LocalNotificationService(std::filesystem::path folder, std::string openedFrom, Clock clock)
+    : folder_(std::move(folder)), openedFrom_(std::move(openedFrom)),
+      clock_(clock ? std::move(clock) : Clock([] { return static_cast<std::int64_t>(std::time(nullptr)); })) {}
+
+std::filesystem::path LocalNotificationService::path() const { return folder_ / NotificationSchedule::FILE_NAME; }
+
+void LocalNotificationService::Initialize(bool cancelAll) {
+    if (cancelAll) CancelAllScheduled();
+}
+
+void LocalNotificationService::Schedule(const std::string& title, const std::string& text, double delaySeconds,
+                                        const std::string&, const std::string&, const std::string& customData) {
+    NotificationSchedule schedule(path());
+    schedule.Load();
+    const auto delay = static_cast<std::int64_t>(std::llround(std::max(0.0, delaySeconds)));
+    schedule.Put({customData, title, text, clock_() + delay});
+    schedule.Save();
+}
+
+void LocalNotificationService::CancelAllScheduled() {
+    NotificationSchedule schedule(path());
+    schedule.Load();
+    if (schedule.entries().empty()) return;
+    schedule.Clear();
+    schedule.Save();
+}
+
+}  // namespace pobbin

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/NotificationsCommand.hpp"
+#include "app/PlayStageCommand.hpp"
+#include "app/StatsCommand.hpp"
+#include "content/GameAssets.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/Storage.hpp"
+#include "platform/services/INotificationPoster.hpp"
+#include "platform/services/LocalNotificationService.hpp"
+#include "services/AnalyticsSwitch.hpp"
+
+using namespace pobbin;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A data folder of its own for each test, gone afterwards.
+class ServicesCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("pobbin-services-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        Storage::ResetDataFolder();
+        Preferences::ResetForTests();
+        fs::remove_all(folder);
+    }
+    int Play(const std::string& moves) {
+        std::ostringstream out, err;
+        const fs::path stage = GameDataFolder() / "stages" / "Level101.stage";
+        int status = RunPlayStageCommand({stage.string(), "--moves", moves, "--data-dir", folder.string()}, out, err);
+        EXPECT_EQ(status, 0) << err.str();
+        return status;
+    }
+    std::vector<nlohmann::ordered_json> Events() {
+        std::vector<nlohmann::ordered_json> events;
+        std::istringstream lines(Storage::ReadAll(folder / "analytics.jsonl").value_or(""));
+        for (std::string line; std::getline(lines, line);) events.push_back(nlohmann::ordered_json::parse(line));
+        return events;
+    }
+    fs::path folder;
+};
+
+TEST_F(ServicesCommandsTest, PlayingAStageRecordsItsStartFinishAndRestartWithTheirParameters) {
+    Play("URRUU");  // the goal, with Gold
+    Play("L");      // a step into the void: the stage restarts
+    auto events = Events();
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"level_start", "0"}, {"level_complete", "3"}, {"level_start", "0"}, {"level_reset", "0"}};
+    ASSERT_EQ(events.size(), expected.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i]["event"], expected[i].first) << i;
+        EXPECT_EQ(events[i]["params"].dump(), nlohmann::ordered_json({{"level_name", "Stage 1-1"},
+                                                                      {"level_index", "1"},
+                                                                      {"world_level", "1"},
+                                                                      {"level_rank", expected[i].second}})
+                                                  .dump())
+            << i;
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(RunStatsCommand({"--data-dir", folder.string()}, out, err), 0);
+    EXPECT_NE(out.str().find("Stages played: 2 (1 different), finished: 1, restarted: 1"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("    1      1       2         1          1  Gold    Gold"), std::string::npos) << out.str();
+}
+
+TEST_F(ServicesCommandsTest, WithAnalyticsOffNoFileAppearsAndTheSaveIsStillWritten) {
+    Storage::SetDataFolder(folder);
+    AnalyticsSwitch::SetEnabled(false);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::ResetForTests();
+    Play("URRUU");
+    EXPECT_FALSE(fs::exists(folder / "analytics.jsonl"));
+    EXPECT_TRUE(fs::exists(folder / "p.zud"));
+    std::ostringstream out, err;
+    RunStatsCommand({"--data-dir", folder.string()}, out, err);
+    EXPECT_NE(out.str().find("Analytics are switched off"), std::string::npos) << out.str();
+}
+
+class FakePoster : public INotificationPoster {
+public:
+    bool present = true;
+    std::vector<std::string> posted;
+    bool Connect(std::string& error) override { return present || (error = "no notification service", false); }
+    bool Post(const std::string& id, const std::string&, const std::string&, std::string&) override {
+        posted.push_back(id);
+        return true;
+    }
+    void WaitForOpened(double, const std::function<void(const std::string&)>&) override {}
+};
+
+TEST_F(ServicesCommandsTest, DeliveryPostsOnlyWhatIsDueAndKeepsEverythingWhenItCannotPost) {
+    const std::int64_t start = 1798088400;
+    LocalNotificationService service(folder, "", [&] { return start; });
+    service.Schedule("Quest with Pobbin", "Chill and beat some stages.", 120, "", "", "1-24h");
+    service.Schedule("Pobbin is chilling", "Enjoy the music, relax and explore.", 240, "", "", "1-48h");
+    const std::string between = std::to_string(start + 150);
+    auto run = [&](std::vector<std::string> args, INotificationPoster* poster, std::string* text = nullptr) {
+        args.insert(args.end(), {"--data-dir", folder.string(), "--now", between});
+        std::ostringstream out, err;
+        int status = RunNotificationsCommand(args, out, err, poster);
+        if (text) *text = out.str() + err.str();
+        return status;
+    };
+    FakePoster absent;
+    absent.present = false;
+    std::string said;
+    EXPECT_EQ(run({"deliver"}, &absent, &said), 1);
+    EXPECT_NE(said.find("no notification service; the 1 due notifications are kept"), std::string::npos) << said;
+    EXPECT_EQ(run({"deliver"}, nullptr, &said), 1);
+    EXPECT_NE(said.find("cannot post"), std::string::npos) << said;
+    run({}, nullptr, &said);
+    EXPECT_NE(said.find("1-24h  2026-12-24T05:02:00Z (due)"), std::string::npos) << said;
+    EXPECT_NE(said.find("1-48h  2026-12-24T05:04:00Z (in 2 min)"), std::string::npos) << said;
+
+    FakePoster desktop;
+    EXPECT_EQ(run({"deliver"}, &desktop), 0);
+    EXPECT_EQ(desktop.posted, std::vector<std::string>{"1-24h"});
+    EXPECT_EQ(run({"deliver"}, &desktop), 0);
+    EXPECT_EQ(desktop.posted.size(), 1u) << "a delivered notification is not posted twice";
+    run({}, nullptr, &said);
+    EXPECT_EQ(said.find("1-24h"), std::string::npos) << said;
+    EXPECT_NE(said.find("1-48h"), std::string::npos) << said;
+    EXPECT_EQ(run({"deliver", "--wait"}, &desktop), 2);
+}
+
+}  // namespace

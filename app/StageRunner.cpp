@@ -135,7 +135,18 @@ std::string StageRunner::StateKey() const {
     return key;
 }
 
-PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) {
+PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) { return Play(moves, MoveObserver{}, trace); }
+
+void StageRunner::Count(PlayReport& report, bool stuck) const {
+    report.steps = hero_->resources->steps;
+    report.jumps = hero_->resources->jumps;
+    if (const RankingManager* rm = RankingManager::instance.Get()) report.rank = rm->rank();
+    report.refused = refused_;
+    if (const CollectableManager* cm = CollectableManager::instance.Get()) report.picked = cm->count();
+    report.outcome = Ended() ? "goal" : Fell() ? "fell" : stuck ? "stuck" : "idle";
+}
+
+PlayReport StageRunner::Play(std::string_view moves, const MoveObserver& afterMove, std::ostream* trace) {
     PlayReport report;
     report.pickables = stage_->PickableCount();
     Observe(report);
@@ -153,14 +164,13 @@ PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) {
                    << ToString(report.facing) << ", steps " << hero_->resources->steps << ", jumps "
                    << hero_->resources->jumps << "\n";
         }
+        if (afterMove) {
+            Count(report, stuck);
+            afterMove(report);
+        }
     }
     for (; i < moves.size(); ++i) report.unused += !IsSpace(moves[i]);
-    report.steps = hero_->resources->steps;
-    report.jumps = hero_->resources->jumps;
-    if (const RankingManager* rm = RankingManager::instance.Get()) report.rank = rm->rank();
-    report.refused = refused_;
-    if (const CollectableManager* cm = CollectableManager::instance.Get()) report.picked = cm->count();
-    report.outcome = Ended() ? "goal" : Fell() ? "fell" : stuck ? "stuck" : "idle";
+    Count(report, stuck);
     return report;
 }
 

@@ -42,6 +42,9 @@ public:
     // False (with error) when a move is not one of U R D L J.
     static bool CheckMoves(std::string_view moves, std::string& error);
     PlayReport Play(std::string_view moves, std::ostream* trace = nullptr);
+    // Calls afterMove with the report so far after every move delivered, while the scene is still live.
+    using MoveObserver = std::function<void(const PlayReport&)>;
+    PlayReport Play(std::string_view moves, const MoveObserver& afterMove, std::ostream* trace = nullptr);
     // What the stage looks like now, for a search to know a position it has seen: the hero's cell
     // and facing, every platform's place and whether it is there, the items collected.
     std::string StateKey() const;
@@ -55,6 +58,7 @@ private:
     bool WaitFor(const std::function<bool()>& done);
     void Press(char move);
     void Observe(PlayReport& report) const;
+    void Count(PlayReport& report, bool stuck) const;
 
     std::shared_ptr<const StageDescription> stage_;
     std::unique_ptr<Harness> harness_;

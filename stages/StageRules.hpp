@@ -1,0 +1,17 @@
+#pragma once
+#include "rules/RulesStage.hpp"
+#include "stages/StageDescription.hpp"
+
+namespace pobbin {
+
+// Which stage of the catalogue a stage file is played as; jumps wait until the player has learnt to walk.
+struct StagePlace {
+    int world = 1;
+    int stage = 1;
+};
+
+// The stage rules of a checked stage file, laid out as the stage builder lays out its scene.
+rules::RulesStage BuildStageRules(const StageDescription& stage, StagePlace place = {});
+bool JumpAllowedAt(StagePlace place, int goldJumps);
+
+}  // namespace pobbin

@@ -1,0 +1,163 @@
+// Plays the same random move strings through the stage scene and through the rules, and holds them
+// equal after every move: the scene is the judge of what the rules must say.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+#include "app/StageRunner.hpp"
+#include "platform/BoxCollider.hpp"
+#include "platform/Log.hpp"
+#include "platform/Object.hpp"
+#include "platform/SceneObject.hpp"
+#include "rules/Rules.hpp"
+#include "stages/StageFile.hpp"
+#include "stages/StageRules.hpp"
+#include "tests/rules/StageFiles.hpp"
+
+using namespace pobbin;
+namespace fs = std::filesystem;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int DEFAULT_MOVES = 300;  // the sanitizer build is many times slower; the checked build runs the full count
+#else
+constexpr int DEFAULT_MOVES = 2000;
+#endif
+constexpr int RUN_MOVES = 60;
+
+int MovesPerStage() {
+    const char* v = std::getenv("POBBIN_RULES_MOVES");
+    return v && std::atoi(v) > 0 ? std::atoi(v) : DEFAULT_MOVES;
+}
+
+// What both sides must agree on after a move.
+struct Seen {
+    std::string outcome;
+    int steps = 0, jumps = 0, rank = 0, picked = 0, refused = 0;
+    int column = -1, row = -1;
+    std::string facing;
+    std::vector<std::string> solids;  // only while the stage is still being played
+
+    std::string Text() const {
+        std::ostringstream o;
+        o << outcome << " steps " << steps << " jumps " << jumps << " rank " << rank << " picked " << picked
+          << " refused " << refused;
+        if (outcome == "idle") {
+            o << " cell [" << column << "," << row << "] " << facing << " solids";
+            for (const auto& s : solids) o << " " << s;
+        }
+        return o.str();
+    }
+};
+
+std::string Quantised(double x, double y, double z) {
+    auto q = [](double v) { return std::to_string(std::lround(v * 4)); };
+    return q(x) + "," + q(y) + "," + q(z);
+}
+
+std::vector<std::string> SceneSolids() {
+    std::vector<std::string> out;
+    for (SceneObject* g : Object::FindGameObjectsWithTag("Ground")) {
+        const auto* box = g->GetComponent<BoxCollider>();
+        if (!box || !box->enabled() || !g->activeInHierarchy()) continue;
+        Vector3 c = box->worldBox().center;
+        out.push_back(Quantised(c.x, c.y, c.z));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+Seen FromScene(const PlayReport& r) {
+    Seen s{r.outcome, r.steps, r.jumps, static_cast<int>(r.rank), r.picked, r.refused, -1, -1, "", {}};
+    if (r.outcome == "idle") {
+        s.column = r.column;
+        s.row = r.row;
+        s.facing = ToString(r.facing);
+        s.solids = SceneSolids();
+    }
+    return s;
+}
+
+Seen FromRules(const rules::RulesStage& stage, const rules::StageState& st, int refused) {
+    Seen s{rules::OutcomeName(st.outcome), st.steps, st.jumps, static_cast<int>(st.medal), st.Picked(), refused,
+           -1, -1, "", {}};
+    if (s.outcome == "idle") {
+        s.column = stage.ColumnOf(st.HeroX());
+        s.row = stage.RowOf(st.HeroZ());
+        s.facing = rules::DirectionName(st.facing);
+        for (const rules::Point& p : rules::SolidCentres(stage, st)) s.solids.push_back(Quantised(p.x, p.y, p.z));
+        std::sort(s.solids.begin(), s.solids.end());
+    }
+    return s;
+}
+
+// A random run, chosen with the rules so it mostly stays on its feet and gets deep into the stage;
+// now and then it walks off an edge on purpose.
+std::string RandomRun(const rules::RulesStage& stage, std::mt19937& rng, std::vector<Seen>& expected) {
+    const std::string moves = "URDLJ";
+    rules::StageState s = rules::StageState::Start(stage);
+    std::string run;
+    int refused = 0;
+    std::uniform_int_distribution<int> pick(0, 4), percent(0, 99);
+    while (static_cast<int>(run.size()) < RUN_MOVES && s.outcome == rules::StageState::Outcome::Playing) {
+        char m = moves[static_cast<std::size_t>(pick(rng))];
+        rules::TurnResult r = rules::ApplyMove(stage, s, m);
+        if (r.state.outcome == rules::StageState::Outcome::Fell && percent(rng) < 90) {
+            // Try once more for a move that keeps the hero up.
+            m = moves[static_cast<std::size_t>(pick(rng))];
+            r = rules::ApplyMove(stage, s, m);
+        }
+        for (const auto& e : r.events) refused += e.kind == rules::TurnEvent::Kind::Refusal;
+        s = r.state;
+        run += m;
+        expected.push_back(FromRules(stage, s, refused));
+    }
+    return run;
+}
+
+class RulesDifferentialTest : public testing::TestWithParam<fs::path> {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        std::string error;
+        ASSERT_TRUE(RegisterGameAssets(error)) << error;
+    }
+};
+
+TEST_P(RulesDifferentialTest, SceneAndRulesAgreeAfterEveryRandomMove) {
+    std::string error;
+    auto file = StageFile::Load(GetParam(), error);
+    ASSERT_TRUE(file) << error;
+    auto description = std::make_shared<const StageDescription>(*file);
+    const rules::RulesStage stage = BuildStageRules(*description);
+    std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(GetParam().filename().string())));
+    int played = 0;
+    const int budget = MovesPerStage();
+    while (played < budget) {
+        std::vector<Seen> expected;
+        const std::string run = RandomRun(stage, rng, expected);
+        StageRunner runner(description);
+        std::size_t turn = 0;
+        bool same = true;
+        runner.Play(run, [&](const PlayReport& r) {
+            if (!same || turn >= expected.size()) return;
+            const Seen scene = FromScene(r);
+            same = scene.Text() == expected[turn].Text();
+            EXPECT_EQ(scene.Text(), expected[turn].Text())
+                << GetParam().filename() << ": moves " << run.substr(0, turn + 1) << " (turn " << turn + 1 << ")";
+            ++turn;
+        });
+        ASSERT_TRUE(same);
+        ASSERT_EQ(turn, expected.size()) << "the scene stopped early on " << run;
+        played += static_cast<int>(run.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, RulesDifferentialTest, testing::ValuesIn(test::AllStageFiles()),
+                         [](const testing::TestParamInfo<fs::path>& info) { return test::TestName(info.param); });
+
+}  // namespace

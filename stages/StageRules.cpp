@@ -1,6 +1,7 @@
 #include "stages/StageRules.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 namespace pobbin {
 
@@ -140,6 +141,17 @@ private:
 }  // namespace
 
 bool JumpAllowedAt(StagePlace place, int goldJumps) { return place.world >= 2 || place.stage >= 4 || goldJumps > 0; }
+
+bool ParseStagePlace(const std::string& text, StagePlace& place) {
+    const auto dash = text.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 >= text.size() || text.size() > 9) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != dash && !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    const int world = std::stoi(text.substr(0, dash)), stage = std::stoi(text.substr(dash + 1));
+    if (world < 1 || stage < 1) return false;
+    place = {world, stage};
+    return true;
+}
 
 rules::RulesStage BuildStageRules(const StageDescription& d, StagePlace place) {
     rules::RulesStage out;

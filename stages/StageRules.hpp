@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "rules/RulesStage.hpp"
 #include "stages/StageDescription.hpp"
 
@@ -13,5 +15,7 @@ struct StagePlace {
 // The stage rules of a checked stage file, laid out as the stage builder lays out its scene.
 rules::RulesStage BuildStageRules(const StageDescription& stage, StagePlace place = {});
 bool JumpAllowedAt(StagePlace place, int goldJumps);
+// Reads "W-S" (world and stage from 1); false for anything else.
+bool ParseStagePlace(const std::string& text, StagePlace& place);
 
 }  // namespace pobbin

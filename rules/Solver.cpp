@@ -52,6 +52,7 @@ Solution Solver::Solve(const StageState& from) const {
         for (int at : layer) {
             for (const char* m = MOVES; *m; ++m) {
                 TurnResult r = ApplyMove(stage_, states[static_cast<std::size_t>(at)], *m);
+                ++best.tried;
                 const Node here = nodes[static_cast<std::size_t>(at)];
                 const int jumps = here.jumps + (*m == 'J');
                 if (r.state.outcome == Outcome::Goal) {

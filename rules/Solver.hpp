@@ -12,6 +12,7 @@ struct Solution {
     std::string moves;              // a shortest solution (fewest steps plus jumps, then fewest jumps)
     int steps = 0, jumps = 0;
     long states = 0;                // distinct positions visited
+    long tried = 0;                 // moves played to find them
     std::int64_t solutions = 0;     // distinct shortest move strings
     bool gold = false;              // the Gold limits are those of a solution nothing beats on both counts
 

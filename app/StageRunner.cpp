@@ -17,6 +17,7 @@
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
 
@@ -42,8 +43,12 @@ std::string PlayReport::ToJson() const {
            ",\"refused\":" + std::to_string(refused) + ",\"unused\":" + std::to_string(unused) + "}";
 }
 
-StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage) : stage_(std::move(stage)) {
+StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage, StagePlace place) : stage_(std::move(stage)) {
     harness_ = std::make_unique<Harness>(1.0f / 60.0f);
+    if (WorldDataScriptableObject* worlds = WorldDataScriptableObject::GetWorldData()) {
+        worlds->currentWorld = place.world;
+        worlds->currentLevel = place.stage;
+    }
     StageBuilder::RegisterStageAssets();
     auto description = stage_;
     SceneManager::Register("PlayStage", [description](Scene& scene) { StageBuilder(*description).Build(scene); });

@@ -8,6 +8,7 @@
 #include "core/Direction.hpp"
 #include "core/Rank.hpp"
 #include "stages/StageDescription.hpp"
+#include "stages/StageRules.hpp"
 
 namespace pobbin {
 
@@ -36,7 +37,8 @@ struct PlayReport {
 // The same code as the game runs; the save goes to a temporary data folder.
 class StageRunner {
 public:
-    explicit StageRunner(std::shared_ptr<const StageDescription> stage);
+    // `place` is the stage of the catalogue the file is played as (the first three stages have no jumps).
+    explicit StageRunner(std::shared_ptr<const StageDescription> stage, StagePlace place = {});
     ~StageRunner();
 
     // False (with error) when a move is not one of U R D L J.

@@ -133,14 +133,19 @@ TEST_P(RulesDifferentialTest, SceneAndRulesAgreeAfterEveryRandomMove) {
     auto file = StageFile::Load(GetParam(), error);
     ASSERT_TRUE(file) << error;
     auto description = std::make_shared<const StageDescription>(*file);
-    const rules::RulesStage stage = BuildStageRules(*description);
+    // Half the runs as the first stage (no jumps unless Gold has some), half as the fourth.
+    const StagePlace places[] = {{1, 1}, {1, 4}};
+    const rules::RulesStage stages[] = {BuildStageRules(*description, places[0]), BuildStageRules(*description, places[1])};
+    int runs = 0;
     std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(GetParam().filename().string())));
     int played = 0;
     const int budget = MovesPerStage();
     while (played < budget) {
+        const int which = runs++ % 2;
+        const rules::RulesStage& stage = stages[which];
         std::vector<Seen> expected;
         const std::string run = RandomRun(stage, rng, expected);
-        StageRunner runner(description);
+        StageRunner runner(description, places[which]);
         std::size_t turn = 0;
         bool same = true;
         runner.Play(run, [&](const PlayReport& r) {

@@ -38,11 +38,15 @@ void UnitMovement::Start() {
 }
 
 void UnitMovement::ReceiveAxisInput(Direction moveDirection) {
-    if (playerState == UnitState::Idle) MoveIntoDirection(moveDirection, false, 1);
+    if (playerState != UnitState::Idle) return;
+    MoveIntoDirection(moveDirection, false, 1);
+    if (playerState == UnitState::Moving && onMoveTaken) onMoveTaken("URDL"[static_cast<int>(moveDirection) & 3]);
 }
 
 void UnitMovement::ReceiveJumpInput() {
-    if (playerState == UnitState::Idle && canJump) JumpIntoDirection(false);
+    if (playerState != UnitState::Idle || !canJump) return;
+    JumpIntoDirection(false);
+    if (onMoveTaken) onMoveTaken('J');
 }
 
 void UnitMovement::HideProjection() {

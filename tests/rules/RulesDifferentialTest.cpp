@@ -2,19 +2,15 @@
 // equal after every move: the scene is the judge of what the rules must say.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <random>
-#include <sstream>
 
 #include "app/StageRunner.hpp"
-#include "platform/BoxCollider.hpp"
 #include "platform/Log.hpp"
-#include "platform/Object.hpp"
-#include "platform/SceneObject.hpp"
 #include "rules/Rules.hpp"
 #include "stages/StageFile.hpp"
 #include "stages/StageRules.hpp"
+#include "tests/fixtures/RulesSnapshot.hpp"
 #include "tests/rules/StageFiles.hpp"
 
 using namespace pobbin;
@@ -34,66 +30,9 @@ int MovesPerStage() {
     return v && std::atoi(v) > 0 ? std::atoi(v) : DEFAULT_MOVES;
 }
 
-// What both sides must agree on after a move.
-struct Seen {
-    std::string outcome;
-    int steps = 0, jumps = 0, rank = 0, picked = 0, refused = 0;
-    int column = -1, row = -1;
-    std::string facing;
-    std::vector<std::string> solids;  // only while the stage is still being played
-
-    std::string Text() const {
-        std::ostringstream o;
-        o << outcome << " steps " << steps << " jumps " << jumps << " rank " << rank << " picked " << picked
-          << " refused " << refused;
-        if (outcome == "idle") {
-            o << " cell [" << column << "," << row << "] " << facing << " solids";
-            for (const auto& s : solids) o << " " << s;
-        }
-        return o.str();
-    }
-};
-
-std::string Quantised(double x, double y, double z) {
-    auto q = [](double v) { return std::to_string(std::lround(v * 4)); };
-    return q(x) + "," + q(y) + "," + q(z);
-}
-
-std::vector<std::string> SceneSolids() {
-    std::vector<std::string> out;
-    for (SceneObject* g : Object::FindGameObjectsWithTag("Ground")) {
-        const auto* box = g->GetComponent<BoxCollider>();
-        if (!box || !box->enabled() || !g->activeInHierarchy()) continue;
-        Vector3 c = box->worldBox().center;
-        out.push_back(Quantised(c.x, c.y, c.z));
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-Seen FromScene(const PlayReport& r) {
-    Seen s{r.outcome, r.steps, r.jumps, static_cast<int>(r.rank), r.picked, r.refused, -1, -1, "", {}};
-    if (r.outcome == "idle") {
-        s.column = r.column;
-        s.row = r.row;
-        s.facing = ToString(r.facing);
-        s.solids = SceneSolids();
-    }
-    return s;
-}
-
-Seen FromRules(const rules::RulesStage& stage, const rules::StageState& st, int refused) {
-    Seen s{rules::OutcomeName(st.outcome), st.steps, st.jumps, static_cast<int>(st.medal), st.Picked(), refused,
-           -1, -1, "", {}};
-    if (s.outcome == "idle") {
-        s.column = stage.ColumnOf(st.HeroX());
-        s.row = stage.RowOf(st.HeroZ());
-        s.facing = rules::DirectionName(st.facing);
-        for (const rules::Point& p : rules::SolidCentres(stage, st)) s.solids.push_back(Quantised(p.x, p.y, p.z));
-        std::sort(s.solids.begin(), s.solids.end());
-    }
-    return s;
-}
+using test::FromReport;
+using test::FromRules;
+using test::Seen;
 
 // A random run, chosen with the rules so it mostly stays on its feet and gets deep into the stage;
 // now and then it walks off an edge on purpose.
@@ -150,7 +89,7 @@ TEST_P(RulesDifferentialTest, SceneAndRulesAgreeAfterEveryRandomMove) {
         bool same = true;
         runner.Play(run, [&](const PlayReport& r) {
             if (!same || turn >= expected.size()) return;
-            const Seen scene = FromScene(r);
+            const Seen scene = FromReport(r);
             same = scene.Text() == expected[turn].Text();
             EXPECT_EQ(scene.Text(), expected[turn].Text())
                 << GetParam().filename() << ": moves " << run.substr(0, turn + 1) << " (turn " << turn + 1 << ")";

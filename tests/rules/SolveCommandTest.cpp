@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unistd.h>
 
 #include "app/SolveCommand.hpp"
 #include "rules/Rules.hpp"
@@ -30,7 +31,7 @@ Solved Solve(const std::vector<std::string>& args) {
 }
 
 fs::path WriteStage(const std::string& name, const std::string& text) {
-    fs::path p = fs::temp_directory_path() / ("pobbin-solve-" + name + ".stage");
+    fs::path p = fs::temp_directory_path() / ("pobbin-solve-" + std::to_string(::getpid()) + "-" + name + ".stage");
     std::ofstream(p) << text;
     return p;
 }

@@ -11,6 +11,7 @@
 #include "platform/Time.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "rules/Rules.hpp"
@@ -22,7 +23,7 @@ namespace pobbin {
 namespace {
 using Outcome = rules::StageState::Outcome;
 
-// The arrow picture points up the picture; laid flat it points to -z before the yaw.
+// The push pictures point up the picture; laid flat, that is -z before the yaw (as on push blocks).
 float ArrowYaw(rules::Direction d) {
     switch (d) {
         case rules::Direction::Right: return 0;
@@ -56,6 +57,8 @@ void StageHistory::Start() {
     }
     states_.assign(1, rules::StageState::Start(*rules));
     moves_.clear();
+    if (afterFall_.stageFile == stageFile) fallen_ = std::move(afterFall_);
+    afterFall_ = {};
     restorer_ = std::make_unique<StageRestorer>(*rules, *hero, rebuildCell);
 }
 
@@ -72,17 +75,31 @@ void StageHistory::Record(char move) {
     rules::StageState next = rules::ApplyMove(*rules, states_.back(), move).state;
     states_.push_back(std::move(next));
     moves_ += move;
+    fallen_ = {};  // played on from the restart: the fall is behind for good
     if (states_.back().outcome == Outcome::Goal) WriteReplay();
+    if (states_.back().outcome == Outcome::Fell)
+        afterFall_ = {stageFile, {states_.begin(), states_.end() - 1}, moves_.substr(0, moves_.size() - 1)};
 }
 
 bool StageHistory::Undo() {
-    if (!UndoEnabled() || states_.size() < 2 || !restorer_ || !hero) return false;
+    if (!UndoEnabled() || !restorer_ || !hero) return false;
+    if (states_.size() == 1 && !fallen_.states.empty() && hero->playerState == UnitMovement::UnitState::Idle) {
+        // Just restarted after a fall: back to the moment before it.
+        states_ = std::move(fallen_.states);
+        moves_ = std::move(fallen_.moves);
+        fallen_ = {};
+        HideHint();
+        restorer_->Apply(states_.back());
+        return true;
+    }
+    if (states_.size() < 2) return false;
     const Outcome now = states_.back().outcome;
     // Mid-turn the scene is between two states; a finished stage stays finished.
     if (now == Outcome::Goal || (now == Outcome::Playing && hero->playerState != UnitMovement::UnitState::Idle))
         return false;
     states_.pop_back();
     moves_.pop_back();
+    if (now == Outcome::Fell) afterFall_ = {};  // undone before the restart came
     HideHint();
     restorer_->Apply(states_.back());
     return true;
@@ -104,11 +121,17 @@ void StageHistory::ShowHint(std::optional<char> move) {
         // Said on the screen, not drawn in the world: there is no way to point.
         hintMessage_ = SceneObject::Create("Hint message");
         hintMessage_->AddComponent<Canvas>()->sortingOrder = 50;
-        SceneObject* label = SceneObject::Create("Text", &hintMessage_->transform());
-        RectTransform::Of(*label).SetAnchors({0.1f, 0.45f}, {0.9f, 0.6f});
+        RectTransform::Of(*hintMessage_);
+        SceneObject* panel = SceneObject::Create("Panel", &hintMessage_->transform());
+        RectTransform::Of(*panel).SetAnchors({0.12f, 0.74f}, {0.88f, 0.84f});
+        RectTransform::Of(*panel).SetSizeDelta({0, 0});
+        panel->AddComponent<Image>()->color = Color(0.1f, 0.12f, 0.2f, 0.6f);
+        SceneObject* label = SceneObject::Create("Text", &panel->transform());
+        RectTransform::Of(*label).SetAnchors({0, 0}, {1, 1});
+        RectTransform::Of(*label).SetSizeDelta({0, 0});
         auto* text = label->AddComponent<Text>();
         text->text = "No way to the goal from here: undo (Z) or restart";
-        text->fontSize = 40;
+        text->fontSize = 34;
         text->alignment = UiAlignment::MiddleCenter;
         text->color = Color(1, 1, 1, 1);
         Log::Info("history", "hint: no solution from here");
@@ -120,7 +143,8 @@ void StageHistory::ShowHint(std::optional<char> move) {
     hintArrow_->transform().SetRotation(Quaternion::Euler(90, ArrowYaw(d), 0));
     const float size = *move == 'J' ? 1.8f : 1.2f;  // a jump's arrow is the bigger one
     hintArrow_->transform().SetLocalScale({size, size, size});
-    hintArrow_->AddComponent<SpriteRenderer>(*move == 'J' ? "arrow-3" : "arrow-1", Color(1, 0.9f, 0.3f, 1));
+    auto* arrow = hintArrow_->AddComponent<SpriteRenderer>(*move == 'J' ? "push-3" : "push-1", Color(1, 0.85f, 0.2f, 1));
+    arrow->size = {1.6f, 1.6f};
 }
 
 void StageHistory::HideHint() {

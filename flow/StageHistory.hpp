@@ -46,13 +46,23 @@ public:
     const std::vector<rules::StageState>& states() const { return states_; }
     const std::string& moves() const { return moves_; }
     static bool UndoEnabled();
+    static void ResetForTests() { afterFall_ = {}; }
 
 private:
     void WriteReplay() const;
     void ShowHint(std::optional<char> move);
     void HideHint();
 
+    // A fall restarts the stage in a new scene; what came before the fall waits here for its undo.
+    struct AfterFall {
+        std::string stageFile;
+        std::vector<rules::StageState> states;
+        std::string moves;
+    };
+    static inline AfterFall afterFall_;
+
     std::vector<rules::StageState> states_;
+    AfterFall fallen_;
     std::string moves_;
     std::unique_ptr<StageRestorer> restorer_;
     SceneObject* hintArrow_ = nullptr;

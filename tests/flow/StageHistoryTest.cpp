@@ -161,3 +161,29 @@ TEST_F(StageHistoryTest, AFinishedStageLeavesItsReplay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fall restarts the stage in a new scene; undo there goes back to just before the fall.
+TEST_F(StageHistoryTest, AFallIsUndoneAfterTheRestart) {
+    StageHistory::ResetForTests();
+    auto stage = Load("Level101.stage");
+    ASSERT_TRUE(stage);
+    const rules::RulesStage rules = BuildStageRules(*stage);
+    const rules::StageState beforeFall = rules::ApplyMove(rules, rules::StageState::Start(rules), 'U').state;
+    {
+        StageRunner fall(stage);
+        EXPECT_EQ(fall.Play("UL").outcome, "fell");
+    }
+    StageRunner restarted(stage);
+    restarted.Play("");
+    ASSERT_TRUE(History());
+    ASSERT_TRUE(History()->Undo());
+    EXPECT_EQ(History()->states().back(), beforeFall);
+    EXPECT_EQ(History()->moves(), "U");
+    EXPECT_EQ(test::SceneNow(*stage).Text(), test::FromRules(rules, beforeFall).Text());
+    EXPECT_TRUE(History()->Undo()) << "and on from there";
+    EXPECT_EQ(History()->moves(), "");
+}
+
+}  // namespace

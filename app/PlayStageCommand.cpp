@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/CommandArguments.hpp"
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
 #include "stages/StageFile.hpp"
@@ -30,19 +31,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         } else if (a == "--trace") {
             o.trace = true;
         } else if (a == "--as") {
-            if (i + 1 >= args.size() || !ParseStagePlace(args[i + 1], o.place))
-                return error = "--as needs a world and stage, like 1-4", false;
-            ++i;
+            if (!TakeStagePlace(args, i, o.place, error)) return false;
         } else if (a == "--moves") {
             if (i + 1 >= args.size()) return error = "--moves needs a string of moves", false;
             o.moves = args[++i];
             o.haveMoves = true;
-        } else if (a.rfind("--", 0) == 0) {
-            return error = "unknown option " + a, false;
-        } else if (o.file.empty()) {
-            o.file = a;
-        } else {
-            return error = "one stage file at a time", false;
+        } else if (!TakeFile(a, o.file, "one stage file at a time", error)) {
+            return false;
         }
     }
     if (o.file.empty() || !o.haveMoves) return error = USAGE, false;

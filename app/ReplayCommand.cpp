@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/CommandArguments.hpp"
 #include "app/ReplayDriver.hpp"
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
@@ -45,12 +46,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.seconds = std::strtof(args[++i].c_str(), nullptr);
         } else if (a == "--screenshot" && hasValue) {
             o.screenshot = args[++i];
-        } else if (a.rfind("--", 0) == 0) {
-            return error = "unknown option " + a, false;
-        } else if (o.file.empty()) {
-            o.file = a;
-        } else {
-            return error = "one replay at a time", false;
+        } else if (!TakeFile(a, o.file, "one replay at a time", error)) {
+            return false;
         }
     }
     if (o.file.empty()) return error = USAGE, false;

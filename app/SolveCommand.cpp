@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/CommandArguments.hpp"
 #include "rules/Solver.hpp"
 #include "stages/StageFile.hpp"
 #include "stages/StageRules.hpp"
@@ -23,15 +24,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         if (a == "--json") {
             o.json = true;
         } else if (a == "--as") {
-            if (i + 1 >= args.size() || !ParseStagePlace(args[i + 1], o.place))
-                return error = "--as needs a world and stage, like 1-4", false;
-            ++i;
-        } else if (a.rfind("--", 0) == 0) {
-            return error = "unknown option " + a, false;
-        } else if (o.file.empty()) {
-            o.file = a;
-        } else {
-            return error = "one stage file at a time", false;
+            if (!TakeStagePlace(args, i, o.place, error)) return false;
+        } else if (!TakeFile(a, o.file, "one stage file at a time", error)) {
+            return false;
         }
     }
     if (o.file.empty()) return error = USAGE, false;

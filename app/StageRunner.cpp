@@ -111,6 +111,13 @@ void StageRunner::Press(char move) {
     harness_->Step();
 }
 
+void StageRunner::PressKey(KeyCode key) {
+    harness_->input().Press(key);
+    harness_->Step();
+    harness_->input().Release(key);
+    harness_->Step();
+}
+
 void StageRunner::Observe(PlayReport& report) const {
     Vector3 p = hero_->transform().position();
     int col = static_cast<int>(std::lround(p.x / 2));

@@ -7,6 +7,7 @@
 
 #include "core/Direction.hpp"
 #include "core/Rank.hpp"
+#include "platform/KeyCode.hpp"
 #include "stages/StageDescription.hpp"
 #include "stages/StageRules.hpp"
 
@@ -47,6 +48,8 @@ public:
     // Calls afterMove with the report so far after every move delivered, while the scene is still live.
     using MoveObserver = std::function<void(const PlayReport&)>;
     PlayReport Play(std::string_view moves, const MoveObserver& afterMove, std::ostream* trace = nullptr);
+    // A key held for one frame and let go the next, as a player presses it (Z, H, ...).
+    void PressKey(KeyCode key);
     // What the stage looks like now, for a search to know a position it has seen: the hero's cell
     // and facing, every platform's place and whether it is there, the items collected.
     std::string StateKey() const;

@@ -42,13 +42,18 @@ ReplayFile BestOf(const fs::path& stageFile, int stage) {
     return {stageFile.string(), StageHash(*Storage::ReadAll(stageFile)), {1, stage}, d ? d->best : ""};
 }
 
+// Clears the folder when a test ends.
+struct ReplayCommandTest : testing::Test {
+    void TearDown() override { fs::remove_all(Folder()); }
+};
+
 fs::path Write(const std::string& name, const std::string& text) {
     fs::path p = Folder() / name;
     std::ofstream(p) << text;
     return p;
 }
 
-TEST(ReplayCommandTest, TheBestOfEveryShippedStageReplaysToGold) {
+TEST_F(ReplayCommandTest, TheBestOfEveryShippedStageReplaysToGold) {
     for (int s = 1; s <= 10; ++s) {
         const std::string name = "Level1" + std::string(s < 10 ? "0" : "") + std::to_string(s);
         fs::path replay = Write(name + ".replay", BestOf(GameDataFolder() / "stages" / (name + ".stage"), s).Text());
@@ -60,7 +65,7 @@ TEST(ReplayCommandTest, TheBestOfEveryShippedStageReplaysToGold) {
     }
 }
 
-TEST(ReplayCommandTest, RefusesAReplayWhoseStageHasChanged) {
+TEST_F(ReplayCommandTest, RefusesAReplayWhoseStageHasChanged) {
     fs::path stage = Folder() / "edited.stage";
     fs::copy_file(GameDataFolder() / "stages" / "Level103.stage", stage, fs::copy_options::overwrite_existing);
     fs::path replay = Write("edited.replay", BestOf(stage, 3).Text());
@@ -72,7 +77,7 @@ TEST(ReplayCommandTest, RefusesAReplayWhoseStageHasChanged) {
     EXPECT_TRUE(r.out.empty());
 }
 
-TEST(ReplayCommandTest, RefusesWhatIsNoReplay) {
+TEST_F(ReplayCommandTest, RefusesWhatIsNoReplay) {
     const std::vector<std::string> bad = {"stage x.stage\nmoves UU\n", "stage x.stage\nhash 0123456789abcdef\nmoves UQ\n",
                                           "hello\n"};
     for (const std::string& text : bad) {

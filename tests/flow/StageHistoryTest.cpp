@@ -97,6 +97,21 @@ TEST_F(StageHistoryTest, UndoPutsEveryKindOfTurnBack) {
     }
 }
 
+// The keys: Z and Backspace undo, H hints.
+TEST_F(StageHistoryTest, TheKeysUndoAndHint) {
+    auto stage = Load("Level101.stage");
+    ASSERT_TRUE(stage);
+    StageRunner runner(stage);
+    runner.Play("URR");
+    ASSERT_TRUE(History());
+    for (KeyCode key : {KeyCode::Z, KeyCode::Backspace}) runner.PressKey(key);
+    EXPECT_EQ(History()->moves(), "U");
+    EXPECT_FALSE(Object::Find("Hint arrow"));
+    runner.PressKey(KeyCode::H);
+    EXPECT_TRUE(Object::Find("Hint arrow"));
+    EXPECT_EQ(runner.Play("R").steps, 2) << "the scene plays on from the undone state";
+}
+
 TEST_F(StageHistoryTest, UndoNeedsAMoveAndCanBeSwitchedOff) {
     auto stage = Load("Level101.stage");
     ASSERT_TRUE(stage);

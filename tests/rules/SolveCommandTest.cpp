@@ -30,15 +30,23 @@ Solved Solve(const std::vector<std::string>& args) {
     return s;
 }
 
+fs::path Folder() { return fs::temp_directory_path() / ("pobbin-solve-" + std::to_string(::getpid())); }
+
 fs::path WriteStage(const std::string& name, const std::string& text) {
-    fs::path p = fs::temp_directory_path() / ("pobbin-solve-" + std::to_string(::getpid()) + "-" + name + ".stage");
+    fs::create_directories(Folder());
+    fs::path p = Folder() / (name + ".stage");
     std::ofstream(p) << text;
     return p;
 }
 
+// Clears the folder when a test ends.
+struct SolveCommandTest : testing::Test {
+    void TearDown() override { fs::remove_all(Folder()); }
+};
+
 // Every shipped stage is solvable, its Gold limits are exactly the best a player can do, and the
 // solution written in the file earns Gold.
-TEST(SolveCommandTest, EveryStageHasTightGoldAndItsBestEarnsIt) {
+TEST_F(SolveCommandTest, EveryStageHasTightGoldAndItsBestEarnsIt) {
     for (const fs::path& f : test::AllStageFiles()) {
         Solved s = Solve({f.string(), "--json"});
         ASSERT_EQ(s.status, 0) << f << ": " << s.errors;
@@ -61,7 +69,7 @@ TEST(SolveCommandTest, EveryStageHasTightGoldAndItsBestEarnsIt) {
     }
 }
 
-TEST(SolveCommandTest, CountsEveryShortestStringAndJudgesGold) {
+TEST_F(SolveCommandTest, CountsEveryShortestStringAndJudgesGold) {
     const std::string open = "moves 4\njumps 0\ngrid\n. . G\n. . .\nS^ . .\nend\n";
     Solved s = Solve({WriteStage("open", open).string(), "--json"});
     ASSERT_EQ(s.status, 0) << s.errors;
@@ -83,7 +91,7 @@ TEST(SolveCommandTest, CountsEveryShortestStringAndJudgesGold) {
     }
 }
 
-TEST(SolveCommandTest, AJumpCountsOnlyFromTheFourthStageWhenGoldHasNone) {
+TEST_F(SolveCommandTest, AJumpCountsOnlyFromTheFourthStageWhenGoldHasNone) {
     const std::string gap = "moves 0\njumps 0\ngrid\nG\n~\n~\nS^\nend\n";
     fs::path f = WriteStage("gap", gap);
     Solved early = Solve({f.string(), "--json"});
@@ -95,7 +103,7 @@ TEST(SolveCommandTest, AJumpCountsOnlyFromTheFourthStageWhenGoldHasNone) {
     EXPECT_EQ(later.json["moves"], "J");
 }
 
-TEST(SolveCommandTest, RefusesBadFilesAndOptions) {
+TEST_F(SolveCommandTest, RefusesBadFilesAndOptions) {
     const std::vector<std::vector<std::string>> bad = {
         {},
         {WriteStage("broken", "grid\nQ\nend\n").string()},

@@ -3,16 +3,18 @@
 #include <memory>
 #include <ostream>
 
+#include "app/CommandArguments.hpp"
 #include "app/GameServices.hpp"
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
 #include "platform/Storage.hpp"
 #include "stages/StageFile.hpp"
+#include "stages/StageRules.hpp"
 
 namespace pobbin {
 
 namespace {
-constexpr const char* USAGE = "usage: pobbin play-stage FILE --moves MOVES [--json] [--trace] [--data-dir DIR]";
+constexpr const char* USAGE = "usage: pobbin play-stage FILE --moves MOVES [--as W-S] [--json] [--trace] [--data-dir DIR]";
 
 struct Options {
     std::string file;
@@ -20,6 +22,7 @@ struct Options {
     bool haveMoves = false;
     bool json = false;
     bool trace = false;
+    StagePlace place;
     std::string dataDir;
 };
 
@@ -30,6 +33,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.json = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--as") {
+            if (!TakeStagePlace(args, i, o.place, error)) return false;
         } else if (a == "--moves") {
             if (i + 1 >= args.size()) return error = "--moves needs a string of moves", false;
             o.moves = args[++i];
@@ -37,12 +42,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         } else if (a == "--data-dir") {
             if (i + 1 >= args.size()) return error = "--data-dir needs a folder", false;
             o.dataDir = args[++i];
-        } else if (a.rfind("--", 0) == 0) {
-            return error = "unknown option " + a, false;
-        } else if (o.file.empty()) {
-            o.file = a;
-        } else {
-            return error = "one stage file at a time", false;
+        } else if (!TakeFile(a, o.file, "one stage file at a time", error)) {
+            return false;
         }
     }
     if (o.file.empty() || !o.haveMoves) return error = USAGE, false;
@@ -70,7 +71,7 @@ int RunPlayStageCommand(const std::vector<std::string>& args, std::ostream& out,
         err << "pobbin play-stage: " << error << "\n";
         return 1;
     }
-    StageRunner runner(std::make_shared<const StageDescription>(std::move(*stage)), o.dataDir);
+    StageRunner runner(std::make_shared<const StageDescription>(std::move(*stage)), o.place, o.dataDir);
     GameServices services({Storage::DataFolder(), "", {}});
     services.Connect();
     PlayReport report = runner.Play(o.moves, o.trace ? &err : nullptr);

@@ -21,6 +21,7 @@
 #include "platform/Time.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
 
@@ -46,7 +47,8 @@ std::string PlayReport::ToJson() const {
            ",\"refused\":" + std::to_string(refused) + ",\"unused\":" + std::to_string(unused) + "}";
 }
 
-StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage, const std::filesystem::path& dataFolder)
+StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage, StagePlace place,
+                         const std::filesystem::path& dataFolder)
     : stage_(std::move(stage)) {
     harness_ = std::make_unique<Harness>(1.0f / 60.0f);
     if (!dataFolder.empty()) Storage::SetDataFolder(dataFolder);
@@ -54,6 +56,10 @@ StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage, const st
     // catalogue (an earlier run's record would point at a catalogue that is gone).
     SaveSystem::ResetForTests();
     StaticDataManager::ResetForTests();
+    if (WorldDataScriptableObject* worlds = WorldDataScriptableObject::GetWorldData()) {
+        worlds->currentWorld = place.world;
+        worlds->currentLevel = place.stage;
+    }
     StageBuilder::RegisterStageAssets();
     auto description = stage_;
     SceneManager::Register("PlayStage", [description](Scene& scene) { StageBuilder(*description).Build(scene); });
@@ -121,6 +127,13 @@ void StageRunner::Press(char move) {
     harness_->Step();
 }
 
+void StageRunner::PressKey(KeyCode key) {
+    harness_->input().Press(key);
+    harness_->Step();
+    harness_->input().Release(key);
+    harness_->Step();
+}
+
 void StageRunner::Observe(PlayReport& report) const {
     Vector3 p = hero_->transform().position();
     int col = static_cast<int>(std::lround(p.x / 2));
@@ -150,7 +163,18 @@ std::string StageRunner::StateKey() const {
     return key;
 }
 
-PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) {
+PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) { return Play(moves, MoveObserver{}, trace); }
+
+void StageRunner::Count(PlayReport& report, bool stuck) const {
+    report.steps = hero_->resources->steps;
+    report.jumps = hero_->resources->jumps;
+    if (const RankingManager* rm = RankingManager::instance.Get()) report.rank = rm->rank();
+    report.refused = refused_;
+    if (const CollectableManager* cm = CollectableManager::instance.Get()) report.picked = cm->count();
+    report.outcome = Ended() ? "goal" : Fell() ? "fell" : stuck ? "stuck" : "idle";
+}
+
+PlayReport StageRunner::Play(std::string_view moves, const MoveObserver& afterMove, std::ostream* trace) {
     PlayReport report;
     report.pickables = stage_->PickableCount();
     Observe(report);
@@ -168,14 +192,13 @@ PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) {
                    << ToString(report.facing) << ", steps " << hero_->resources->steps << ", jumps "
                    << hero_->resources->jumps << "\n";
         }
+        if (afterMove) {
+            Count(report, stuck);
+            afterMove(report);
+        }
     }
     for (; i < moves.size(); ++i) report.unused += !IsSpace(moves[i]);
-    report.steps = hero_->resources->steps;
-    report.jumps = hero_->resources->jumps;
-    if (const RankingManager* rm = RankingManager::instance.Get()) report.rank = rm->rank();
-    report.refused = refused_;
-    if (const CollectableManager* cm = CollectableManager::instance.Get()) report.picked = cm->count();
-    report.outcome = Ended() ? "goal" : Fell() ? "fell" : stuck ? "stuck" : "idle";
+    Count(report, stuck);
     return report;
 }
 

@@ -21,8 +21,10 @@ namespace pobbin {
 
 namespace {
 
-int StartScene(const CommandLine& cl) {
-    if (cl.startScene) return std::max(SceneManager::GetBuildIndexByName(*cl.startScene), 0);
+int StartScene(const CommandLine& cl, const std::string& startScene) {
+    // A sub-command's own scene, given by the caller or carried on the command line.
+    const std::string scene = !startScene.empty() ? startScene : cl.startScene.value_or("");
+    if (!scene.empty()) return std::max(SceneManager::GetBuildIndexByName(scene), 0);
     if (!cl.stage) return 0;
     int index = SceneManager::GetBuildIndexByName(StageSceneName(*cl.stage));
     if (index < 0) Log::Warning("app", "there is no stage " + *cl.stage + "; starting at the first scene");
@@ -31,7 +33,7 @@ int StartScene(const CommandLine& cl) {
 
 }  // namespace
 
-int RunWindow(const CommandLine& cl) {
+int RunWindow(const CommandLine& cl, const std::string& startScene) {
     Application::isMobilePlatform = cl.mobile;
     SdlBackendOptions options;
     options.fixedStep = cl.screenshot.has_value();
@@ -45,7 +47,7 @@ int RunWindow(const CommandLine& cl) {
     }
     Engine engine;
     engine.SetBackend(backend.get());
-    SceneManager::LoadNow(StartScene(cl));
+    SceneManager::LoadNow(StartScene(cl, startScene));
 
     // Time to run for, and the frame to capture: the last one. Both the limit and the scripted
     // presses count real game seconds (unscaled), so a paused game still reaches its screenshot.

@@ -9,7 +9,9 @@
 #include "app/GameServices.hpp"
 #include "app/NotificationsCommand.hpp"
 #include "app/PlayStageCommand.hpp"
+#include "app/ReplayCommand.hpp"
 #include "app/SaveCommand.hpp"
+#include "app/SolveCommand.hpp"
 #include "app/SceneList.hpp"
 #include "app/SheetCommand.hpp"
 #include "app/StatsCommand.hpp"
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "stats") return RunStatsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (!args.empty() && args[0] == "notifications")
         return RunNotificationsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "replay") return RunReplayCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "solve") return RunSolveCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     std::string error;
     auto cl = CommandLine::Parse(args, error);
     if (!cl) {

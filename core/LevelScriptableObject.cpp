@@ -1,19 +1,22 @@
 #include "core/LevelScriptableObject.hpp"
 
+#include "rules/RulesStage.hpp"
+
 namespace pobbin {
 
 namespace {
-int Allowance(Rank rank, int gold, int silverExtra, int bronzeExtra) {
-    switch (rank) {
-        case Rank::Gold: return gold;
-        case Rank::Silver: return gold + silverExtra;
-        case Rank::Bronze: return gold + silverExtra + bronzeExtra;
-        default: return -1;
-    }
+// The same allowances the stage rules count against.
+rules::Limits LimitsOf(const LevelScriptableObject& level) {
+    return {level.moves, level.jumps, level.silverMoves, level.silverJumps, level.bronzeMoves, level.bronzeJumps};
 }
 }  // namespace
 
-int LevelScriptableObject::StepsAllowance(Rank rank) const { return Allowance(rank, moves, silverMoves, bronzeMoves); }
-int LevelScriptableObject::JumpsAllowance(Rank rank) const { return Allowance(rank, jumps, silverJumps, bronzeJumps); }
+int LevelScriptableObject::StepsAllowance(Rank rank) const {
+    return LimitsOf(*this).StepsAllowed(static_cast<rules::Medal>(rank));
+}
+
+int LevelScriptableObject::JumpsAllowance(Rank rank) const {
+    return LimitsOf(*this).JumpsAllowed(static_cast<rules::Medal>(rank));
+}
 
 }  // namespace pobbin

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unistd.h>
 
 #include "app/PlayStageCommand.hpp"
 #include "app/StageRunner.hpp"
@@ -130,3 +132,27 @@ TEST(PlayStageTest, BadStageFilesAndBadMovesExitWithTwo) {
 }
 
 }  // namespace
+
+TEST(PlayStageTest, AsTheFourthStageAJumpCountsWhereTheFirstIgnoresIt) {
+    fs::path file = GameDataFolder() / "stages" / "Level101.stage";
+    for (auto [place, jumps] : {std::pair<const char*, int>{"1-1", 0}, {"1-4", 1}}) {
+        std::ostringstream out, err;
+        ASSERT_EQ(RunPlayStageCommand({file.string(), "--moves", "J", "--as", place, "--json"}, out, err), 0) << err.str();
+        EXPECT_EQ(nlohmann::json::parse(out.str())["jumps"], jumps) << place;
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(RunPlayStageCommand({file.string(), "--moves", "J", "--as", "4"}, out, err), 2);
+}
+
+// A push that would carry the hero past an item into a wall stops in front of the wall: items and the
+// goal are trigger volumes and never answer the path check.
+TEST(PlayStageTest, APushStopsAtAWallBehindAnItem) {
+    fs::path file = fs::temp_directory_path() / ("pobbin-push-item-" + std::to_string(::getpid()) + ".stage");
+    std::ofstream(file) << "moves 2\ngrid\n~ ~ ~ G\nS> P>2 .* #\nend\n";
+    Played p = PlayStage(file, "R");
+    ASSERT_EQ(p.status, 0) << p.errors;
+    EXPECT_EQ(p.report["outcome"], "idle");
+    EXPECT_EQ(p.report["cell"], nlohmann::json::array({2, 1}));
+    EXPECT_EQ(p.report["picked"], 1);
+    fs::remove(file);
+}

@@ -1,0 +1,19 @@
+#include "app/CommandArguments.hpp"
+
+namespace pobbin {
+
+bool TakeStagePlace(const std::vector<std::string>& args, std::size_t& i, StagePlace& place, std::string& error) {
+    if (i + 1 >= args.size() || !ParseStagePlace(args[i + 1], place))
+        return error = "--as needs a world and stage, like 1-4", false;
+    ++i;
+    return true;
+}
+
+bool TakeFile(const std::string& arg, std::string& file, const char* oneAtATime, std::string& error) {
+    if (arg.rfind("--", 0) == 0) return error = "unknown option " + arg, false;
+    if (!file.empty()) return error = oneAtATime, false;
+    file = arg;
+    return true;
+}
+
+}  // namespace pobbin

@@ -1,0 +1,168 @@
+#include "flow/StageHistory.hpp"
+
+#include "core/UnitMovement.hpp"
+#include "flow/StageRestorer.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Object.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Storage.hpp"
+#include "platform/Time.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "rules/Rules.hpp"
+#include "rules/Solver.hpp"
+#include "stages/ReplayFile.hpp"
+
+namespace pobbin {
+
+namespace {
+using Outcome = rules::StageState::Outcome;
+
+// The push pictures point up the picture; laid flat, that is -z before the yaw (as on push blocks).
+float ArrowYaw(rules::Direction d) {
+    switch (d) {
+        case rules::Direction::Right: return 0;
+        case rules::Direction::Down: return 90;
+        case rules::Direction::Left: return 180;
+        default: return 270;
+    }
+}
+
+rules::Direction DirectionOf(char move, rules::Direction facing) {
+    switch (move) {
+        case 'U': return rules::Direction::Up;
+        case 'R': return rules::Direction::Right;
+        case 'D': return rules::Direction::Down;
+        case 'L': return rules::Direction::Left;
+        default: return facing;  // a jump goes the way the hero faces
+    }
+}
+}  // namespace
+
+StageHistory::StageHistory() = default;
+StageHistory::~StageHistory() = default;
+
+bool StageHistory::UndoEnabled() { return Preferences::GetInt(UNDO_KEY, 1) != 0; }
+
+void StageHistory::Start() {
+    if (!rules || !hero) {
+        Log::Warning("history", "StageHistory has no stage rules or hero; undo and hints are off");
+        SetEnabled(false);
+        return;
+    }
+    states_.assign(1, rules::StageState::Start(*rules));
+    moves_.clear();
+    if (afterFall_.stageFile == stageFile) fallen_ = std::move(afterFall_);
+    afterFall_ = {};
+    restorer_ = std::make_unique<StageRestorer>(*rules, *hero, rebuildCell);
+}
+
+void StageHistory::Update() {
+    if (hintLeft_ > 0 && (hintLeft_ -= Time::unscaledDeltaTime) <= 0) HideHint();
+    if (Time::timeScale == 0) return;
+    if (Input::GetKeyDown(KeyCode::Backspace) || Input::GetKeyDown(KeyCode::Z)) Undo();
+    if (Input::GetKeyDown(KeyCode::H)) Hint();
+}
+
+void StageHistory::Record(char move) {
+    if (states_.empty() || !rules) return;
+    HideHint();
+    rules::StageState next = rules::ApplyMove(*rules, states_.back(), move).state;
+    states_.push_back(std::move(next));
+    moves_ += move;
+    fallen_ = {};  // played on from the restart: the fall is behind for good
+    if (states_.back().outcome == Outcome::Goal) WriteReplay();
+    if (states_.back().outcome == Outcome::Fell)
+        afterFall_ = {stageFile, {states_.begin(), states_.end() - 1}, moves_.substr(0, moves_.size() - 1)};
+}
+
+bool StageHistory::Undo() {
+    if (!UndoEnabled() || !restorer_ || !hero) return false;
+    if (states_.size() == 1 && !fallen_.states.empty() && hero->playerState == UnitMovement::UnitState::Idle) {
+        // Just restarted after a fall: back to the moment before it.
+        states_ = std::move(fallen_.states);
+        moves_ = std::move(fallen_.moves);
+        fallen_ = {};
+        HideHint();
+        restorer_->Apply(states_.back());
+        return true;
+    }
+    if (states_.size() < 2) return false;
+    const Outcome now = states_.back().outcome;
+    // Mid-turn the scene is between two states; a finished stage stays finished.
+    if (now == Outcome::Goal || (now == Outcome::Playing && hero->playerState != UnitMovement::UnitState::Idle))
+        return false;
+    states_.pop_back();
+    moves_.pop_back();
+    if (now == Outcome::Fell) afterFall_ = {};  // undone before the restart came
+    HideHint();
+    restorer_->Apply(states_.back());
+    return true;
+}
+
+std::optional<char> StageHistory::Hint() {
+    if (states_.empty() || !rules) return std::nullopt;
+    const rules::Solution s = rules::Solver(*rules).Solve(states_.back());
+    std::optional<char> move;
+    if (s.solvable && !s.moves.empty()) move = s.moves.front();
+    ShowHint(move);
+    return move;
+}
+
+void StageHistory::ShowHint(std::optional<char> move) {
+    HideHint();
+    hintLeft_ = HINT_SECONDS;
+    if (!move) {
+        // Said on the screen, not drawn in the world: there is no way to point.
+        hintMessage_ = SceneObject::Create("Hint message");
+        hintMessage_->AddComponent<Canvas>()->sortingOrder = 50;
+        RectTransform::Of(*hintMessage_);
+        SceneObject* panel = SceneObject::Create("Panel", &hintMessage_->transform());
+        RectTransform::Of(*panel).SetAnchors({0.12f, 0.74f}, {0.88f, 0.84f});
+        RectTransform::Of(*panel).SetSizeDelta({0, 0});
+        panel->AddComponent<Image>()->color = Color(0.1f, 0.12f, 0.2f, 0.6f);
+        SceneObject* label = SceneObject::Create("Text", &panel->transform());
+        RectTransform::Of(*label).SetAnchors({0, 0}, {1, 1});
+        RectTransform::Of(*label).SetSizeDelta({0, 0});
+        auto* text = label->AddComponent<Text>();
+        text->text = "No way to the goal from here: undo (Z) or restart";
+        text->fontSize = 34;
+        text->alignment = UiAlignment::MiddleCenter;
+        text->color = Color(1, 1, 1, 1);
+        Log::Info("history", "hint: no solution from here");
+        return;
+    }
+    const rules::Direction d = DirectionOf(*move, states_.back().facing);
+    hintArrow_ = SceneObject::Create("Hint arrow", &hero->transform());
+    hintArrow_->transform().SetPosition(hero->transform().position() + Vector3{0, 2.6f, 0});
+    hintArrow_->transform().SetRotation(Quaternion::Euler(90, ArrowYaw(d), 0));
+    const float size = *move == 'J' ? 1.8f : 1.2f;  // a jump's arrow is the bigger one
+    hintArrow_->transform().SetLocalScale({size, size, size});
+    auto* arrow = hintArrow_->AddComponent<SpriteRenderer>(*move == 'J' ? "push-3" : "push-1", Color(1, 0.85f, 0.2f, 1));
+    arrow->size = {1.6f, 1.6f};
+}
+
+void StageHistory::HideHint() {
+    for (SceneObject** o : {&hintArrow_, &hintMessage_}) {
+        if (*o) Object::Destroy(*o);
+        *o = nullptr;
+    }
+    hintLeft_ = 0;
+}
+
+void StageHistory::WriteReplay() const {
+    auto bytes = Storage::ReadAll(stageFile);
+    if (!bytes) {
+        Log::Warning("history", "no replay written: " + stageFile + " cannot be read");
+        return;
+    }
+    ReplayFile replay{stageFile, StageHash(*bytes), place, moves_};
+    if (ReplayFile::Write(replay)) Log::Info("history", "replay written to " + ReplayFile::PathFor(stageFile).string());
+}
+
+}  // namespace pobbin

@@ -2,26 +2,36 @@
 
 #include "platform/SceneObject.hpp"
 #include "platform/Tweens.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "presentation/MotionSettings.hpp"
 #include "progress/StaticDataManager.hpp"
 
 namespace pobbin {
+
+namespace {
+
+// What is squashed: the block's look, never the block. The block's scale would squash its collider
+// too, and the hero's next ray would miss it; the look is a child no rule reads.
+Transform* LookOf(SceneObject& block) {
+    for (Transform* child : block.transform().children())
+        if (child->gameObject().GetComponent<MeshRenderer>()) return child;
+    return nullptr;
+}
+
+}  // namespace
 
 void HandleScale::Start() { StaticDataManager::sceneObjectGroundPlayer.Reset(); }
 
 void HandleScale::Shake() {
     go = StaticDataManager::sceneObjectGroundPlayer;
     if (!go) return;
+    Transform* look = LookOf(*go);
+    if (!look) return;
     // A squash already under way would start from a squashed scale and never spring back to whole.
-    Transform& block = go->transform();
-    Tweens::CancelAllOf(&block, true);
-    Ref<SceneObject> parent = transform().parent() ? &transform().parent()->gameObject() : nullptr;
-    if (parent) transform().SetParent(nullptr, true);
-    float amount = enterShakeScale * (MotionSettings::Reduced() ? REDUCED_SQUASH : 1.0f);
-    Ref<HandleScale> self = this;
-    Tweens::KickScale(block, {0, -amount, 0}, enterShakeDuration, 5, 0.2f).WhenDone([self, parent] {
-        if (self && parent) self->transform().SetParent(&parent->transform(), true);
-    });
+    Tweens::CancelAllOf(look, true);
+    const float amount = enterShakeScale * (MotionSettings::Reduced() ? REDUCED_SQUASH : 1.0f);
+    const Vector3 size = look->localScale();
+    Tweens::KickScale(*look, {0, -amount * size.y, 0}, enterShakeDuration, 5, 0.2f);
 }
 
 }  // namespace pobbin

@@ -7,8 +7,8 @@ namespace pobbin {
 class SceneObject;
 class Transform;
 
-// On the hero: the block it lands on squashes down a little and springs back. The hero lets go of
-// its parent for the squash, so a block it is carried by does not squash it too.
+// On the hero: the block it lands on squashes down a little and springs back. Only the block's look
+// squashes; its collider, and a hero it carries, stay as they are.
 class HandleScale : public Component {
 public:
     float enterShakeScale = 0.5f;

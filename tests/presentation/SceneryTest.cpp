@@ -14,6 +14,7 @@
 #include "platform/Screen.hpp"
 #include "platform/Time.hpp"
 #include "platform/Tweens.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "presentation/AspectRatioCheck.hpp"
@@ -82,32 +83,34 @@ TEST(StageSceneryTest, TenMinutesOfCloudsGrowNothing) {
     ObjectPool::ResetForTests();
 }
 
-TEST_F(SceneryTest, TheLandingSquashSpringsBackAndReducedMotionSoftensIt) {
+TEST_F(SceneryTest, TheLandingSquashSpringsBackOnTheLookAloneAndReducedMotionSoftensIt) {
     for (bool reduced : {false, true}) {
         MotionSettings::SetReduced(reduced);
-        SceneObject *block = nullptr, *holder = nullptr;
+        SceneObject *block = nullptr, *look = nullptr, *hero = nullptr;
         HandleScale* squash = nullptr;
         h.Build([&] {
             block = SceneObject::Create("Block");
-            holder = SceneObject::Create("Holder");
-            SceneObject* hero = SceneObject::Create("Hero", &holder->transform());
+            look = SceneObject::Create("Mesh", &block->transform());
+            look->transform().SetLocalScale({2, 2, 2});
+            look->AddComponent<MeshRenderer>();
+            hero = SceneObject::Create("Hero", &block->transform());  // carried, as by a turning piece
             squash = hero->AddComponent<HandleScale>();
         });
         h.Step();
         StaticDataManager::sceneObjectGroundPlayer = block;
         squash->Shake();
-        EXPECT_EQ(squash->transform().parent(), nullptr) << "the hero lets go during the squash";
-        float lowest = 1;
+        float lowest = 2;
         for (int i = 0; i < 12; ++i) {
             h.Step();
-            lowest = std::min(lowest, block->transform().localScale().y);
+            lowest = std::min(lowest, look->transform().localScale().y);
+            ASSERT_EQ(block->transform().localScale(), Vector3(1, 1, 1)) << "the block and its collider never squash";
+            ASSERT_EQ(hero->transform().parent(), &block->transform()) << "a carried hero stays carried";
         }
-        EXPECT_NEAR(block->transform().localScale().y, 1.0f, 1e-4f);
-        EXPECT_EQ(squash->transform().parent(), &holder->transform());
+        EXPECT_NEAR(look->transform().localScale().y, 2.0f, 1e-4f);
         if (reduced)
-            EXPECT_GT(lowest, 0.93f);
+            EXPECT_GT(lowest, 1.86f);
         else
-            EXPECT_LT(lowest, 0.9f);
+            EXPECT_LT(lowest, 1.8f);
     }
     MotionSettings::SetReduced(false);
 }

@@ -39,6 +39,7 @@ public:
     GameEvent* onBonkEvent = nullptr;
     GameEvent* impossibleMoveEvent = nullptr;
     GameEvent* endMovementEvent = nullptr;
+    GameEvent* fallEvent = nullptr;  // no ground after a move: the hero drops
 
     // State.
     UnitState playerState = UnitState::Idle;

@@ -23,6 +23,7 @@ bool AudioDevice::OpenInStep(int sampleRate, float maxAheadSeconds) {
     Close();
     inStep_ = true;
     closing_ = false;
+    draining_ = false;
     maxAhead_ = static_cast<std::size_t>(static_cast<float>(sampleRate) * maxAheadSeconds) * 2;
     // The rate is fixed: the queued samples were mixed for it.
     if (OpenDevice(sampleRate, true)) return true;
@@ -89,14 +90,17 @@ void AudioDevice::Queue(const float* interleavedStereo, int frames) {
 void AudioDevice::Drain(float timeoutSeconds) {
     if (!device_ || !inStep_) return;
     std::unique_lock<std::mutex> lock(queueLock_);
+    draining_ = true;  // the last block may be a short one
+    queueChanged_.notify_all();
     queueChanged_.wait_for(lock, std::chrono::duration<float>(timeoutSeconds), [this] { return closing_ || queue_.empty(); });
 }
 
 void AudioDevice::FillInStep(float* out, int frames) {
     std::unique_lock<std::mutex> lock(queueLock_);
     const std::size_t wanted = static_cast<std::size_t>(frames) * 2;
-    // Waits for the game's next frames; only a game that stalls for seconds leaves a gap.
-    queueChanged_.wait_for(lock, std::chrono::seconds(2), [&] { return closing_ || queue_.size() >= wanted; });
+    // Waits for the game's next frames; only a game that stalls for seconds (or a first frame that
+    // takes that long) leaves a gap.
+    queueChanged_.wait_for(lock, std::chrono::seconds(10), [&] { return closing_ || draining_ || queue_.size() >= wanted; });
     std::size_t n = std::min(wanted, queue_.size());
     std::copy_n(queue_.begin(), n, out);
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));

@@ -51,6 +51,7 @@ private:
     std::condition_variable queueChanged_;
     std::deque<float> queue_;
     bool closing_ = false;
+    bool draining_ = false;
 };
 
 }  // namespace pobbin

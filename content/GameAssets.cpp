@@ -17,12 +17,13 @@ constexpr const char* CATALOGUE_FILE = "catalogue.json";
 constexpr std::array<const char*, 4> EVENT_ASSETS = {"LevelStarted", "LevelFinished", "MenuStateChanged",
                                                      "RankLowered"};
 
+}  // namespace
+
 std::filesystem::path ExecutableFolder() {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path() : exe.parent_path();
 }
-}  // namespace
 
 std::filesystem::path GameDataFolder() {
     std::filesystem::path beside = ExecutableFolder() / "data";

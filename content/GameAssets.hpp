@@ -7,6 +7,8 @@ namespace pobbin {
 // The folder of authored data: "data" next to the executable when it is there (an installed game),
 // else the source tree's data folder the build was made from.
 std::filesystem::path GameDataFolder();
+// The folder of the running executable (empty when it cannot be told).
+std::filesystem::path ExecutableFolder();
 
 // Makes the authored assets loadable by name: "World Data" from catalogue.json and the game's event
 // assets. Call once at start-up. A missing or faulty catalogue is not registered; the return is false

@@ -8,6 +8,7 @@
 #include "audio/GameSounds.hpp"
 #include "audio/MusicInfoDisplay.hpp"
 #include "audio/SoundManager.hpp"
+#include "content/GameAssets.hpp"
 #include "flow/GameEvent.hpp"
 #include "flow/GameEventListener.hpp"
 #include "mechanics/BlockSounds.hpp"
@@ -42,12 +43,6 @@ std::string Header(const std::filesystem::path& score, const std::string& key) {
         return v;
     }
     return "";
-}
-
-std::filesystem::path ExecutableFolder() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe.parent_path();
 }
 
 Text* Label(SceneObject& parent, const char* name, float top, float height, float size, Color colour) {

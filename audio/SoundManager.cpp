@@ -125,6 +125,7 @@ bool SoundManager::PlayEffect(std::string_view name) {
     voice->SetClip(found->second);
     voice->SetPitch(GameSounds::VariesInPitch(name) ? RandomPitch() : 1.0f);
     voice->Play();
+    if (onEffectPlayed) onEffectPlayed(name);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -40,6 +41,8 @@ public:
     GameEvent* playedSong = nullptr;
     // The game's named effects (see GameSounds).
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> effects;
+    // Told of every named effect that starts (the developer overlay, tests).
+    std::function<void(std::string_view name)> onEffectPlayed;
 
     int songIndex = 0;
 

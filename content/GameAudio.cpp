@@ -9,6 +9,7 @@
 #include "audio/MusicInfoDisplay.hpp"
 #include "audio/SoundManager.hpp"
 #include "content/GameAssets.hpp"
+#include "content/StageSounds.hpp"
 #include "flow/GameEvent.hpp"
 #include "flow/GameEventListener.hpp"
 #include "mechanics/BlockSounds.hpp"
@@ -165,6 +166,7 @@ SoundManager* BuildSoundManager(std::vector<std::shared_ptr<const AudioData>> so
         self->ListenEvent(*self->playedSong);
     });
     engine.EndBuild();
+    RegisterStageSounds();
     // The pieces of every stage name their sounds; the manager plays them.
     BlockSounds::play = [](SceneObject&, std::string_view sound) { SoundManager::PlayEffectIfAny(sound); };
     return manager;

@@ -5,7 +5,6 @@
 #include "content/StageDevOverlay.hpp"
 #include "content/StageEndWithoutResults.hpp"
 #include "content/StageLook.hpp"
-#include "content/StageSounds.hpp"
 #include "content/StagePieces.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
@@ -347,7 +346,6 @@ void StageBuilder::Build(Scene&) {
     BuildHero();
     BuildManagers();
     BuildShow();
-    WireStageSounds();
 }
 
 }  // namespace pobbin

@@ -2,8 +2,10 @@
 
 namespace pobbin {
 
-// Connects the hero's and the stage's events to their effects for as long as the stage scene lives:
-// step, jump, bonk, refused step, landing and fall, and the medal lost. The pieces play their own.
-void WireStageSounds();
+// Registers the template "GlobalSoundSource", which every stage's game manager creates when the
+// stage starts: it connects the hero's and the stage's events to their effects for as long as the
+// stage lives (step, jump, bonk, refused step, landing, fall, the medal lost). The pieces play
+// their own.
+void RegisterStageSounds();
 
 }  // namespace pobbin

@@ -21,6 +21,11 @@ namespace pobbin::testing {
 // The run's sound as the game builds it, with short songs of constant levels so a test can tell
 // them apart, and a device-driven mixer the test pulls from.
 struct SoundScene {
+    // First in, last out: the event assets outlive the scene's listeners.
+    struct Registrations {
+        Registrations() { Resources::ClearRegistrations(); }
+        ~Registrations() { Resources::ClearRegistrations(); }
+    } registrations;
     Harness h;
     SoundManager* manager = nullptr;
     std::vector<std::string> started;  // song names, in the order the song event announced them
@@ -35,7 +40,6 @@ struct SoundScene {
     }
 
     explicit SoundScene(std::vector<std::shared_ptr<const AudioData>> songs, std::uint32_t seed = 7) {
-        Resources::ClearRegistrations();
         h.engine().GetSystem<AudioSystem>()->SetDeviceAttached(true);
         manager = BuildSoundManager(std::move(songs));
         manager->SetRandomSeed(seed);
@@ -46,7 +50,6 @@ struct SoundScene {
             listener->response.push_back([this, event] { started.push_back(event->audio ? event->audio->SongName : ""); });
         });
     }
-    ~SoundScene() { Resources::ClearRegistrations(); }
 
     AudioMixer& mixer() { return *manager->mainMixer; }
     // Left channel of the next block of the mix.

@@ -26,8 +26,8 @@ constexpr int STEPS_PER_BAR = 8;  // every pattern token is an eighth note
 constexpr int DRUM_CHANNEL = 9;
 // A song's loudest moment peaks at PEAK_LIMIT and its body sits near TARGET_RMS, well under the
 // effects, so the two together stay clear of full scale.
-constexpr float PEAK_LIMIT = 0.40f;
-constexpr float TARGET_RMS = 0.08f;
+constexpr float PEAK_LIMIT = 0.42f;
+constexpr float TARGET_RMS = 0.058f;
 constexpr double TAIL_SECONDS = 2.0;  // the last notes ring out, then fade to silence
 constexpr double FADE_OUT_SECONDS = 1.2;
 constexpr double FADE_IN_SECONDS = 0.004;
@@ -420,9 +420,31 @@ Stereo Render(const Score& score, const std::string& soundFont) {
     return out;
 }
 
+// Evens out the mallets' sharp attacks so the songs can share one loudness without one of them
+// peaking far above the rest: a gentle compressor (3:1 above a threshold tied to the song's own
+// level, a 1 ms attack and a 200 ms release).
+void Compress(Stereo& s) {
+    const std::size_t n = s.left.size();
+    double sum = 0;
+    for (std::size_t i = 0; i < n; ++i) sum += double(s.left[i]) * s.left[i] + double(s.right[i]) * s.right[i];
+    const float threshold = 2.0f * static_cast<float>(std::sqrt(sum / double(2 * std::max<std::size_t>(n, 1))));
+    const float attack = 1.0f - std::exp(-1.0f / (0.001f * RATE));
+    const float release = 1.0f - std::exp(-1.0f / (0.2f * RATE));
+    float envelope = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        float level = std::max(std::fabs(s.left[i]), std::fabs(s.right[i]));
+        envelope += (level > envelope ? attack : release) * (level - envelope);
+        if (envelope <= threshold || threshold <= 0) continue;
+        float gain = std::pow(threshold / envelope, 1.0f - 1.0f / 3.0f);
+        s.left[i] *= gain;
+        s.right[i] *= gain;
+    }
+}
+
 // Levels the song, fades its very start and its tail, so it starts and ends on silence (no click
 // when the next song follows or the same one comes round again).
 void Level(Stereo& s) {
+    Compress(s);
     const std::size_t n = s.left.size();
     double sum = 0;
     float peak = 0;

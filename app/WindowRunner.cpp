@@ -9,7 +9,10 @@
 
 #include "app/CommandLine.hpp"
 #include "app/SceneList.hpp"
+#include "audio/SoundManager.hpp"
 #include "backends/sdl/SdlBackend.hpp"
+#include "content/GameAssets.hpp"
+#include "content/GameAudio.hpp"
 #include "platform/Application.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
@@ -47,7 +50,10 @@ int RunWindow(const CommandLine& cl, const std::string& startScene) {
     }
     Engine engine;
     engine.SetBackend(backend.get());
+    backend->AttachAudio(engine);
     SceneManager::LoadNow(StartScene(cl, startScene));
+    SoundManager* sound = BuildSoundManager(LoadSongs(GameDataFolder() / "music", RenderedMusicFolder()));
+    if (sound && cl.seed) sound->SetRandomSeed(*cl.seed);  // the same first song and effect pitches
 
     // Time to run for, and the frame to capture: the last one. Both the limit and the scripted
     // presses count real game seconds (unscaled), so a paused game still reaches its screenshot.

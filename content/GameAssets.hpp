@@ -6,6 +6,7 @@ namespace pobbin {
 
 // The folder of authored data (see DataFolderSearch); empty when there is none.
 std::filesystem::path GameDataFolder();
+// The folder of the running executable (empty when it cannot be told).
 
 // Makes the authored assets loadable by name: "World Data" from catalogue.json and the game's event
 // assets. Call once at start-up. Without a data folder, or with a missing or faulty catalogue,

@@ -87,6 +87,7 @@ void StageBuilder::RegisterStageAssets() {
                              PLATFORMS_SHOW_STARTED, PLATFORMS_SHOW_COMPLETED, PICKABLES_SHOW_COMPLETED, GOAL_REACHED})
         GameEvent::Declare(name);
     for (const char* name : {"LevelStarted", "LevelFinished", "RankLowered"}) GameEvent::Declare(name);
+    GameEvent::Declare(HERO_FALL);
     if (!Resources::HasPrefab("MoverArrow")) {
         Resources::RegisterPrefab("MoverArrow", [](Transform* parent) {
             SceneObject* o = SceneObject::Create("Arrow", parent);
@@ -262,6 +263,7 @@ void StageBuilder::BuildHero() {
     hero_->onBonkEvent = GameEvent::GetEvent(HERO_BONK);
     hero_->impossibleMoveEvent = GameEvent::GetEvent(HERO_IMPOSSIBLE_MOVE);
     hero_->endMovementEvent = GameEvent::GetEvent(HERO_END_MOVEMENT);
+    hero_->fallEvent = GameEvent::GetEvent(HERO_FALL);
 
     // The body that goals, pickables and switches feel; above the ground so it never touches it.
     auto* body = o->AddComponent<BoxCollider>();

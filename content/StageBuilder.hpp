@@ -33,6 +33,7 @@ public:
     static constexpr const char* HERO_BONK = "HeroBonk";
     static constexpr const char* HERO_IMPOSSIBLE_MOVE = "HeroImpossibleMove";
     static constexpr const char* HERO_END_MOVEMENT = "HeroEndMovement";
+    static constexpr const char* HERO_FALL = "HeroFall";
     static constexpr const char* PLATFORMS_SHOW_STARTED = "PlatformsShowStarted";
     static constexpr const char* PLATFORMS_SHOW_COMPLETED = "PlatformsShowCompleted";
     static constexpr const char* PICKABLES_SHOW_COMPLETED = "PickablesShowCompleted";

@@ -263,6 +263,7 @@ void UnitMovement::AfterMoveCheck() {
 }
 
 void UnitMovement::FailSequence() {
+    RaiseIfAssigned(fallEvent);
     auto seq = ActionSequences::Fall(transform(), shortHopDuration);
     seq.WhenDone([self = Ref<UnitMovement>(this)] {
         if (self && self->id == ID::Player) GameManagerSeam::ResetLevel();

@@ -41,6 +41,7 @@ public:
     GameEvent* endMovementEvent = nullptr;
     // Told of every move the player's input starts (U R D L, J), for the stage's history.
     std::function<void(char move)> onMoveTaken;
+    GameEvent* fallEvent = nullptr;  // no ground after a move: the hero drops
 
     // State.
     UnitState playerState = UnitState::Idle;

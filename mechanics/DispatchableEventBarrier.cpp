@@ -1,5 +1,6 @@
 #include "mechanics/DispatchableEventBarrier.hpp"
 
+#include "mechanics/BlockSounds.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
 #include "flow/GameEvent.hpp"
@@ -30,6 +31,7 @@ bool DispatchableEventBarrier::ActionEvent() {
         self->activated = !self->activated;
         TurnSequencer::EndLateEvent();
     });
+    BlockSounds::Play(gameObject(), actionSFX);
     if (onActionEvent) onActionEvent->Raise();
     return true;
 }

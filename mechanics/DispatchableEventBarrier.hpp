@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/IControllable.hpp"
 #include "mechanics/IDispatchableEvent.hpp"
 #include "platform/Component.hpp"
@@ -18,6 +20,7 @@ public:
     float elevationLevel = 2;  // world units it rises
     MeshRenderer* previewIcon = nullptr;  // marks, while a stage is authored, a barrier that starts up
     GameEvent* onActionEvent = nullptr;
+    std::string actionSFX = "barrier";
 
     bool activated = false;  // up
     int count = 0;

@@ -1,5 +1,6 @@
 #include "mechanics/DispatchableEventMover.hpp"
 
+#include "mechanics/BlockSounds.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
 #include "flow/GameEvent.hpp"
@@ -88,6 +89,7 @@ bool DispatchableEventMover::ActionEvent() {
         self->UpdatePreviewIcons();
         TurnSequencer::EndLateEvent();
     });
+    BlockSounds::Play(gameObject(), actionSFX);
     if (onActionEvent) onActionEvent->Raise();
     return true;
 }

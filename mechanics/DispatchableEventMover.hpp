@@ -23,6 +23,7 @@ public:
     std::vector<Direction> movementPattern;
     bool loop = false;
     GameEvent* onActionEvent = nullptr;
+    std::string actionSFX = "mover";
     std::string previewIconTemplate;  // a template name; empty: no arrows
     BlockPath* blockPath = nullptr;
 

@@ -1,5 +1,6 @@
 #include "mechanics/DispatchableEventTetris.hpp"
 
+#include "mechanics/BlockSounds.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
 #include "flow/GameEvent.hpp"
@@ -32,6 +33,7 @@ bool DispatchableEventTetris::ActionEvent() {
         self->TurnRiders();
         TurnSequencer::EndLateEvent();
     });
+    BlockSounds::Play(gameObject(), actionSFX);
     if (onActionEvent) onActionEvent->Raise();
     return true;
 }

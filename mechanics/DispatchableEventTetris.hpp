@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/Direction.hpp"
 #include "core/IControllable.hpp"
 #include "mechanics/IDispatchableEvent.hpp"
@@ -18,6 +20,7 @@ public:
     RotationType rotationType = RotationType::Clockwise;
     Transform* rotationAxisIcon = nullptr;  // a marker on the pivot that shows the turning sense
     GameEvent* onActionEvent = nullptr;
+    std::string actionSFX = "turner";
 
     void Start() override;
     void OnDestroy() override;

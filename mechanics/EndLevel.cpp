@@ -1,5 +1,6 @@
 #include "mechanics/EndLevel.hpp"
 
+#include "mechanics/BlockSounds.hpp"
 #include "core/GameManagerSeam.hpp"
 #include "flow/GameEvent.hpp"
 #include "platform/Collider.hpp"
@@ -18,6 +19,7 @@ void EndLevel::OnTriggerEnter(Collider& other) {
 }
 
 Routine EndLevel::EndRoutine() {
+    BlockSounds::Play(gameObject(), goalSFX);
     for (const Ref<ParticleSystem>& effect : {endSplash, endRay}) {
         if (ParticleSystem* p = effect.Get())
             p->Play();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
 
@@ -16,6 +18,7 @@ public:
     Ref<ParticleSystem> endSplash;
     Ref<ParticleSystem> endRay;
     GameEvent* onReachGoalEvent = nullptr;
+    std::string goalSFX = "goal";  // played from the goal's own audio source when it has one
 
     void OnTriggerEnter(Collider& other) override;
 

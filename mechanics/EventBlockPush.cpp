@@ -1,5 +1,6 @@
 #include "mechanics/EventBlockPush.hpp"
 
+#include "mechanics/BlockSounds.hpp"
 #include "core/UnitMovement.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -11,7 +12,10 @@ void EventBlockPush::Start() {
     RefreshIcon();
 }
 
-void EventBlockPush::OnEnterEvent(UnitMovement& unit) { unit.MoveIntoDirection(direction, true, force); }
+void EventBlockPush::OnEnterEvent(UnitMovement& unit) {
+    BlockSounds::Play(gameObject(), pushSFX);
+    unit.MoveIntoDirection(direction, true, force);
+}
 
 void EventBlockPush::OnExitEvent(UnitMovement& /*unit*/) {}
 

@@ -19,6 +19,7 @@ public:
     std::string push1Sprite = "arrow-1";
     std::string push2Sprite = "arrow-2";
     std::string push3Sprite = "arrow-3";
+    std::string pushSFX = "push";
 
     void Start() override;
     void OnEnterEvent(UnitMovement& unit) override;

@@ -1,5 +1,6 @@
 #include "mechanics/EventBlockSpin.hpp"
 
+#include "mechanics/BlockSounds.hpp"
 #include "core/UnitMovement.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -15,6 +16,7 @@ void EventBlockSpin::Start() {
 }
 
 void EventBlockSpin::OnEnterEvent(UnitMovement& unit) {
+    BlockSounds::Play(gameObject(), spinSFX);
     unit.SpinIntoPlace(rotationType);
     unitOnTop = &unit;
 }

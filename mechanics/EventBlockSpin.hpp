@@ -19,6 +19,7 @@ class EventBlockSpin : public Component, public IEventBlock {
 public:
     // Authored.
     RotationType rotationType = RotationType::Clockwise;
+    std::string spinSFX = "spin";
     SpriteRenderer* iconRenderer = nullptr;
     std::string rotationSprite = "spin-cw";
     std::string invertionSprite = "flip";

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
 
@@ -17,6 +19,7 @@ public:
     Ref<ParticleSystem> particalEssenceLight;
     Ref<ParticleSystem> particalEssenceDark;
     Ref<SceneObject> shield;
+    std::string openSFX = "door";
 
     void Start() override;
     void RemoveShield();

@@ -1,5 +1,6 @@
 #include "mechanics/PickableItem.hpp"
 
+#include "mechanics/BlockSounds.hpp"
 #include <algorithm>
 
 #include "flow/GameEvent.hpp"
@@ -12,6 +13,7 @@ namespace pobbin {
 void PickableItem::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     PlaceEffect();
+    BlockSounds::Play(gameObject(), pickSFX);
     gameObject().SetActive(false);  // at once, so the item is never counted twice
     if (pickEvent.empty()) return;
     auto callbacks = pickEvent;  // a callback may change the list

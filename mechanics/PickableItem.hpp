@@ -17,6 +17,7 @@ public:
     // Templates of the collection effect, by name; chosen by pickCount (the last one from 2 on).
     std::vector<std::string> particles;
     GameEvent* OnPickEvent = nullptr;
+    std::string pickSFX = "pickable";
     int pickCount = 0;
 
     // For the stage's wiring: a later pick can use a stronger effect.

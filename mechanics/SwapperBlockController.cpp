@@ -1,5 +1,6 @@
 #include "mechanics/SwapperBlockController.hpp"
 
+#include "mechanics/BlockSounds.hpp"
 #include "core/TurnSequencer.hpp"
 #include "platform/SceneObject.hpp"
 
@@ -25,6 +26,7 @@ bool SwapperBlockController::ActionEvent() {
         activeColor = SwapGroup::Red;
     }
     SetGroups();
+    BlockSounds::Play(gameObject(), swapSFX);
     TurnSequencer::EndMovement();
     return true;
 }

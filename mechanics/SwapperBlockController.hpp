@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <vector>
 
 #include "mechanics/IDispatchableEvent.hpp"
@@ -13,6 +15,7 @@ class SwapperBlockController : public Component, public IDispatchableEvent {
 public:
     // Authored: the group that is solid when the stage starts.
     SwapGroup activeColor = SwapGroup::Red;
+    std::string swapSFX = "swap";
 
     std::vector<SwapperBlock*> redSwapperBlocks;
     std::vector<SwapperBlock*> blueSwapperBlocks;

@@ -172,6 +172,13 @@ float SdlBackend::NextFrameDelta() {
 void SdlBackend::AttachAudio(Engine& engine) {
     auto* mixer = engine.GetSystem<AudioSystem>();
     if (!options_.audio || !mixer) return;
+    if (options_.fixedStep) {
+        // Frames of a fixed step come as fast as they are drawn, not with the clock: the device plays
+        // each frame's mix in turn, so what it plays (or a disk driver writes) follows game time.
+        if (audio_.OpenInStep(AudioSystem::DEFAULT_SAMPLE_RATE))
+            mixer->SetFrameOutput([this](const float* out, int frames, int) { audio_.Queue(out, frames); });
+        return;
+    }
     // The mixer is told before the device starts pulling, so it stops mixing on its own.
     mixer->SetDeviceAttached(true);
     if (!audio_.Open([mixer](float* out, int frames, int rate) { mixer->Mix(out, frames, rate); }, AudioSystem::DEFAULT_SAMPLE_RATE))
@@ -179,8 +186,12 @@ void SdlBackend::AttachAudio(Engine& engine) {
 }
 
 void SdlBackend::DetachAudio(Engine& engine) {
+    audio_.Drain(2.0f);
     audio_.Close();
-    if (auto* mixer = engine.GetSystem<AudioSystem>()) mixer->SetDeviceAttached(false);
+    if (auto* mixer = engine.GetSystem<AudioSystem>()) {
+        mixer->SetFrameOutput(nullptr);
+        mixer->SetDeviceAttached(false);
+    }
 }
 
 void SdlBackend::PushKey(KeyCode key, bool down) {
@@ -258,6 +269,9 @@ void SdlBackend::Present() {
 void SdlBackend::Render(Engine& engine) {
     std::uint64_t start = SDL_GetPerformanceCounter();
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
+    // The interface lays itself out on the drawing surface's pixels.
+    Screen::width = drawableW_;
+    Screen::height = drawableH_;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     float uiScale = w > 0 ? static_cast<float>(drawableW_) / static_cast<float>(w) : 1.0f;

@@ -7,6 +7,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Storage.hpp"
+#include "platform/audio/AudioStreamDecoder.hpp"
 
 namespace pobbin {
 
@@ -133,6 +134,32 @@ std::shared_ptr<AudioClip> AudioClip::ParseWav(std::string_view b, std::string_v
         }
     }
     return FromSamples(std::string(fileName), std::move(samples), f.channels, f.rate);
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::filesystem::path& path) {
+    std::optional<std::string> bytes = Storage::ReadAll(path);
+    if (!bytes) {
+        Log::Error("audio", "sound file '" + path.string() + "' cannot be read");
+        return nullptr;
+    }
+    std::shared_ptr<AudioClip> clip = ParseOgg(std::move(*bytes), path.string());
+    if (clip) clip->name = path.stem().string();
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::ParseOgg(std::string bytes, std::string_view fileName) {
+    auto shared = std::make_shared<const std::string>(std::move(bytes));
+    // Opening a decoder checks the headers and finds the length; this one is only asked and dropped.
+    std::unique_ptr<AudioStreamDecoder> probe = AudioStreamDecoder::Open(shared);
+    if (!probe) return Reject(fileName, "it is not an Ogg Vorbis stream of one or two channels");
+    if (probe->frequency() > MAX_RATE) return Reject(fileName, "the sample rate is out of range");
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name = std::string(fileName);
+    clip->channels_ = probe->channels();
+    clip->frequency_ = probe->frequency();
+    clip->frames_ = probe->frames();
+    clip->compressed_ = std::move(shared);
+    return clip;
 }
 
 }  // namespace pobbin

@@ -21,17 +21,25 @@ public:
     // with a log line that names the file and the fault.
     static std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& path);
     static std::shared_ptr<AudioClip> ParseWav(std::string_view bytes, std::string_view fileName);
+    // Ogg Vorbis, mono or stereo, kept compressed and decoded while it plays (songs). Null for a
+    // file that cannot be read or decoded, with a log line that names the file.
+    static std::shared_ptr<AudioClip> LoadOgg(const std::filesystem::path& path);
+    static std::shared_ptr<AudioClip> ParseOgg(std::string bytes, std::string_view fileName);
 
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
     int samples() const { return frames_; }  // per channel
     float length() const { return frequency_ > 0 ? static_cast<float>(frames_) / static_cast<float>(frequency_) : 0; }
+    // Decoded samples; empty for a compressed clip, which a voice reads through its own decoder.
     const std::vector<float>& data() const { return data_; }
+    bool compressed() const { return compressed_ != nullptr; }
+    const std::shared_ptr<const std::string>& compressedBytes() const { return compressed_; }
     float Sample(int frame, int channel) const { return data_[static_cast<std::size_t>(frame * channels_ + channel)]; }
 
 private:
     AudioClip() = default;
     std::vector<float> data_;
+    std::shared_ptr<const std::string> compressed_;
     int channels_ = 1;
     int frequency_ = 44100;
     int frames_ = 0;

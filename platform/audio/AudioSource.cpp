@@ -7,6 +7,7 @@
 #include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioStreamDecoder.hpp"
 #include "platform/audio/AudioSystem.hpp"
 
 namespace pobbin {
@@ -35,13 +36,23 @@ void AudioSource::Play() {
         return;
     }
     AudioSystem* system = System();
-    if (!system || !system->StartVoice(*this)) return;
+    if (!system) return;
+    if (clip_->compressed()) {
+        // Opened here, on the main thread, so the audio thread never allocates.
+        stream_ = AudioStreamDecoder::Open(clip_->compressedBytes());
+        if (!stream_) {
+            Log::Warning("audio", "clip '" + clip_->name + "' on '" + gameObject().name + "' cannot be decoded");
+            return;
+        }
+    }
+    if (!system->StartVoice(*this)) return;
     playing_ = true;
     paused_ = false;
 }
 
 void AudioSource::Stop() {
     if (AudioSystem* system = System()) system->StopVoice(*this);
+    stream_.reset();
     playing_ = false;
     paused_ = false;
 }

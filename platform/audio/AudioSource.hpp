@@ -8,6 +8,7 @@ namespace pobbin {
 
 class AudioClip;
 class AudioMixerGroup;
+class AudioStreamDecoder;
 
 // Plays one clip at a time through the engine's software mixer.
 class AudioSource : public Component {
@@ -44,6 +45,7 @@ private:
     friend class AudioSystem;
 
     std::shared_ptr<AudioClip> clip_;
+    std::shared_ptr<AudioStreamDecoder> stream_;  // a compressed clip's decoder, new with every Play
     float volume_ = 1;
     float pitch_ = 1;
     bool playing_ = false;

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioListener.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/audio/AudioStreamDecoder.hpp"
 
 namespace pobbin {
 
@@ -84,6 +85,7 @@ void AudioSystem::Publish() {
         VoiceParams& p = snap->voices[i];
         p.serial = s->serial_;
         p.clip = s->clip_;
+        p.stream = s->stream_;
         float group = s->outputAudioMixerGroup ? s->outputAudioMixerGroup->EffectiveGain() : 1.0f;
         p.gain = s->volume_ * group * std::clamp(AudioListener::volume, 0.0f, 1.0f);
         p.pitch = s->pitch_;
@@ -127,14 +129,41 @@ void AudioSystem::Mix(float* out, int frames, int sampleRate) {
     mixing_.store(false, std::memory_order_release);
 }
 
+namespace {
+// Reads a decoded clip from memory.
+struct MemoryReader {
+    const AudioClip& clip;
+    float operator()(std::int64_t frame, int channel) const { return clip.Sample(static_cast<int>(frame), channel); }
+};
+// Reads a compressed clip through the voice's decoder.
+struct StreamReader {
+    AudioStreamDecoder& stream;
+    float operator()(std::int64_t frame, int channel) const { return stream.Sample(frame, channel); }
+};
+}  // namespace
+
 void AudioSystem::MixVoice(const VoiceParams& p, VoiceState& s, float* out, int frames, int sampleRate) {
-    const AudioClip& clip = *p.clip;
-    const int length = clip.samples();
-    if (length == 0) {
+    if (p.clip->samples() == 0 || (p.clip->compressed() && !p.stream)) {
         s.ended = true;
         return;
     }
+    if (p.stream) {
+        StreamReader read{*p.stream};
+        MixFrames(p, s, read, out, frames, sampleRate);
+    } else {
+        MemoryReader read{*p.clip};
+        MixFrames(p, s, read, out, frames, sampleRate);
+    }
+}
+
+template <typename Reader>
+void AudioSystem::MixFrames(const VoiceParams& p, VoiceState& s, Reader& read, float* out, int frames, int sampleRate) {
+    const AudioClip& clip = *p.clip;
+    const int length = clip.samples();
     const bool stereo = clip.channels() == 2;
+    // A stream cannot look back to its first frame while it plays its last, so it interpolates
+    // towards the last frame itself at the loop point.
+    const bool wrapToStart = p.loop && !p.stream;
     const double step = static_cast<double>(p.pitch) * clip.frequency() / sampleRate;
     const float g0 = s.gain, g1 = p.gain;
     // Gain changes glide over the block so volume moves do not click.
@@ -147,10 +176,15 @@ void AudioSystem::MixVoice(const VoiceParams& p, VoiceState& s, float* out, int 
             s.position = std::fmod(s.position, static_cast<double>(length));
         }
         int i0 = static_cast<int>(s.position);
-        int i1 = i0 + 1 < length ? i0 + 1 : (p.loop ? 0 : i0);
+        int i1 = i0 + 1 < length ? i0 + 1 : (wrapToStart ? 0 : i0);
         float frac = static_cast<float>(s.position - i0);
-        float l = clip.Sample(i0, 0) + (clip.Sample(i1, 0) - clip.Sample(i0, 0)) * frac;
-        float r = stereo ? clip.Sample(i0, 1) + (clip.Sample(i1, 1) - clip.Sample(i0, 1)) * frac : l;
+        float a = read(i0, 0);
+        float l = a + (read(i1, 0) - a) * frac;
+        float r = l;
+        if (stereo) {
+            float b = read(i0, 1);
+            r = b + (read(i1, 1) - b) * frac;
+        }
         float g = g0 + (g1 - g0) * static_cast<float>(f + 1) / static_cast<float>(frames);
         out[2 * f] += l * g;
         out[2 * f + 1] += r * g;
@@ -171,6 +205,7 @@ void AudioSystem::OnFrameEnd() {
     if (frames <= 0) return;
     headlessBlock_.resize(static_cast<std::size_t>(frames) * 2);
     Mix(headlessBlock_.data(), frames, DEFAULT_SAMPLE_RATE);
+    if (frameOutput_) frameOutput_(headlessBlock_.data(), frames, DEFAULT_SAMPLE_RATE);
     CollectEnded();
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -12,6 +13,7 @@ namespace pobbin {
 
 class AudioClip;
 class AudioSource;
+class AudioStreamDecoder;
 
 // The software mixer. At the end of every frame the main thread publishes a snapshot of what each
 // playing source wants (clip, gain, pitch, loop, paused); the backend's audio thread calls Mix for
@@ -38,6 +40,10 @@ public:
     // Main thread: a backend that pulls Mix from its device says so before starting the device, and
     // stops the device before the engine goes away.
     void SetDeviceAttached(bool attached);
+    // Without a device attached, the engine mixes each frame's worth itself; a receiver set here gets
+    // those samples (a backend that plays frames in step with game time rather than the clock).
+    using FrameOutput = std::function<void(const float* interleavedStereo, int frames, int sampleRate)>;
+    void SetFrameOutput(FrameOutput output) { frameOutput_ = std::move(output); }
     bool deviceAttached() const { return deviceAttached_; }
     // Publishes the sources' current wishes now (OnFrameEnd does this every frame).
     void Publish();
@@ -55,6 +61,7 @@ private:
     struct VoiceParams {
         std::uint64_t serial = 0;  // 0: slot unused
         std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<AudioStreamDecoder> stream;  // read by the audio thread only
         float gain = 0;
         float pitch = 1;
         bool loop = false;
@@ -72,11 +79,14 @@ private:
 
     void CollectEnded();
     void MixVoice(const VoiceParams& p, VoiceState& s, float* out, int frames, int sampleRate);
+    template <typename Reader>
+    static void MixFrames(const VoiceParams& p, VoiceState& s, Reader& read, float* out, int frames, int sampleRate);
 
     std::array<AudioSource*, MAX_VOICES> owners_{};
     std::uint64_t nextSerial_ = 0;
     bool deviceAttached_ = false;
     double headlessCarry_ = 0;
+    FrameOutput frameOutput_;
     std::vector<float> headlessBlock_;
 
     std::mutex handoff_;

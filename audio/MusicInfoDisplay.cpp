@@ -1,0 +1,56 @@
+#include "audio/MusicInfoDisplay.hpp"
+
+#include "audio/AudioData.hpp"
+#include "flow/GameEvent.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Tweens.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace pobbin {
+
+void MusicInfoDisplay::Awake() { rect_ = &RectTransform::Of(gameObject()); }
+
+void MusicInfoDisplay::Start() {
+    Vector2 p = rect_->anchoredPosition();
+    rect_->SetAnchoredPosition({hidePosition, p.y});
+}
+
+void MusicInfoDisplay::UpdateDisplay(GameEvent& audioGameEvent) {
+    Text* title = songTitleDisplay.Get();
+    Text* artist = artistsTitleDisplay.Get();
+    if (title && artist) {
+        const AudioData* song = audioGameEvent.audio;
+        title->text = song ? song->SongName : "";
+        artist->text = "by " + (song ? song->Artist : std::string());
+    }
+    ShowDisplay(false);
+}
+
+void MusicInfoDisplay::SlideTo(Sequence& seq, float x) {
+    RectTransform* rect = rect_;
+    seq.Then(Tweens::FloatTo(
+        rect, [rect] { return rect->anchoredPosition().x; },
+        [rect](float v) { rect->SetAnchoredPosition({v, rect->anchoredPosition().y}); }, x, slideDuration));
+}
+
+void MusicInfoDisplay::ShowDisplay(bool hold) {
+    sequence.Cancel();
+    sequence = Sequence::Create(rect_);
+    sequence.Unscaled();
+    SlideTo(sequence, 0);
+    if (hold) return;
+    sequence.Wait(holdDuration);
+    sequence.WhenDone([self = Ref<MusicInfoDisplay>(this)] {
+        if (self) self->HideDisplay();
+    });
+}
+
+void MusicInfoDisplay::HideDisplay() {
+    sequence.Cancel();
+    sequence = Sequence::Create(rect_);
+    sequence.Unscaled();
+    SlideTo(sequence, hidePosition);
+}
+
+}  // namespace pobbin

@@ -1,0 +1,178 @@
+#include "content/GameAudio.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "audio/AudioData.hpp"
+#include "audio/GameSounds.hpp"
+#include "audio/MusicInfoDisplay.hpp"
+#include "audio/SoundManager.hpp"
+#include "content/GameAssets.hpp"
+#include "content/StageSounds.hpp"
+#include "flow/GameEvent.hpp"
+#include "flow/GameEventListener.hpp"
+#include "mechanics/BlockSounds.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Log.hpp"
+#include "platform/Resources.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace pobbin {
+
+namespace {
+constexpr const char* SONG_EVENT = "SongPlayed";
+constexpr const char* MIXER_ASSET = "MainMixer";
+const Color INK = Color::FromBytes(0x2B, 0x2D, 0x42);
+
+// The value of "key: value" header lines of a score.
+std::string Header(const std::filesystem::path& score, const std::string& key) {
+    std::ifstream in(score);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(key + ":", 0) != 0) continue;
+        std::string v = line.substr(key.size() + 1);
+        v.erase(0, v.find_first_not_of(" \t"));
+        v.erase(v.find_last_not_of(" \t\r") + 1);
+        return v;
+    }
+    return "";
+}
+
+Text* Label(SceneObject& parent, const char* name, float top, float height, float size, Color colour) {
+    SceneObject* o = SceneObject::Create(name, &parent.transform());
+    RectTransform& r = RectTransform::Of(*o);
+    r.SetAnchors({0, 1}, {1, 1});
+    r.SetPivot({0, 1});
+    r.SetAnchoredPosition({36, -top});
+    r.SetSizeDelta({-52, height});
+    auto* text = o->AddComponent<Text>();
+    text->fontSize = size;
+    text->color = colour;
+    text->alignment = UiAlignment::MiddleLeft;
+    text->wrap = false;
+    text->raycastTarget = false;
+    return text;
+}
+
+// A light card at the lower left, above where on-screen controls sit, clear of the stage's centre.
+MusicInfoDisplay* BuildBanner(SceneObject& owner) {
+    SceneObject* canvasObject = SceneObject::Create("Song banner canvas", &owner.transform());
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->sortingOrder = 50;
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1280, 720};
+    scaler->SetMatchWidthOrHeight(1);
+    RectTransform::Of(*canvasObject);
+
+    SceneObject* card = SceneObject::Create("Song banner", &canvasObject->transform());
+    RectTransform& r = RectTransform::Of(*card);
+    r.SetAnchors({0, 0}, {0, 0});
+    r.SetPivot({0, 0});
+    r.SetSizeDelta({460, 96});
+    r.SetAnchoredPosition({0, 150});
+    auto* back = card->AddComponent<Image>();
+    back->color = Color(1, 1, 1, 0.9f);
+    back->raycastTarget = false;
+    SceneObject* stripe = SceneObject::Create("Accent", &card->transform());
+    RectTransform& s = RectTransform::Of(*stripe);
+    s.SetAnchors({0, 0}, {0, 1});
+    s.SetPivot({0, 0.5f});
+    s.SetSizeDelta({14, 0});
+    auto* accent = stripe->AddComponent<Image>();
+    accent->color = Color::FromBytes(0x7F, 0xB8, 0xE8);
+    accent->raycastTarget = false;
+
+    auto* banner = card->AddComponent<MusicInfoDisplay>();
+    banner->songTitleDisplay = Label(*card, "Title", 10, 44, 32, INK);
+    banner->artistsTitleDisplay = Label(*card, "Artist", 54, 34, 24, Color(INK.r, INK.g, INK.b, 0.8f));
+    banner->hidePosition = -480;
+    return banner;
+}
+
+AudioSource* Source(SceneObject& owner, const std::shared_ptr<AudioMixer>& mixer, const char* group) {
+    auto* s = owner.AddComponent<AudioSource>();
+    s->outputAudioMixerGroup = mixer->FindGroup(group);
+    return s;
+}
+}  // namespace
+
+std::filesystem::path RenderedMusicFolder() {
+    // Installed, the rendered songs sit beside their scores in the game's data; in the build tree they
+    // are in the build folder's generated data.
+    const std::filesystem::path installed = GameDataFolder() / "music";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(installed, ec))
+        if (entry.path().extension() == ".ogg") return installed;
+    return POBBIN_MUSIC_BUILD_DIR;
+}
+
+std::vector<std::shared_ptr<const AudioData>> LoadSongs(const std::filesystem::path& scores,
+                                                        const std::filesystem::path& rendered) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(scores, ec))
+        if (entry.path().extension() == ".song") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::shared_ptr<const AudioData>> songs;
+    for (const auto& file : files) {
+        std::filesystem::path clipFile = rendered / (file.stem().string() + ".ogg");
+        if (!std::filesystem::is_regular_file(clipFile, ec)) {
+            Log::Warning("music", "the song '" + file.filename().string() + "' has not been rendered (no " +
+                                      clipFile.string() + "); it is left out");
+            continue;
+        }
+        auto clip = AudioClip::LoadOgg(clipFile);
+        if (!clip) continue;
+        auto song = std::make_shared<AudioData>();
+        song->SongName = Header(file, "title");
+        song->Artist = Header(file, "artist");
+        song->clip = std::move(clip);
+        songs.push_back(std::move(song));
+    }
+    if (songs.empty()) Log::Info("music", "no songs were found; the game plays without music");
+    return songs;
+}
+
+SoundManager* BuildSoundManager(std::vector<std::shared_ptr<const AudioData>> songs) {
+    if (SoundManager* live = SoundManager::instance.Get()) return live;
+    auto mixer = AudioMixer::CreateStandard();
+    if (!Resources::HasAsset(MIXER_ASSET)) Resources::RegisterAsset(MIXER_ASSET, [mixer] { return mixer; });
+    else mixer = Resources::Load<AudioMixer>(MIXER_ASSET);
+    if (!Resources::HasAsset(SONG_EVENT)) GameEvent::Declare(SONG_EVENT);
+
+    Engine& engine = Engine::Current();
+    engine.BeginBuild();
+    SceneObject* owner = SceneObject::Create("SoundManager");
+    auto* manager = owner->AddComponent<SoundManager>();
+    manager->mainMixer = mixer;
+    manager->efxSource = Source(*owner, mixer, "Effects");
+    manager->musicSource = Source(*owner, mixer, "Music");
+    manager->songs = std::move(songs);
+    manager->effects = GameSounds::Build();
+    manager->playedSong = GameEvent::GetEvent(SONG_EVENT);
+
+    Ref<MusicInfoDisplay> banner = BuildBanner(*owner);
+    Ref<SoundManager> self = manager;
+    auto* listener = owner->AddComponent<GameEventListener>();
+    listener->gameEvent = manager->playedSong;
+    listener->response.push_back([banner, self] {
+        if (!self || !self->playedSong) return;
+        if (banner) banner->UpdateDisplay(*self->playedSong);
+        self->ListenEvent(*self->playedSong);
+    });
+    engine.EndBuild();
+    RegisterStageSounds();
+    // The pieces of every stage name their sounds; the manager plays them.
+    BlockSounds::play = [](SceneObject&, std::string_view sound) { SoundManager::PlayEffectIfAny(sound); };
+    return manager;
+}
+
+}  // namespace pobbin

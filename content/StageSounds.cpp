@@ -1,0 +1,37 @@
+#include "content/StageSounds.hpp"
+
+#include <string>
+
+#include "audio/GameSounds.hpp"
+#include "audio/SoundManager.hpp"
+#include "content/StageBuilder.hpp"
+#include "flow/GameEvent.hpp"
+#include "flow/GameEventListener.hpp"
+#include "platform/Resources.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace pobbin {
+
+namespace {
+SceneObject* BuildStageSounds(Transform* parent) {
+    const std::pair<const char*, const char*> sounds[] = {
+        {StageBuilder::HERO_START_MOVEMENT, GameSounds::STEP}, {StageBuilder::HERO_START_JUMP, GameSounds::JUMP},
+        {StageBuilder::HERO_BONK, GameSounds::BONK},           {StageBuilder::HERO_IMPOSSIBLE_MOVE, GameSounds::REFUSED},
+        {StageBuilder::HERO_END_MOVEMENT, GameSounds::LAND},   {StageBuilder::HERO_FALL, GameSounds::FALL},
+        {"RankLowered", GameSounds::MEDAL_LOST},
+    };
+    SceneObject* holder = SceneObject::Create("Stage sounds", parent);
+    for (const auto& [eventName, sound] : sounds) {
+        auto* listener = holder->AddComponent<GameEventListener>();
+        listener->gameEvent = GameEvent::GetEvent(eventName);
+        listener->response.push_back([name = std::string(sound)] { SoundManager::PlayEffectIfAny(name); });
+    }
+    return holder;
+}
+}  // namespace
+
+void RegisterStageSounds() {
+    if (!Resources::HasPrefab("GlobalSoundSource")) Resources::RegisterPrefab("GlobalSoundSource", BuildStageSounds);
+}
+
+}  // namespace pobbin

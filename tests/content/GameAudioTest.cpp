@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "audio/AudioData.hpp"
+#include "backends/headless/Harness.hpp"
+#include "content/GameAudio.hpp"
+#include "platform/audio/AudioClip.hpp"
+
+using namespace pobbin;
+
+namespace {
+
+TEST(GameAudioTest, SongsAreReadFromTheirScoresAndOnlyRenderedOnesArePlayed) {
+    Harness h;
+    std::filesystem::path scores = h.dataFolder() / "scores", rendered = h.dataFolder() / "rendered";
+    std::filesystem::create_directories(scores);
+    std::filesystem::create_directories(rendered);
+    std::ofstream(scores / "02-b.song") << "title: Second\nartist: Someone Else\ntempo: 90\n";
+    std::ofstream(scores / "01-a.song") << "# a comment\ntitle: First\nartist: The Band\n";
+    std::ofstream(scores / "03-unrendered.song") << "title: Never\nartist: Nobody\n";
+    std::filesystem::copy_file(POBBIN_FIXTURES_DIR "/audio/tone.ogg", rendered / "01-a.ogg");
+    std::filesystem::copy_file(POBBIN_FIXTURES_DIR "/audio/tone.ogg", rendered / "02-b.ogg");
+    auto songs = LoadSongs(scores, rendered);
+    ASSERT_EQ(songs.size(), 2u);
+    EXPECT_EQ(songs[0]->SongName, "First");
+    EXPECT_EQ(songs[0]->Artist, "The Band");
+    EXPECT_EQ(songs[1]->SongName, "Second");
+    EXPECT_TRUE(songs[1]->clip && songs[1]->clip->compressed());
+}
+
+}  // namespace

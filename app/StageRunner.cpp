@@ -5,11 +5,11 @@
 
 #include "backends/headless/Harness.hpp"
 #include "content/StageBuilder.hpp"
+#include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
 #include "core/RankingManager.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
-#include "flow/GameEvent.hpp"
-#include "flow/GameEventListener.hpp"
 #include "flow/GameManager.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "mechanics/CollectableManager.hpp"

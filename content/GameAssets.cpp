@@ -6,7 +6,7 @@
 #include <memory>
 #include <system_error>
 
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "platform/Resources.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 

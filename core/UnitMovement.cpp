@@ -1,17 +1,17 @@
 #include "core/UnitMovement.hpp"
 
 #include "core/ActionSequences.hpp"
+#include "core/GameEvent.hpp"
 #include "core/GameManagerSeam.hpp"
+#include "core/GroundContact.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitResources.hpp"
-#include "flow/GameEvent.hpp"
 #include "platform/Layers.hpp"
 #include "platform/Physics.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Sequence.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/render/TrailRenderer.hpp"
-#include "progress/StaticDataManager.hpp"
 
 namespace pobbin {
 
@@ -214,7 +214,7 @@ void UnitMovement::OnComplete() {
     }
     RaycastHit hit;
     if (!CheckGroundHit(hit)) return;
-    StaticDataManager::sceneObjectGroundPlayer = hit.gameObject();
+    GroundContact::heroGround = hit.gameObject();
     RaiseIfAssigned(endMovementEvent);
     if (modelAnchor && !destroyed())
         Tweens::KickPosition(*modelAnchor, {0, -0.5f, 0}, 0.2f, 10, 1.0f).Eased(Ease::OutCirc);

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <tuple>
 
+#include "core/GameEvent.hpp"
 #include "core/GameManagerSeam.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
-#include "flow/GameEvent.hpp"
 #include "flow/GameManagerHooks.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "platform/Application.hpp"
@@ -53,6 +53,10 @@ void ConnectSeam() {
     GameManagerSeam::isPlaying = [] {
         GameManager* gm = Current();
         return gm && gm->IsPlaying();
+    };
+    GameManagerSeam::jumpAllowed = [] {
+        GameManager* gm = Current();
+        return !gm || gm->JumpIsAllowed();
     };
 }
 }  // namespace

@@ -1,8 +1,8 @@
 #include "mechanics/DispatchableEventMover.hpp"
 
+#include "core/GameEvent.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
-#include "flow/GameEvent.hpp"
 #include "mechanics/BlockPath.hpp"
 #include "mechanics/MovementPreviewIcon.hpp"
 #include "mechanics/SubEventBlockCaller.hpp"

@@ -1,8 +1,8 @@
 #include "mechanics/DispatchableEventTetris.hpp"
 
+#include "core/GameEvent.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
-#include "flow/GameEvent.hpp"
 #include "mechanics/SubEventBlockCaller.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Tweens.hpp"

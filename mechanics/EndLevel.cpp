@@ -1,7 +1,7 @@
 #include "mechanics/EndLevel.hpp"
 
+#include "core/GameEvent.hpp"
 #include "core/GameManagerSeam.hpp"
-#include "flow/GameEvent.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Log.hpp"
 #include "platform/render/ParticleSystem.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"

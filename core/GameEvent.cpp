@@ -1,9 +1,9 @@
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 
 #include <algorithm>
 #include <memory>
 
-#include "flow/GameEventListener.hpp"
+#include "core/GameEventListener.hpp"
 
 namespace pobbin {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/MenuState.hpp"
 #include "core/Rank.hpp"
-#include "menus/MenuState.hpp"
 #include "platform/Resources.hpp"
 
 namespace pobbin {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "backends/headless/Harness.hpp"
-#include "flow/GameEvent.hpp"
-#include "flow/GameEventListener.hpp"
+#include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
 #include "platform/Object.hpp"
 
 using namespace pobbin;

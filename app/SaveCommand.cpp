@@ -1,6 +1,6 @@
 #include "app/SaveCommand.hpp"
 
-#include <iostream>
+#include <ostream>
 
 #include "platform/Storage.hpp"
 #include "progress/SaveSystem.hpp"
@@ -93,12 +93,6 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return 0;
     }
     return Import(parsed.file, out, err);
-}
-
-int RunSaveCommand(int argc, char** argv) {
-    std::vector<std::string> args;
-    for (int i = 2; i < argc; ++i) args.emplace_back(argv[i]);
-    return RunSaveCommand(args, std::cout, std::cerr);
 }
 
 }  // namespace pobbin

@@ -14,6 +14,7 @@
 #include "input/KeyboardInputReader.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "platform/BoxCollider.hpp"
+#include "platform/Excerpt.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
@@ -60,10 +61,14 @@ StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage) : stage_
 StageRunner::~StageRunner() = default;
 
 bool StageRunner::CheckMoves(std::string_view moves, std::string& error) {
-    for (char c : moves) {
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        char c = moves[i];
         if (IsSpace(c)) continue;
         if (std::string_view("URDLJ").find(c) == std::string_view::npos) {
-            error = std::string("a move is one of U R D L J, not '") + c + "'";
+            // The whole character, escaped: a stray byte or a terminal escape is shown, not obeyed.
+            std::string shown = Excerpt(moves.substr(i), 1);
+            if (shown.size() > 3 && shown.ends_with("...")) shown.resize(shown.size() - 3);
+            error = "a move is one of U R D L J, not '" + shown + "'";
             return false;
         }
     }

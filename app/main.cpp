@@ -6,8 +6,7 @@
 #include <iostream>
 
 #include "app/CommandLine.hpp"
-#include "app/PlayStageCommand.hpp"
-#include "app/SaveCommand.hpp"
+#include "app/Commands.hpp"
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageBuilder.hpp"
@@ -38,22 +37,26 @@ int RunHeadless(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "save") return RunSaveCommand(argc, argv);
-    if (!args.empty() && args[0] == "play-stage")
-        return RunPlayStageCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0].rfind("-", 0) != 0) return RunCommand(args, std::cout, std::cerr);
     std::string error;
     auto cl = CommandLine::Parse(args, error);
     if (!cl) {
-        std::fprintf(stderr, "pobbin: %s\n", error.c_str());
+        std::fprintf(stderr, "pobbin: %s; see pobbin --help\n", error.c_str());
         return 2;
     }
+    if (cl->help) return PrintHelp(std::cout), 0;
+    if (cl->version) return std::cout << VersionLine() << "\n", 0;
     if (cl->dataDir) Storage::SetDataFolder(*cl->dataDir);
     if (cl->seed) StageBuilder::randomSeed = *cl->seed;
     if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
         std::fprintf(stderr, "pobbin: %s\n", error.c_str());
         return 2;
     }
-    if (cl->headless || !cl->positional.empty()) return RunHeadless(*cl);
+    if (cl->stage && StageSceneName(*cl->stage).empty()) {
+        std::fprintf(stderr, "pobbin: there is no stage %s; see pobbin --help\n", cl->stage->c_str());
+        return 2;
+    }
+    if (cl->headless) return RunHeadless(*cl);
 #ifdef POBBIN_HAVE_SDL
     return RunWindow(*cl);
 #else

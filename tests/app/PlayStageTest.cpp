@@ -126,6 +126,9 @@ TEST(PlayStageTest, BadStageFilesAndBadMovesExitWithTwo) {
     Played badMoves = PlayStage(GameDataFolder() / "stages" / "Level101.stage", "UX");
     EXPECT_EQ(badMoves.status, 2);
     EXPECT_NE(badMoves.errors.find("not 'X'"), std::string::npos);
+    Played brokenMoves = PlayStage(GameDataFolder() / "stages" / "Level101.stage", "U\xFF\x1B[2J");
+    EXPECT_EQ(brokenMoves.status, 2);
+    EXPECT_NE(brokenMoves.errors.find("not '\\xFF'"), std::string::npos) << brokenMoves.errors;
     fs::remove_all(folder);
 }
 

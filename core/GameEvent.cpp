@@ -7,21 +7,33 @@
 
 namespace pobbin {
 
-void GameEvent::RegisterListener(GameEventListener* listener) { listeners_.push_back(listener); }
+void GameEvent::RegisterListener(GameEventListener* listener) { listeners_.emplace_back(listener); }
 
 void GameEvent::UnregisterListener(GameEventListener* listener) {
-    auto it = std::find(listeners_.begin(), listeners_.end(), listener);
-    if (it != listeners_.end()) listeners_.erase(it);
+    auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l == listener; });
+    if (it == listeners_.end()) return;
+    if (raising_ > 0)
+        it->Reset();
+    else
+        listeners_.erase(it);
+}
+
+std::size_t GameEvent::listenerCount() const {
+    return std::count_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return bool(l); });
 }
 
 void GameEvent::Raise() {
-    // A backwards walk over indices fixed at the start: a listener that leaves during the raise does
-    // not make anyone skip or run twice; one that joins waits for the next raise.
-    std::size_t n = listeners_.size();
-    for (std::size_t i = n; i-- > 0;) {
-        if (i >= listeners_.size()) continue;  // several left at once
-        listeners_[i]->OnEventRaised();
+    ++raising_;
+    for (std::size_t i = listeners_.size(); i-- > 0;) {
+        // Reads the list afresh each time: a response may register listeners and so move it.
+        const Ref<GameEventListener>& entry = listeners_[i];
+        if (GameEventListener* l = entry.Get())
+            l->OnEventRaised();
+        else if (entry.Dead())
+            ReportDeadRef("a listener of the game event \"" + eventName + "\"");
     }
+    if (--raising_ > 0) return;
+    std::erase_if(listeners_, [](const auto& l) { return !l; });
 }
 
 GameEvent* GameEvent::GetEvent(std::string_view name) {

@@ -110,7 +110,7 @@ void GameManager::Start() {
     if (LevelStarted) LevelStarted->Raise();
     if (!JumpIsAllowed())
         if (UnitMovement* movement = player ? player->GetComponent<UnitMovement>() : nullptr) movement->ProhibitJump();
-    if (hudManager) hudManager->SetTutorialButton(tutorial);
+    if (hudManager) hudManager->SetTutorialButton(tutorial.Get());
     EnterTutorialOrPlay();
 }
 

@@ -36,6 +36,9 @@ private:
     std::vector<std::string> known_;
 };
 
+// The most an authored data file (the catalogue, colours, icons) may hold: far above any real one.
+constexpr std::size_t AUTHORED_FILE_MAX_BYTES = 16u << 20;
+
 // The parsed document of an authored file; on failure the error names the file and the fault.
 bool ReadAuthoredFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error);
 bool ParseAuthoredText(std::string_view text, const std::string& fileName, nlohmann::json& out, std::string& error);

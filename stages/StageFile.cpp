@@ -16,6 +16,8 @@ using Cell = StageDescription::Cell;
 using Piece = StageDescription::Piece;
 
 constexpr int MAX_SIDE = 64;
+// A full 64 x 64 grid of the longest codes with comments is well under this.
+constexpr std::size_t MAX_FILE_BYTES = 1u << 20;
 
 // Thrown inside the reader only; Parse turns it into the message the designer sees.
 struct StageError {
@@ -456,12 +458,12 @@ std::optional<StageDescription> StageFile::Parse(std::string_view text, const st
 }
 
 std::optional<StageDescription> StageFile::Load(const std::filesystem::path& path, std::string& error) {
-    auto text = Storage::ReadAll(path);
-    if (!text) {
-        error = path.string() + ": cannot be read";
+    Storage::FileRead read = Storage::Read(path, MAX_FILE_BYTES);
+    if (!read.bytes) {
+        error = path.string() + ": " + read.reason;
         return std::nullopt;
     }
-    return Parse(*text, path.string(), error);
+    return Parse(*read.bytes, path.string(), error);
 }
 
 }  // namespace pobbin

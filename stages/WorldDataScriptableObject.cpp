@@ -89,12 +89,12 @@ std::shared_ptr<WorldDataScriptableObject> WorldDataScriptableObject::FromJsonTe
 std::shared_ptr<WorldDataScriptableObject> WorldDataScriptableObject::LoadFromFile(const std::filesystem::path& path,
                                                                                    std::string& error) {
     error.clear();
-    std::optional<std::string> text = Storage::ReadAll(path);
-    if (!text) {
-        error = path.string() + ": the file is missing or cannot be read";
+    Storage::FileRead read = Storage::Read(path, AUTHORED_FILE_MAX_BYTES);
+    if (!read.bytes) {
+        error = path.string() + ": " + read.reason;
         return nullptr;
     }
-    return FromJsonText(*text, path.string(), error);
+    return FromJsonText(*read.bytes, path.string(), error);
 }
 
 int WorldDataScriptableObject::StageCount(int world) const {

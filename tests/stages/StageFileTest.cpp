@@ -107,7 +107,7 @@ TEST(StageFileTest, GarbageNeverCrashes) {
     EXPECT_FALSE(StageFile::Parse(noise, "noise.stage", error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(StageFile::Load("/no/such/file.stage", error));
-    EXPECT_EQ(error, "/no/such/file.stage: cannot be read");
+    EXPECT_EQ(error, "/no/such/file.stage: the file is missing");
 }
 
 }  // namespace

@@ -25,10 +25,11 @@ public:
     // Faults the first key that no reader above asked for: a misspelt key would otherwise be ignored.
     void RejectUnknownKeys();
     const std::string& place() const { return place_; }
+    // Keeps a fault a reader found in a value it read (the first fault wins).
+    void Fail(const std::string& fault);
 
 private:
     const nlohmann::json* Find(const char* key, bool required);
-    void Fail(const std::string& fault);
 
     const nlohmann::json& value_;
     std::string place_;

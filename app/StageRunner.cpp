@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/ResetGameState.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/StageBuilder.hpp"
 #include "core/GameEvent.hpp"
@@ -44,7 +45,7 @@ std::string PlayReport::ToJson() const {
 }
 
 StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage) : stage_(std::move(stage)) {
-    harness_ = std::make_unique<Harness>(1.0f / 60.0f);
+    harness_ = std::make_unique<Harness>(1.0f / 60.0f, ResetGameState);
     StageBuilder::RegisterStageAssets();
     auto description = stage_;
     SceneManager::Register("PlayStage", [description](Scene& scene) { StageBuilder(*description).Build(scene); });
@@ -59,6 +60,8 @@ StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage) : stage_
 }
 
 StageRunner::~StageRunner() = default;
+
+const std::filesystem::path& StageRunner::dataFolder() const { return harness_->dataFolder(); }
 
 bool StageRunner::CheckMoves(std::string_view moves, std::string& error) {
     for (std::size_t i = 0; i < moves.size(); ++i) {

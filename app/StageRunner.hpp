@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     std::string StateKey() const;
 
     static constexpr double STUCK_SECONDS = 600;
+    // The run's own temporary data folder, where its save goes.
+    const std::filesystem::path& dataFolder() const;
 
 private:
     bool AcceptsInput() const;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "app/PlayStageCommand.hpp"
@@ -11,6 +12,7 @@
 #include "input/KeyboardInputReader.hpp"
 #include "platform/Object.hpp"
 #include "platform/Storage.hpp"
+#include "progress/SaveSystem.hpp"
 #include "stages/StageFile.hpp"
 
 using namespace pobbin;
@@ -60,6 +62,25 @@ TEST(PlayStageTest, EveryExampleStageReachesItsGoalWithItsMoves) {
         EXPECT_EQ(p.report["refused"], 0) << f;
         EXPECT_EQ(p.report["picked"], p.report["pickables"]) << f;
     }
+}
+
+// Runs in one process start afresh: each saves into its own data folder, never a finished run's.
+TEST(PlayStageTest, StagesPlayedOneAfterAnotherEachSaveIntoTheirOwnFolder) {
+    std::string error;
+    ASSERT_TRUE(RegisterGameAssets(error)) << error;
+    auto stage = StageFile::Load(GameDataFolder() / "stages" / "Level101.stage", error);
+    ASSERT_TRUE(stage) << error;
+    auto shared = std::make_shared<const StageDescription>(std::move(*stage));
+    std::set<fs::path> folders;
+    for (int run = 0; run < 3; ++run) {
+        StageRunner runner(shared);
+        ASSERT_EQ(runner.Play(shared->best).outcome, "goal");
+        EXPECT_EQ(SaveSystem::path(), runner.dataFolder() / "p.zud") << "run " << run;
+        EXPECT_TRUE(SaveSystem::Save()) << "run " << run;
+        EXPECT_TRUE(fs::exists(runner.dataFolder() / "p.zud")) << "run " << run;
+        folders.insert(runner.dataFolder());
+    }
+    EXPECT_EQ(folders.size(), 3u);
 }
 
 TEST(PlayStageTest, WorldOneIsSolvedWithGoldByItsRecordedSolutions) {

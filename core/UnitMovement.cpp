@@ -10,6 +10,7 @@
 #include "platform/Physics.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Sequence.hpp"
+#include "platform/Time.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/render/TrailRenderer.hpp"
 
@@ -24,6 +25,11 @@ constexpr float BONK_HEIGHT = 1.0f;
 
 void UnitMovement::Awake() {
     if (id == ID::Player) TurnSequencer::ResetData();
+}
+
+// The hero watches its own turns: a slot nobody ends would otherwise freeze input without a word.
+void UnitMovement::Update() {
+    if (id == ID::Player) TurnSequencer::CheckForStall(Time::time);
 }
 
 void UnitMovement::Start() {
@@ -196,7 +202,7 @@ void UnitMovement::RotateFacingDirection(RotationType rotationType) {
 
 Routine UnitMovement::Cooldown() {
     co_await WaitSeconds(cooldownDuration);
-    TurnSequencer::EndMovement();
+    TurnSequencer::EndMovement(this);
 }
 
 void UnitMovement::OnComplete() {
@@ -204,13 +210,13 @@ void UnitMovement::OnComplete() {
         if (cooldownDuration > 0) {
             StartRoutine(Cooldown());
         } else {
-            TurnSequencer::EndMovement();
+            TurnSequencer::EndMovement(this);
         }
     } else {
         // Hidden mid-move (the goal): no landing check, but the move's own slot is counted out too,
         // or a leftover count would swallow the landing check of the next movement.
         if (TurnSequencer::movementCount > 0) TurnSequencer::movementCount -= 1;
-        TurnSequencer::EndSequence();
+        TurnSequencer::EndSequence(this);
     }
     RaycastHit hit;
     if (!CheckGroundHit(hit)) return;
@@ -254,7 +260,7 @@ void UnitMovement::AfterMoveCheck() {
         previousSpecialBlock = currentSpecialBlock;  // the block now owns the turn
         return;
     }
-    TurnSequencer::EndSequence();
+    TurnSequencer::EndSequence(this);
 }
 
 void UnitMovement::FailSequence() {

@@ -51,6 +51,7 @@ public:
     UnitResources* resources = nullptr;
 
     void Awake() override;
+    void Update() override;
     void Start() override;
 
     void ReceiveAxisInput(Direction moveDirection) override;

@@ -28,7 +28,7 @@ bool DispatchableEventBarrier::ActionEvent() {
         if (!self) return;
         self->movesUnderWay_ -= 1;
         self->activated = !self->activated;
-        TurnSequencer::EndLateEvent();
+        TurnSequencer::EndLateEvent(self.Get());
     });
     if (onActionEvent) onActionEvent->Raise();
     return true;
@@ -36,12 +36,12 @@ bool DispatchableEventBarrier::ActionEvent() {
 
 void DispatchableEventBarrier::OnDestroy() {
     // Taken out mid-move, it never hears its tween end; its slots must still close the turn.
-    for (; movesUnderWay_ > 0; --movesUnderWay_) TurnSequencer::EndLateEvent();
+    for (; movesUnderWay_ > 0; --movesUnderWay_) TurnSequencer::EndLateEvent(this);
 }
 
 void DispatchableEventBarrier::OnEnterEvent(UnitMovement& unit) {
     unitOnTop = &unit;
-    TurnSequencer::EndSequence();
+    TurnSequencer::EndSequence(this);
 }
 
 void DispatchableEventBarrier::OnExitEvent(UnitMovement& /*unit*/) { unitOnTop.Reset(); }

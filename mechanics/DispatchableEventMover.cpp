@@ -86,7 +86,7 @@ bool DispatchableEventMover::ActionEvent() {
         if (!self) return;
         self->movesUnderWay_ -= 1;
         self->UpdatePreviewIcons();
-        TurnSequencer::EndLateEvent();
+        TurnSequencer::EndLateEvent(self.Get());
     });
     if (onActionEvent) onActionEvent->Raise();
     return true;
@@ -94,12 +94,12 @@ bool DispatchableEventMover::ActionEvent() {
 
 void DispatchableEventMover::OnDestroy() {
     // A mover taken out mid-move never hears its tween end; its slots must still close the turn.
-    for (; movesUnderWay_ > 0; --movesUnderWay_) TurnSequencer::EndLateEvent();
+    for (; movesUnderWay_ > 0; --movesUnderWay_) TurnSequencer::EndLateEvent(this);
 }
 
 void DispatchableEventMover::OnEnterEvent(UnitMovement& unit) {
     unitOnTop = &unit;
-    TurnSequencer::EndSequence();
+    TurnSequencer::EndSequence(this);
 }
 
 void DispatchableEventMover::OnExitEvent(UnitMovement& /*unit*/) { unitOnTop.Reset(); }

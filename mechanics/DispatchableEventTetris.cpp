@@ -30,7 +30,7 @@ bool DispatchableEventTetris::ActionEvent() {
         if (!self) return;
         self->turnsUnderWay_ -= 1;
         self->TurnRiders();
-        TurnSequencer::EndLateEvent();
+        TurnSequencer::EndLateEvent(self.Get());
     });
     if (onActionEvent) onActionEvent->Raise();
     return true;
@@ -43,12 +43,12 @@ void DispatchableEventTetris::TurnRiders() {
 }
 
 void DispatchableEventTetris::OnDestroy() {
-    for (; turnsUnderWay_ > 0; --turnsUnderWay_) TurnSequencer::EndLateEvent();
+    for (; turnsUnderWay_ > 0; --turnsUnderWay_) TurnSequencer::EndLateEvent(this);
 }
 
 void DispatchableEventTetris::OnEnterEvent(UnitMovement& unit) {
     unit.transform().SetParent(&transform(), true);
-    TurnSequencer::EndSequence();
+    TurnSequencer::EndSequence(this);
 }
 
 void DispatchableEventTetris::OnExitEvent(UnitMovement& unit) {

@@ -25,7 +25,7 @@ bool SwapperBlockController::ActionEvent() {
         activeColor = SwapGroup::Red;
     }
     SetGroups();
-    TurnSequencer::EndMovement();
+    TurnSequencer::EndMovement(this);
     return true;
 }
 

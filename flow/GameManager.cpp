@@ -73,7 +73,7 @@ void GameManager::OnDestroy() {
     GameManagerSeam::Clear();
 }
 
-bool GameManager::PlayingOnPC() { return !Application::isMobilePlatform || Application::isEditor; }
+bool GameManager::PlayingOnPC() { return !Application::isMobilePlatform; }
 
 void GameManager::SetLevelParameters(int, int) {}
 
@@ -167,7 +167,7 @@ void GameManager::SetControlType() { SetControlType(PlayerControlOptions::Contro
 
 void GameManager::SetControlType(ScreenControlType mobileControl) {
     if (!player || !hudManager) return;
-    const bool onPhone = Application::isMobilePlatform && !Application::isEditor;
+    const bool onPhone = Application::isMobilePlatform;
     PlayerControlOptions::SetPlayerControls(onPhone ? mobileControl : ScreenControlType::None, *player, *hudManager);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Ref.hpp"
 
 #include <cassert>
+#include <cstdlib>
 #include <string>
 
 #include "platform/Component.hpp"
@@ -17,6 +18,11 @@ std::shared_ptr<Liveness> LifeOfComponent(const Component* component) {
 void ReportDeadRef(std::string_view who) {
     Log::Error("ref", std::string(who) + " was used after its target was destroyed");
     assert(false && "a reference was used after its target was destroyed");
+}
+
+void FailDereference() {
+    Log::Error("ref", "an empty reference, or one whose target was destroyed, was dereferenced");
+    std::abort();
 }
 
 }  // namespace pobbin

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -17,6 +16,8 @@ class Component;
 std::shared_ptr<Liveness> LifeOfComponent(const Component* component);
 // Logs that a reference was used after its target died; asserts in the checked build.
 void ReportDeadRef(std::string_view who);
+// Logs that an empty or dead reference was dereferenced, and stops the program.
+[[noreturn]] void FailDereference();
 
 // A weak reference to a scene object, a component, or an interface a component implements. Reads as
 // empty once its target is destroyed.
@@ -41,7 +42,7 @@ public:
     T* operator->() const { return &**this; }
     T& operator*() const {
         T* target = Get();
-        if (!target) ReportDeadRef("a reference that was dereferenced"), std::abort();
+        if (!target) FailDereference();
         return *target;
     }
     explicit operator bool() const { return Get() != nullptr; }

@@ -1,77 +1,122 @@
 #include "app/CommandLine.hpp"
 
 #include <charconv>
+#include <cmath>
+
+#include "platform/Excerpt.hpp"
 
 namespace pobbin {
 
 namespace {
+// Longer than any scripted run needs; beyond it a typo would keep a headless run going for hours.
+constexpr float MAX_SECONDS = 3600;
+
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+// "W-S": two whole numbers and nothing else.
+bool IsWorldDashStage(const std::string& text) {
+    std::size_t dash = text.find('-');
+    if (dash == std::string::npos) return false;
+    int w = 0, s = 0;
+    return ParseNumber(text.substr(0, dash), w) && ParseNumber(text.substr(dash + 1), s) && w > 0 && s > 0;
+}
+
+bool Fail(std::string& error, std::string message) {
+    error = std::move(message);
+    return false;
+}
+
+const std::vector<CommandLine::Option> OPTIONS = {
+    {"--help", nullptr, "lists the commands and options and exits",
+     [](CommandLine& c, const std::string&, std::string&) { return c.help = true; }},
+    {"--version", nullptr, "prints the version and exits",
+     [](CommandLine& c, const std::string&, std::string&) { return c.version = true; }},
+    {"--stage", "W-S", "starts in stage S of world W",
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         if (!IsWorldDashStage(v)) return Fail(e, "--stage takes a world and a stage as W-S, not \"" + Excerpt(v) + "\"");
+         c.stage = v;
+         return true;
+     }},
+    {"--mobile", nullptr, "behaves as a phone: the mouse acts as a finger",
+     [](CommandLine& c, const std::string&, std::string&) { return c.mobile = true; }},
+    {"--screenshot", "FILE", "writes a PNG of the last frame and quits (with --seconds)",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.screenshot = v;
+         return true;
+     }},
+    {"--seconds", "S", "runs S seconds of game time (at most 3600), then quits",
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         float s = 0;
+         if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0 || s > MAX_SECONDS)
+             return Fail(e, "--seconds takes a number of seconds from 0 to 3600, not \"" + Excerpt(v) + "\"");
+         c.seconds = s;
+         return true;
+     }},
+    {"--headless", nullptr, "runs without a window",
+     [](CommandLine& c, const std::string&, std::string&) { return c.headless = true; }},
+    {"--frames", "N", "runs N frames, then quits",
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         long n = 0;
+         if (!ParseNumber(v, n) || n < 0) return Fail(e, "--frames takes a whole number of frames, not \"" + Excerpt(v) + "\"");
+         c.frames = n;
+         return true;
+     }},
+    {"--seed", "N", "makes the opening show's random delays repeat from run to run",
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         unsigned n = 0;
+         if (!ParseNumber(v, n)) return Fail(e, "--seed takes a whole number, not \"" + Excerpt(v) + "\"");
+         c.seed = n;
+         return true;
+     }},
+    {"--data-dir", "DIR", "keeps the save and the preferences in DIR",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.dataDir = v;
+         return true;
+     }},
+    {"--press", "KEY@SECONDS,...", "presses keys at those seconds of a window run (one frame down, one up)",
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         c.presses = ScriptedPresses::Parse(v, e);
+         return c.presses.has_value();
+     }},
+    {"--from-notification", "ID", "starts the game as opened from the notification ID",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.fromNotification = v;
+         return true;
+     }},
+};
+
+const CommandLine::Option* Find(const std::string& name) {
+    for (const auto& o : OPTIONS)
+        if (name == o.name) return &o;
+    return nullptr;
+}
 }  // namespace
+
+const std::vector<CommandLine::Option>& CommandLine::Options() { return OPTIONS; }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* option) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = std::string(option) + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (a == "--headless") {
-            cl.headless = true;
-        } else if (a == "--mobile") {
-            cl.mobile = true;
-        } else if (a == "--frames") {
-            const std::string* v = value("--frames");
-            long n = 0;
-            if (!v || !ParseNumber(*v, n) || n < 0) {
-                if (error.empty()) error = "--frames takes a whole number of frames";
-                return std::nullopt;
-            }
-            cl.frames = n;
-        } else if (a == "--seed") {
-            const std::string* v = value("--seed");
-            unsigned n = 0;
-            if (!v || !ParseNumber(*v, n)) {
-                if (error.empty()) error = "--seed takes a whole number";
-                return std::nullopt;
-            }
-            cl.seed = n;
-        } else if (a == "--seconds") {
-            const std::string* v = value("--seconds");
-            float s = 0;
-            if (!v || !ParseNumber(*v, s) || s < 0) {
-                if (error.empty()) error = "--seconds takes a number of seconds";
-                return std::nullopt;
-            }
-            cl.seconds = s;
-        } else if (a == "--press") {
-            const std::string* v = value("--press");
-            if (!v) return std::nullopt;
-            cl.presses = ScriptedPresses::Parse(*v, error);
-            if (!cl.presses) return std::nullopt;
-        } else if (a == "--data-dir" || a == "--screenshot" || a == "--stage") {
-            const std::string* v = value(a.c_str());
-            if (!v) return std::nullopt;
-            if (a == "--data-dir") cl.dataDir = *v;
-            if (a == "--screenshot") cl.screenshot = *v;
-            if (a == "--stage") cl.stage = *v;
-        } else if (a == "--from-notification") {
-            const std::string* v = value("--from-notification");
-            if (!v) return std::nullopt;
-            cl.fromNotification = *v;
-        } else if (a.rfind("--", 0) == 0) {
-            cl.rest.push_back(a);
-        } else {
-            cl.positional.push_back(a);
+        const Option* option = Find(a);
+        if (!option) {
+            error = (a.rfind("-", 0) == 0 ? "unknown option \"" : "unexpected word \"") + Excerpt(a) + "\"";
+            return std::nullopt;
         }
+        std::string value;
+        if (option->value) {
+            if (i + 1 >= args.size()) {
+                error = std::string(a) + " needs a value (" + option->value + ")";
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (!option->apply(cl, value, error)) return std::nullopt;
     }
     return cl;
 }

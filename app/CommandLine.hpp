@@ -7,9 +7,8 @@
 
 namespace pobbin {
 
-// The options every mode of the executable understands.
+// The options of the game itself (the window, or --headless), as opposed to a sub-command's own.
 struct CommandLine {
-    std::vector<std::string> positional;  // a sub-command and its arguments, e.g. {"save", "show"}
     bool headless = false;
     std::optional<long> frames;
     std::optional<std::string> dataDir;
@@ -18,12 +17,25 @@ struct CommandLine {
     std::optional<float> seconds;
     std::optional<std::string> stage;
     bool mobile = false;
-    std::optional<ScriptedPresses> presses;  // --press KEY@SECONDS,... for window runs
-    std::optional<std::string> startScene;  // set by a sub-command that opens its own scene
-    std::optional<std::string> fromNotification;  // the id of the notification that opened the game
-    std::vector<std::string> rest;  // options left for a sub-command
+    bool help = false;
+    bool version = false;
+    std::optional<ScriptedPresses> presses;        // --press KEY@SECONDS,... for window runs
+    std::optional<std::string> fromNotification;   // the id of the notification that opened the game
+    std::optional<std::string> startScene;         // set by a sub-command that opens its own scene
 
-    // Parses argv; on a malformed option returns nothing and fills error.
+    // One row per option: the help lists them in this order. `value` names the option's argument
+    // (null for a switch); `apply` takes the argument (empty for a switch) and answers false with a
+    // message in error when it is not one the option takes.
+    struct Option {
+        const char* name;
+        const char* value;
+        const char* help;
+        bool (*apply)(CommandLine& cl, const std::string& value, std::string& error);
+    };
+    static const std::vector<Option>& Options();
+
+    // Parses argv; on an unknown option, a stray word or a malformed value returns nothing and fills
+    // error with a line naming what was not understood.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
 };
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "flow/GameEvent.hpp"
-#include "flow/GameEventListener.hpp"
+#include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GameManagerHooks.hpp"
 #include "platform/Object.hpp"

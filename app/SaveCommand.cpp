@@ -1,6 +1,6 @@
 #include "app/SaveCommand.hpp"
 
-#include <iostream>
+#include <ostream>
 
 #include "content/DataFolderSearch.hpp"
 #include "platform/Storage.hpp"
@@ -66,11 +66,12 @@ void ReportSetAside(std::ostream& err) {
 }
 
 int Import(const std::string& file, std::ostream& out, std::ostream& err) {
-    std::optional<std::string> text = Storage::ReadAll(file);
-    if (!text) {
-        err << "pobbin save: " << file << ": the file is missing or cannot be read\n";
+    Storage::FileRead read = Storage::Read(file);
+    if (!read.bytes) {
+        err << "pobbin save: " << file << ": " << read.reason << "\n";
         return 1;
     }
+    const std::string* text = &*read.bytes;
     std::string error;
     switch (SaveSystem::Import(*text, error)) {
         case SaveSystem::ImportResult::NotARecord:
@@ -89,6 +90,7 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (!ParseArgs(args, parsed, err)) return 2;
     if (!parsed.dataDir.empty()) Storage::SetDataFolder(parsed.dataDir);
     if (!EnsureCatalogue(err)) return 1;
+    SaveSystem::SetReadOnly(parsed.verb == "show");
     SaveSystem::progress();  // first use: loads the file, or sets an unreadable one aside
     ReportSetAside(err);
     if (parsed.verb == "show") {
@@ -96,12 +98,6 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return 0;
     }
     return Import(parsed.file, out, err);
-}
-
-int RunSaveCommand(int argc, char** argv) {
-    std::vector<std::string> args;
-    for (int i = 2; i < argc; ++i) args.emplace_back(argv[i]);
-    return RunSaveCommand(args, std::cout, std::cerr);
 }
 
 }  // namespace pobbin

@@ -9,7 +9,5 @@ namespace pobbin {
 // `args` are the words after "save". Exit status 0 on success, 1 when a file cannot be read or
 // written, 2 for a wrong command line or a text that is not a progress record.
 int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-// Takes main's arguments as they are: argv[1] is "save".
-int RunSaveCommand(int argc, char** argv);
 
 }  // namespace pobbin

@@ -3,18 +3,20 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/ResetGameState.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/StageBuilder.hpp"
+#include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
 #include "core/RankingManager.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
-#include "flow/GameEvent.hpp"
-#include "flow/GameEventListener.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GameManagerHooks.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "platform/BoxCollider.hpp"
+#include "platform/Excerpt.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Storage.hpp"
@@ -50,12 +52,10 @@ std::string PlayReport::ToJson() const {
 StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage, StagePlace place,
                          const std::filesystem::path& dataFolder)
     : stage_(std::move(stage)) {
-    harness_ = std::make_unique<Harness>(1.0f / 60.0f);
+    // Every run is a run of its own: every process-wide registry starts afresh, and the save is read
+    // from this run's folder over this run's catalogue.
+    harness_ = std::make_unique<Harness>(1.0f / 60.0f, ResetGameState);
     if (!dataFolder.empty()) Storage::SetDataFolder(dataFolder);
-    // Every run is a run of its own: the save is read afresh from this run's folder, over this run's
-    // catalogue (an earlier run's record would point at a catalogue that is gone).
-    SaveSystem::ResetForTests();
-    StaticDataManager::ResetForTests();
     if (WorldDataScriptableObject* worlds = WorldDataScriptableObject::GetWorldData()) {
         worlds->currentWorld = place.world;
         worlds->currentLevel = place.stage;
@@ -75,11 +75,17 @@ StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage, StagePla
 
 StageRunner::~StageRunner() = default;
 
+const std::filesystem::path& StageRunner::dataFolder() const { return harness_->dataFolder(); }
+
 bool StageRunner::CheckMoves(std::string_view moves, std::string& error) {
-    for (char c : moves) {
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        char c = moves[i];
         if (IsSpace(c)) continue;
         if (std::string_view("URDLJ").find(c) == std::string_view::npos) {
-            error = std::string("a move is one of U R D L J, not '") + c + "'";
+            // The whole character, escaped: a stray byte or a terminal escape is shown, not obeyed.
+            std::string shown = Excerpt(moves.substr(i), 1);
+            if (shown.size() > 3 && shown.ends_with("...")) shown.resize(shown.size() - 3);
+            error = "a move is one of U R D L J, not '" + shown + "'";
             return false;
         }
     }

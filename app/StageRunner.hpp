@@ -61,6 +61,8 @@ public:
     bool FinishStage();
 
     static constexpr double STUCK_SECONDS = 600;
+    // The run's own temporary data folder, where its save goes.
+    const std::filesystem::path& dataFolder() const;
 
 private:
     bool AcceptsInput() const;

@@ -6,15 +6,9 @@
 #include <iostream>
 
 #include "app/CommandLine.hpp"
+#include "app/Commands.hpp"
 #include "app/GameServices.hpp"
-#include "app/NotificationsCommand.hpp"
-#include "app/PlayStageCommand.hpp"
-#include "app/ReplayCommand.hpp"
-#include "app/SaveCommand.hpp"
-#include "app/SolveCommand.hpp"
 #include "app/SceneList.hpp"
-#include "app/SheetCommand.hpp"
-#include "app/StatsCommand.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageBuilder.hpp"
 #ifdef POBBIN_HAVE_SDL
@@ -44,34 +38,28 @@ int RunHeadless(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && args[0] == "--version") {
-        std::printf("pobbin %s\n", POBBIN_VERSION);
-        return 0;
-    }
-    if (!args.empty() && args[0] == "save") return RunSaveCommand(argc, argv);
-    if (!args.empty() && args[0] == "play-stage")
-        return RunPlayStageCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
-    if (!args.empty() && args[0] == "sheet") return RunSheetCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
-    if (!args.empty() && args[0] == "stats") return RunStatsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
-    if (!args.empty() && args[0] == "notifications")
-        return RunNotificationsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
-    if (!args.empty() && args[0] == "replay") return RunReplayCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
-    if (!args.empty() && args[0] == "solve") return RunSolveCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0].rfind("-", 0) != 0) return RunCommand(args, std::cout, std::cerr);
     std::string error;
     auto cl = CommandLine::Parse(args, error);
     if (!cl) {
-        std::fprintf(stderr, "pobbin: %s\n", error.c_str());
+        std::fprintf(stderr, "pobbin: %s; see pobbin --help\n", error.c_str());
         return 2;
     }
+    if (cl->help) return PrintHelp(std::cout), 0;
+    if (cl->version) return std::cout << VersionLine() << "\n", 0;
     if (cl->dataDir) Storage::SetDataFolder(*cl->dataDir);
     if (cl->seed) StageBuilder::randomSeed = *cl->seed;
     if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
         std::fprintf(stderr, "pobbin: %s\n", error.c_str());
         return 2;
     }
+    if (cl->stage && StageSceneName(*cl->stage).empty()) {
+        std::fprintf(stderr, "pobbin: there is no stage %s; see pobbin --help\n", cl->stage->c_str());
+        return 2;
+    }
     GameServices services({Storage::DataFolder(), cl->fromNotification.value_or(""), {}});
     services.Connect();
-    if (cl->headless || !cl->positional.empty()) return RunHeadless(*cl);
+    if (cl->headless) return RunHeadless(*cl);
 #ifdef POBBIN_HAVE_SDL
     return RunWindow(*cl);
 #else

@@ -1,7 +1,7 @@
 #include "audio/MusicInfoDisplay.hpp"
 
 #include "audio/AudioData.hpp"
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/ui/RectTransform.hpp"

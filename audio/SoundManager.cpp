@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/GameSounds.hpp"
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"

@@ -6,9 +6,10 @@
 
 #include "content/DataFolderSearch.hpp"
 #include "content/TutorialPictures.hpp"
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "flow/TutorialData.hpp"
 #include "platform/Log.hpp"
+#include "core/GameEvent.hpp"
 #include "platform/Resources.hpp"
 #include "stages/PatternData.hpp"
 #include "stages/WorldDataScriptableObject.hpp"

@@ -8,13 +8,13 @@
 #include "content/StagePieces.hpp"
 #include "content/StageScenery.hpp"
 #include "content/TutorialBuilder.hpp"
+#include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
 #include "core/UnitAnimationListener.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
-#include "flow/GameEvent.hpp"
-#include "flow/GameEventListener.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/TutorialData.hpp"
 #include "flow/TutorialManager.hpp"
@@ -55,6 +55,7 @@ namespace pobbin {
 
 namespace {
 constexpr float CELL = 2.0f;
+constexpr float PICKABLES_SHOW_SECONDS = 6.0f;  // the longest the items take to pop up, one by one
 using Kind = StageDescription::Cell::Kind;
 
 // Runs the callbacks whenever the named event is raised, for as long as the scene lives.
@@ -326,7 +327,9 @@ void StageBuilder::BuildShow() {
     platforms->AllPlatformsAnimationCompleted = GameEvent::GetEvent(PLATFORMS_SHOW_COMPLETED);
     auto* pickables = show->AddComponent<StartPickables>();
     pickables->delay = 1.2f;
-    pickables->delayBetweenPicks = 0.25f;
+    // One after another, but never for longer than a few seconds: a stage of many items would
+    // otherwise keep the hero waiting a quarter second per item.
+    pickables->delayBetweenPicks = std::min(0.25f, PICKABLES_SHOW_SECONDS / std::max(1, stage_.PickableCount()));
     pickables->AllPickablesAnimationCompleted = GameEvent::GetEvent(PICKABLES_SHOW_COMPLETED);
 
     Ref<StartPlatforms> p = platforms;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/StageBuilder.hpp"
-#include "flow/GameEvent.hpp"
-#include "flow/GameEventListener.hpp"
+#include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
 #include "flow/GameManagerHooks.hpp"
 #include "platform/Object.hpp"
 #include "platform/Resources.hpp"

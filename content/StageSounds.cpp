@@ -5,8 +5,8 @@
 #include "audio/GameSounds.hpp"
 #include "audio/SoundManager.hpp"
 #include "content/StageBuilder.hpp"
-#include "flow/GameEvent.hpp"
-#include "flow/GameEventListener.hpp"
+#include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SceneObject.hpp"
 

@@ -13,6 +13,7 @@ struct GameManagerSeam {
     static inline std::function<void()> setControlType;  // enable the readers of the chosen control type
     static inline std::function<void()> setLevelEnded;   // the goal was entered: pausing stops working
     static inline std::function<bool()> isPlaying;       // the playing state holds
+    static inline std::function<bool()> jumpAllowed;     // the stage lets the hero jump
 
     static void ResetLevel() {
         if (resetLevel) resetLevel();
@@ -30,6 +31,8 @@ struct GameManagerSeam {
     // Unlike the other queries this one answers false without a manager: pieces that wait for play to
     // begin (the start point) must keep waiting in a stage that has none.
     static bool IsPlaying() { return isPlaying ? isPlaying() : false; }
+    // Without a manager nothing restricts the hero's jumps.
+    static bool JumpAllowed() { return jumpAllowed ? jumpAllowed() : true; }
     static void Clear() {
         resetLevel = nullptr;
         endLevel = nullptr;
@@ -37,6 +40,7 @@ struct GameManagerSeam {
         setControlType = nullptr;
         setLevelEnded = nullptr;
         isPlaying = nullptr;
+        jumpAllowed = nullptr;
     }
 };
 

@@ -1,8 +1,8 @@
 #include "core/RankingManager.hpp"
 
 #include "core/BudgetDisplays.hpp"
+#include "core/GameEvent.hpp"
 #include "core/LevelScriptableObject.hpp"
-#include "flow/GameEvent.hpp"
 
 namespace pobbin {
 

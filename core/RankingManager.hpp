@@ -16,7 +16,7 @@ class RankingManager : public Component {
 public:
     static inline Ref<RankingManager> instance;
 
-    IRankDisplay* rankingDisplay = nullptr;  // authored: the HUD's rank panel (may be absent)
+    Ref<IRankDisplay> rankingDisplay;  // authored: the HUD's rank panel (may be absent)
     std::shared_ptr<const LevelScriptableObject> level;
     GameEvent* rankLowered = nullptr;
 

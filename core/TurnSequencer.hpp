@@ -5,6 +5,7 @@
 
 namespace pobbin {
 
+class Component;
 class UnitMovement;
 class SyncEvent;
 class LateEventDispatcher;
@@ -33,9 +34,17 @@ public:
 
     static void StartSequence();
     static void StartMovement();
-    static void EndMovement();
-    static void EndSequence();
-    static void EndLateEvent();
+    // Each call closes one open slot. A call with none open is a doubled end: it is reported (a log
+    // line naming `who`, the component ending it, and an assertion in the checked build) and then
+    // counted as before.
+    static void EndMovement(const Component* who = nullptr);
+    static void EndSequence(const Component* who = nullptr);
+    static void EndLateEvent(const Component* who = nullptr);
+
+    // A turn is a few seconds at most; one open far longer has a slot that nobody will end, and input
+    // stays frozen. Reported once per turn, naming the pieces the turn called, so the miscount is seen.
+    static constexpr double STALLED_SECONDS = 30;
+    static void CheckForStall(double now);
 };
 
 }  // namespace pobbin

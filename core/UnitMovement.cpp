@@ -1,17 +1,18 @@
 #include "core/UnitMovement.hpp"
 
 #include "core/ActionSequences.hpp"
+#include "core/GameEvent.hpp"
 #include "core/GameManagerSeam.hpp"
+#include "core/GroundContact.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitResources.hpp"
-#include "flow/GameEvent.hpp"
 #include "platform/Layers.hpp"
 #include "platform/Physics.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Sequence.hpp"
+#include "platform/Time.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/render/TrailRenderer.hpp"
-#include "progress/StaticDataManager.hpp"
 
 namespace pobbin {
 
@@ -24,6 +25,11 @@ constexpr float BONK_HEIGHT = 1.0f;
 
 void UnitMovement::Awake() {
     if (id == ID::Player) TurnSequencer::ResetData();
+}
+
+// The hero watches its own turns: a slot nobody ends would otherwise freeze input without a word.
+void UnitMovement::Update() {
+    if (id == ID::Player) TurnSequencer::CheckForStall(Time::time);
 }
 
 void UnitMovement::Start() {
@@ -201,7 +207,7 @@ void UnitMovement::RotateFacingDirection(RotationType rotationType) {
 
 Routine UnitMovement::Cooldown() {
     co_await WaitSeconds(cooldownDuration);
-    TurnSequencer::EndMovement();
+    TurnSequencer::EndMovement(this);
 }
 
 void UnitMovement::OnComplete() {
@@ -209,17 +215,17 @@ void UnitMovement::OnComplete() {
         if (cooldownDuration > 0) {
             StartRoutine(Cooldown());
         } else {
-            TurnSequencer::EndMovement();
+            TurnSequencer::EndMovement(this);
         }
     } else {
         // Hidden mid-move (the goal): no landing check, but the move's own slot is counted out too,
         // or a leftover count would swallow the landing check of the next movement.
         if (TurnSequencer::movementCount > 0) TurnSequencer::movementCount -= 1;
-        TurnSequencer::EndSequence();
+        TurnSequencer::EndSequence(this);
     }
     RaycastHit hit;
     if (!CheckGroundHit(hit)) return;
-    StaticDataManager::sceneObjectGroundPlayer = hit.gameObject();
+    GroundContact::heroGround = hit.gameObject();
     RaiseIfAssigned(endMovementEvent);
     if (modelAnchor && !destroyed())
         Tweens::KickPosition(*modelAnchor, {0, -0.5f, 0}, 0.2f, 10, 1.0f).Eased(Ease::OutCirc);
@@ -259,7 +265,7 @@ void UnitMovement::AfterMoveCheck() {
         previousSpecialBlock = currentSpecialBlock;  // the block now owns the turn
         return;
     }
-    TurnSequencer::EndSequence();
+    TurnSequencer::EndSequence(this);
 }
 
 void UnitMovement::FailSequence() {

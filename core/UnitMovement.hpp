@@ -54,6 +54,7 @@ public:
     UnitResources* resources = nullptr;
 
     void Awake() override;
+    void Update() override;
     void Start() override;
 
     void ReceiveAxisInput(Direction moveDirection) override;

@@ -13,7 +13,7 @@ class UnitResources : public Component {
 public:
     int steps = 0;
     int jumps = 0;
-    IStepJumpDisplay* playerInterface = nullptr;
+    Ref<IStepJumpDisplay> playerInterface;
     Ref<RankingManager> rankingManager;
 
     void Start() override;

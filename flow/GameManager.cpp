@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <tuple>
 
+#include "core/GameEvent.hpp"
 #include "core/GameManagerSeam.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
 #include "core/UnitAnimationListener.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
-#include "flow/GameEvent.hpp"
 #include "flow/GameManagerHooks.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "platform/Application.hpp"
@@ -56,6 +56,10 @@ void ConnectSeam() {
         GameManager* gm = Current();
         return gm && gm->IsPlaying();
     };
+    GameManagerSeam::jumpAllowed = [] {
+        GameManager* gm = Current();
+        return !gm || gm->JumpIsAllowed();
+    };
 }
 }  // namespace
 
@@ -71,7 +75,7 @@ void GameManager::OnDestroy() {
     GameManagerSeam::Clear();
 }
 
-bool GameManager::PlayingOnPC() { return !Application::isMobilePlatform || Application::isEditor; }
+bool GameManager::PlayingOnPC() { return !Application::isMobilePlatform; }
 
 void GameManager::SetLevelParameters(int, int) {}
 
@@ -108,7 +112,7 @@ void GameManager::Start() {
     if (LevelStarted) LevelStarted->Raise();
     if (!JumpIsAllowed())
         if (UnitMovement* movement = player ? player->GetComponent<UnitMovement>() : nullptr) movement->ProhibitJump();
-    if (hudManager) hudManager->SetTutorialButton(tutorial);
+    if (hudManager) hudManager->SetTutorialButton(tutorial.Get());
     EnterTutorialOrPlay();
 }
 
@@ -168,7 +172,7 @@ void GameManager::SetControlType() { SetControlType(PlayerControlOptions::Contro
 
 void GameManager::SetControlType(ScreenControlType mobileControl) {
     if (!player || !hudManager) return;
-    const bool onPhone = Application::isMobilePlatform && !Application::isEditor;
+    const bool onPhone = Application::isMobilePlatform;
     PlayerControlOptions::SetPlayerControls(onPhone ? mobileControl : ScreenControlType::None, *player, *hudManager);
 }
 

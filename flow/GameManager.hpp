@@ -28,11 +28,11 @@ public:
     std::shared_ptr<const LevelScriptableObject> levelData;
     int numLevel = 0;  // by-convention mode only
     int world = 0;     // by-convention mode only
-    ITutorial* tutorial = nullptr;
+    Ref<ITutorial> tutorial;
     bool levelByConvention = false;
 
     GameState gameState = GameState::Tutorial;
-    IStageHud* hudManager = nullptr;
+    Ref<IStageHud> hudManager;
     WorldDataScriptableObject* levels = nullptr;
     Ref<SceneObject> player;
     bool levelEnded = false;  // set by the goal the moment the hero enters it

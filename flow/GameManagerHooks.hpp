@@ -2,8 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "core/MenuState.hpp"
 #include "core/Rank.hpp"
-#include "menus/MenuState.hpp"
+#include "input/IScreenInputsDisplay.hpp"
 #include "progress/ResultsReport.hpp"
 #include "progress/WorldUIEvent.hpp"
 
@@ -34,16 +35,13 @@ public:
 };
 
 // The in-stage HUD, as the game manager and the control type setup use it.
-class IStageHud {
+class IStageHud : public IScreenInputsDisplay {
 public:
-    virtual ~IStageHud() = default;
     virtual void SetStageDisplay(int stage, int world) = 0;
     virtual void SetTutorialButton(ITutorial* tutorial) = 0;
     virtual void TogglePausePanel() = 0;  // closing it also restores normal time
     virtual bool pausePanelOpen() const = 0;
     virtual void ShowResults(const StageResult& result) = 0;
-    virtual void SetScreenInputs(bool tilted, ScreenInputReader* reader) = 0;
-    virtual void DeactivateScreenInputs() = 0;
 };
 
 // The level parameters every stage report carries.

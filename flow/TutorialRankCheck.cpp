@@ -1,6 +1,6 @@
 #include "flow/TutorialRankCheck.hpp"
 
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "platform/SceneObject.hpp"
 
 namespace pobbin {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "flow/GameManagerHooks.hpp"
 #include "input/GestureInputReader.hpp"
+#include "input/IScreenInputsDisplay.hpp"
 #include "input/ScreenInputReader.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
@@ -41,7 +41,7 @@ void PlayerControlOptions::SetControlType(ScreenControlType controlType) {
 }
 
 void PlayerControlOptions::SetPlayerControls(ScreenControlType controlType, SceneObject& player,
-                                             IStageHud& hudManager) {
+                                             IScreenInputsDisplay& hudManager) {
     Current() = controlType;
     auto* screen = player.GetComponent<ScreenInputReader>();
     auto* gesture = player.GetComponent<GestureInputReader>();

@@ -3,7 +3,7 @@
 
 namespace pobbin {
 
-class IStageHud;
+class IScreenInputsDisplay;
 class SceneObject;
 
 // The control type in force and its stored choice.
@@ -16,7 +16,7 @@ public:
     // Takes the type and stores it.
     static void SetControlType(ScreenControlType controlType);
     // Applies a type to the running stage without storing it: which reader is on, which layout shows.
-    static void SetPlayerControls(ScreenControlType controlType, SceneObject& player, IStageHud& hudManager);
+    static void SetPlayerControls(ScreenControlType controlType, SceneObject& player, IScreenInputsDisplay& hudManager);
 
     static void ResetForTests();
 };

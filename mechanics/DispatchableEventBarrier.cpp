@@ -1,9 +1,9 @@
 #include "mechanics/DispatchableEventBarrier.hpp"
 
 #include "mechanics/BlockSounds.hpp"
+#include "core/GameEvent.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
-#include "flow/GameEvent.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -29,7 +29,7 @@ bool DispatchableEventBarrier::ActionEvent() {
         if (!self) return;
         self->movesUnderWay_ -= 1;
         self->activated = !self->activated;
-        TurnSequencer::EndLateEvent();
+        TurnSequencer::EndLateEvent(self.Get());
     });
     BlockSounds::Play(gameObject(), actionSFX);
     if (onActionEvent) onActionEvent->Raise();
@@ -38,12 +38,12 @@ bool DispatchableEventBarrier::ActionEvent() {
 
 void DispatchableEventBarrier::OnDestroy() {
     // Taken out mid-move, it never hears its tween end; its slots must still close the turn.
-    for (; movesUnderWay_ > 0; --movesUnderWay_) TurnSequencer::EndLateEvent();
+    for (; movesUnderWay_ > 0; --movesUnderWay_) TurnSequencer::EndLateEvent(this);
 }
 
 void DispatchableEventBarrier::OnEnterEvent(UnitMovement& unit) {
     unitOnTop = &unit;
-    TurnSequencer::EndSequence();
+    TurnSequencer::EndSequence(this);
 }
 
 void DispatchableEventBarrier::OnExitEvent(UnitMovement& /*unit*/) { unitOnTop.Reset(); }

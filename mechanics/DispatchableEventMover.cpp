@@ -1,9 +1,9 @@
 #include "mechanics/DispatchableEventMover.hpp"
 
 #include "mechanics/BlockSounds.hpp"
+#include "core/GameEvent.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
-#include "flow/GameEvent.hpp"
 #include "mechanics/BlockPath.hpp"
 #include "mechanics/MovementPreviewIcon.hpp"
 #include "mechanics/SubEventBlockCaller.hpp"
@@ -87,7 +87,7 @@ bool DispatchableEventMover::ActionEvent() {
         if (!self) return;
         self->movesUnderWay_ -= 1;
         self->UpdatePreviewIcons();
-        TurnSequencer::EndLateEvent();
+        TurnSequencer::EndLateEvent(self.Get());
     });
     BlockSounds::Play(gameObject(), actionSFX);
     if (onActionEvent) onActionEvent->Raise();
@@ -96,12 +96,12 @@ bool DispatchableEventMover::ActionEvent() {
 
 void DispatchableEventMover::OnDestroy() {
     // A mover taken out mid-move never hears its tween end; its slots must still close the turn.
-    for (; movesUnderWay_ > 0; --movesUnderWay_) TurnSequencer::EndLateEvent();
+    for (; movesUnderWay_ > 0; --movesUnderWay_) TurnSequencer::EndLateEvent(this);
 }
 
 void DispatchableEventMover::OnEnterEvent(UnitMovement& unit) {
     unitOnTop = &unit;
-    TurnSequencer::EndSequence();
+    TurnSequencer::EndSequence(this);
 }
 
 void DispatchableEventMover::OnExitEvent(UnitMovement& /*unit*/) { unitOnTop.Reset(); }

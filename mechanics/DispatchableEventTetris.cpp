@@ -1,9 +1,9 @@
 #include "mechanics/DispatchableEventTetris.hpp"
 
 #include "mechanics/BlockSounds.hpp"
+#include "core/GameEvent.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
-#include "flow/GameEvent.hpp"
 #include "mechanics/SubEventBlockCaller.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Tweens.hpp"
@@ -31,7 +31,7 @@ bool DispatchableEventTetris::ActionEvent() {
         if (!self) return;
         self->turnsUnderWay_ -= 1;
         self->TurnRiders();
-        TurnSequencer::EndLateEvent();
+        TurnSequencer::EndLateEvent(self.Get());
     });
     BlockSounds::Play(gameObject(), actionSFX);
     if (onActionEvent) onActionEvent->Raise();
@@ -45,12 +45,12 @@ void DispatchableEventTetris::TurnRiders() {
 }
 
 void DispatchableEventTetris::OnDestroy() {
-    for (; turnsUnderWay_ > 0; --turnsUnderWay_) TurnSequencer::EndLateEvent();
+    for (; turnsUnderWay_ > 0; --turnsUnderWay_) TurnSequencer::EndLateEvent(this);
 }
 
 void DispatchableEventTetris::OnEnterEvent(UnitMovement& unit) {
     unit.transform().SetParent(&transform(), true);
-    TurnSequencer::EndSequence();
+    TurnSequencer::EndSequence(this);
 }
 
 void DispatchableEventTetris::OnExitEvent(UnitMovement& unit) {

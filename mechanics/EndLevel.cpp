@@ -1,8 +1,8 @@
 #include "mechanics/EndLevel.hpp"
 
 #include "mechanics/BlockSounds.hpp"
+#include "core/GameEvent.hpp"
 #include "core/GameManagerSeam.hpp"
-#include "flow/GameEvent.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Log.hpp"
 #include "platform/render/ParticleSystem.hpp"

@@ -14,7 +14,7 @@ void EventBlockBreak::Start() {
     boxCollider = GetComponent<BoxCollider>();
 }
 
-void EventBlockBreak::OnEnterEvent(UnitMovement& /*unit*/) { TurnSequencer::EndSequence(); }
+void EventBlockBreak::OnEnterEvent(UnitMovement& /*unit*/) { TurnSequencer::EndSequence(this); }
 
 void EventBlockBreak::OnExitEvent(UnitMovement& /*unit*/) {
     // Leaving a broken block (its collider is already gone, so only a stale exit) must not break twice.

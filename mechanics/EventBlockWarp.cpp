@@ -14,7 +14,7 @@ void EventBlockWarp::Start() { gameObject().name += " (Warp)"; }
 void EventBlockWarp::OnEnterEvent(UnitMovement& unit) {
     EventBlockWarp* other = pair.Get();
     if (!other || used) {
-        TurnSequencer::EndSequence();
+        TurnSequencer::EndSequence(this);
         return;
     }
     BlockSounds::Play(gameObject(), warpSFX);

@@ -24,7 +24,7 @@ void LateEventCountdown::Start() {
 void LateEventCountdown::CallLateEvent() {
     if (count > 0) {
         count -= 1;
-        TurnSequencer::EndLateEvent();
+        TurnSequencer::EndLateEvent(this);
         return;
     }
     if (dispatchableEvent && dispatchableEvent->ActionEvent()) {
@@ -32,7 +32,7 @@ void LateEventCountdown::CallLateEvent() {
         return;
     }
     count -= 1;
-    TurnSequencer::EndLateEvent();
+    TurnSequencer::EndLateEvent(this);
 }
 
 }  // namespace pobbin

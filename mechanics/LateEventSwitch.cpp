@@ -49,13 +49,13 @@ void LateEventSwitch::CallLateEvent() {
         ActListedEvents();
     }
     // The events that acted hold their own slots now; this one is the switch's.
-    TurnSequencer::EndLateEvent();
+    TurnSequencer::EndLateEvent(this);
 }
 
 void LateEventSwitch::OnEnterEvent(UnitMovement& unit) {
     active = true;
     unit.transform().SetParent(&transform(), true);
-    TurnSequencer::EndSequence();
+    TurnSequencer::EndSequence(this);
 }
 
 void LateEventSwitch::OnExitEvent(UnitMovement& unit) {

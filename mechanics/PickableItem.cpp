@@ -3,7 +3,7 @@
 #include "mechanics/BlockSounds.hpp"
 #include <algorithm>
 
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"

@@ -1,6 +1,6 @@
 #include "mechanics/StartPickables.hpp"
 
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "platform/Ease.hpp"
 #include "platform/Object.hpp"
 #include "platform/Sequence.hpp"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "platform/Ease.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"

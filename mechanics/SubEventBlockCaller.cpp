@@ -15,7 +15,7 @@ IEventBlock* SubEventBlockCaller::UsableParent() const {
 void SubEventBlockCaller::OnEnterEvent(UnitMovement& unit) {
     IEventBlock* parent = UsableParent();
     if (!parent) {
-        TurnSequencer::EndSequence();
+        TurnSequencer::EndSequence(this);
         return;
     }
     parent->OnEnterEvent(unit);

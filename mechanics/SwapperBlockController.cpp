@@ -27,7 +27,7 @@ bool SwapperBlockController::ActionEvent() {
     }
     SetGroups();
     BlockSounds::Play(gameObject(), swapSFX);
-    TurnSequencer::EndMovement();
+    TurnSequencer::EndMovement(this);
     return true;
 }
 

@@ -19,7 +19,7 @@ void SyncEventCountdown::Start() {
 void SyncEventCountdown::CallSyncEvent() {
     if (count > 0) {
         count -= 1;
-        TurnSequencer::EndMovement();
+        TurnSequencer::EndMovement(this);
         return;
     }
     if (dispatchableEvent && dispatchableEvent->ActionEvent()) {
@@ -27,7 +27,7 @@ void SyncEventCountdown::CallSyncEvent() {
         return;
     }
     count -= 1;
-    TurnSequencer::EndMovement();
+    TurnSequencer::EndMovement(this);
 }
 
 }  // namespace pobbin

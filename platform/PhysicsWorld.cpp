@@ -108,27 +108,22 @@ void PhysicsWorld::GatherEntries() {
     }
 }
 
-// Sweep along x: a box is paired only with boxes whose x-range it starts inside, and only when one
-// of the two is a trigger, so the many solid blocks of a stage are never paired with each other.
+// Every box is paired with the triggers near it on the grid, and only when one of the two is a
+// trigger, so the many solid blocks of a stage are never paired with each other. Two triggers meet
+// once: from the later one.
 void PhysicsWorld::FindOverlaps() {
     found_.clear();
-    bool anyTrigger = std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.trigger; });
-    if (!anyTrigger) return;
-    order_.resize(entries_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
-    std::sort(order_.begin(), order_.end(), [&](int x, int y) {
-        return entries_[static_cast<std::size_t>(x)].bounds.min.x < entries_[static_cast<std::size_t>(y)].bounds.min.x;
-    });
-    activeAll_.clear();
-    activeTriggers_.clear();
-    for (int i : order_) {
-        const Entry& e = entries_[static_cast<std::size_t>(i)];
-        auto ended = [&](int j) { return entries_[static_cast<std::size_t>(j)].bounds.max.x <= e.bounds.min.x; };
-        std::erase_if(activeAll_, ended);
-        std::erase_if(activeTriggers_, ended);
-        for (int j : (e.trigger ? activeAll_ : activeTriggers_)) TestPair(i, j);
-        activeAll_.push_back(i);
-        if (e.trigger) activeTriggers_.push_back(i);
+    triggers_.Clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].trigger) triggers_.Add(static_cast<int>(i), entries_[i].bounds);
+    triggers_.Finish();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        int self = static_cast<int>(i);
+        triggers_.ForEachNear(e.bounds, [&](int j) {
+            if (j == self || (e.trigger && j > self)) return;
+            TestPair(self, j);
+        });
     }
     std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 }

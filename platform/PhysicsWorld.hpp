@@ -5,6 +5,7 @@
 #include "platform/Bounds.hpp"
 #include "platform/EngineSystem.hpp"
 #include "platform/Ref.hpp"
+#include "platform/TriggerGrid.hpp"
 #include "platform/WorldBox.hpp"
 
 namespace pobbin {
@@ -70,9 +71,7 @@ private:
     std::vector<Collider*> colliders_;
     // Scratch space kept between steps so a step does not allocate once the stage has settled.
     std::vector<Entry> entries_;
-    std::vector<int> order_;
-    std::vector<int> activeAll_;
-    std::vector<int> activeTriggers_;
+    TriggerGrid triggers_;
     std::vector<Pair> overlaps_;  // sorted by key
     std::vector<Pair> found_;
     std::vector<Event> events_;

@@ -11,6 +11,7 @@ namespace pobbin {
 
 namespace {
 using Value = std::variant<int, float, std::string>;
+constexpr std::size_t MAX_FILE_BYTES = 1u << 20;  // a few dozen keys need a few hundred bytes
 
 struct PrefsState {
     bool loaded = false;
@@ -36,13 +37,17 @@ PrefsState& Loaded() {
     if (s.loaded) return s;
     s.loaded = true;
     auto path = FilePath();
-    auto text = Storage::ReadAll(path);
-    if (!text) {
-        Log::Info("preferences", "no preferences at " + path.string() + "; using defaults");
+    Storage::RemoveStaleTemporaries(path);
+    Storage::FileRead read = Storage::Read(path, MAX_FILE_BYTES);
+    if (!read.bytes) {
+        if (read.fault == Storage::FileRead::Fault::Missing)
+            Log::Info("preferences", "no preferences at " + path.string() + "; using defaults");
+        else
+            Log::Warning("preferences", path.string() + ": " + read.reason + "; using defaults");
         return s;
     }
     try {
-        ReadEntries(nlohmann::json::parse(*text), s);
+        ReadEntries(nlohmann::json::parse(*read.bytes), s);
     } catch (const std::exception& e) {
         s.values.clear();
         Log::Warning("preferences", "cannot read " + path.string() + " (" + e.what() + "); using defaults");

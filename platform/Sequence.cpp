@@ -51,10 +51,11 @@ void Place(TweenNode& seq, TweenNode::Entry entry) {
     seq.duration = static_cast<float>(std::max(static_cast<double>(seq.duration), end));
 }
 
-void PlaceTween(TweenNode& seq, double at, const Tween& tween) {
+void PlaceTween(const std::shared_ptr<TweenNode>& seq, double at, const Tween& tween) {
     tween.node()->nested = true;
-    seq.lastPlaced = at;
-    Place(seq, TweenNode::Entry{at, tween.node(), {}, false});
+    tween.node()->parent = seq;
+    seq->lastPlaced = at;
+    Place(*seq, TweenNode::Entry{at, tween.node(), {}, false});
 }
 }  // namespace
 
@@ -68,17 +69,17 @@ Sequence Sequence::Create(TweenTarget owner) {
 }
 
 Sequence& Sequence::Then(const Tween& tween) {
-    if (Editable(node_) && Placeable(node_, tween)) PlaceTween(*node_, node_->duration, tween);
+    if (Editable(node_) && Placeable(node_, tween)) PlaceTween(node_, node_->duration, tween);
     return *this;
 }
 
 Sequence& Sequence::With(const Tween& tween) {
-    if (Editable(node_) && Placeable(node_, tween)) PlaceTween(*node_, node_->lastPlaced, tween);
+    if (Editable(node_) && Placeable(node_, tween)) PlaceTween(node_, node_->lastPlaced, tween);
     return *this;
 }
 
 Sequence& Sequence::At(float time, const Tween& tween) {
-    if (Editable(node_) && Placeable(node_, tween)) PlaceTween(*node_, Clamped(time), tween);
+    if (Editable(node_) && Placeable(node_, tween)) PlaceTween(node_, Clamped(time), tween);
     return *this;
 }
 

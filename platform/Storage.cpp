@@ -1,13 +1,13 @@
 #include "platform/Storage.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Log.hpp"
 
@@ -79,13 +79,82 @@ bool Storage::WriteAtomic(const fs::path& path, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> Storage::ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+namespace {
+Storage::FileRead Refused(Storage::FileRead::Fault fault, std::string reason) {
+    Storage::FileRead r;
+    r.fault = fault;
+    r.reason = std::move(reason);
+    return r;
+}
+
+std::string MegaBytes(std::size_t bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB"; }
+
+// Reads to the end, or one byte past the cap (which refuses the file).
+bool ReadUpTo(int fd, std::size_t maxBytes, std::string& out) {
+    char buf[1 << 16];
+    while (out.size() <= maxBytes) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+}  // namespace
+
+Storage::FileRead Storage::Read(const fs::path& path, std::size_t maxBytes) {
+    using Fault = FileRead::Fault;
+    // Not blocking: opening a pipe for reading would otherwise wait for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        int e = errno;
+        if (e == ENOENT || e == ENOTDIR) return Refused(Fault::Missing, "the file is missing");
+        if (e == EACCES || e == EPERM) return Refused(Fault::NoAccess, "the file cannot be opened (" + std::string(std::strerror(e)) + ")");
+        return Refused(Fault::Failed, "the file cannot be opened (" + std::string(std::strerror(e)) + ")");
+    }
+    struct stat st {};
+    FileRead r;
+    if (::fstat(fd, &st) != 0) {
+        r = Refused(Fault::Failed, "the file cannot be read (" + std::string(std::strerror(errno)) + ")");
+    } else if (!S_ISREG(st.st_mode)) {
+        r = Refused(Fault::NotAFile, S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file");
+    } else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        r = Refused(Fault::TooLarge, "the file is larger than " + MegaBytes(maxBytes));
+    } else {
+        std::string bytes;
+        if (!ReadUpTo(fd, maxBytes, bytes))
+            r = Refused(Fault::Failed, "the file cannot be read (" + std::string(std::strerror(errno)) + ")");
+        else if (bytes.size() > maxBytes)  // it grew while being read
+            r = Refused(Fault::TooLarge, "the file is larger than " + MegaBytes(maxBytes));
+        else
+            r.bytes = std::move(bytes);
+    }
+    ::close(fd);
+    return r;
+}
+
+std::optional<std::string> Storage::ReadAll(const fs::path& path, std::size_t maxBytes) {
+    return Read(path, maxBytes).bytes;
+}
+
+int Storage::RemoveStaleTemporaries(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp.";
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::string digits = name.substr(prefix.size());
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+        pid_t pid = static_cast<pid_t>(std::stol(digits));
+        // A live writer (another instance of the game) is still using its file.
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0) Log::Info("storage", "removed " + std::to_string(removed) + " unfinished write(s) of " + path.string());
+    return removed;
 }
 
 }  // namespace pobbin

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,8 +19,23 @@ public:
     // Writes the bytes to a temporary file beside the target, flushes it to disk and renames it over the
     // target, so a crash leaves either the old file or the new one. Returns false (and logs) on failure.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
-    // The whole file, or nothing when it does not exist or cannot be read.
-    static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+    // Larger than any file the game writes or ships; the callers that know better pass their own.
+    static constexpr std::size_t MAX_FILE_BYTES = 64u << 20;
+
+    // What came of reading a file. Only a regular file is read (a pipe would wait for ever, a
+    // device could never end), and only up to a size, so no path can hang or exhaust the game.
+    struct FileRead {
+        enum class Fault { None, Missing, NoAccess, NotAFile, TooLarge, Failed };
+        std::optional<std::string> bytes;
+        Fault fault = Fault::None;
+        std::string reason;  // for a message after the file's name, e.g. "the file is missing"
+    };
+    static FileRead Read(const std::filesystem::path& path, std::size_t maxBytes = MAX_FILE_BYTES);
+    // The whole file, or nothing when it does not exist or cannot be read (see Read).
+    static std::optional<std::string> ReadAll(const std::filesystem::path& path, std::size_t maxBytes = MAX_FILE_BYTES);
+    // Removes what writes killed midway left beside `path` ("<name>.tmp.<pid>" of a process that is
+    // gone); returns how many.
+    static int RemoveStaleTemporaries(const std::filesystem::path& path);
 };
 
 }  // namespace pobbin

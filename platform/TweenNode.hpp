@@ -104,6 +104,7 @@ public:
     // Cold.
     int round = 0;  // the loop round reached, for sequences
     const void* targetKey = nullptr;
+    std::weak_ptr<TweenNode> parent;  // the sequence it was placed into
     std::shared_ptr<Liveness> targetLife;
     std::shared_ptr<Liveness> ownerLife;
     std::function<void()> onDone;

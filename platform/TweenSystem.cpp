@@ -34,7 +34,41 @@ TweenSystem* TweenSystem::Current() {
 void TweenSystem::Schedule(std::shared_ptr<TweenNode> node) {
     if (!node || node->scheduled) return;
     node->scheduled = true;
+    Index(node);
     pending_.push_back(std::move(node));
+}
+
+void TweenSystem::Index(const std::shared_ptr<TweenNode>& node) {
+    if (!node->targetKey) return;
+    auto& entries = byTarget_[node->targetKey];
+    std::erase_if(entries, [&](const std::weak_ptr<TweenNode>& e) {
+        auto held = e.lock();
+        return !held || held == node;  // gone, or indexed before (a restart)
+    });
+    entries.push_back(node);
+    // Targets whose tweens are all gone leave empty lists; clear them out as the index doubles.
+    if (byTarget_.size() > 2 * sweptAt_ + 64) SweepIndex();
+}
+
+void TweenSystem::SweepIndex() {
+    for (auto it = byTarget_.begin(); it != byTarget_.end();) {
+        std::erase_if(it->second, [](const std::weak_ptr<TweenNode>& e) { return e.expired(); });
+        it = it->second.empty() ? byTarget_.erase(it) : std::next(it);
+    }
+    sweptAt_ = byTarget_.size();
+}
+
+// Playing, and so is every sequence around it up to one the system plays.
+bool TweenSystem::PlaysInTheSystem(const TweenNode& node) const {
+    const TweenNode* n = &node;
+    std::shared_ptr<TweenNode> holder;
+    while (true) {
+        if (n->state != TweenState::Playing) return false;
+        if (!n->nested) return n->scheduled;
+        holder = n->parent.lock();
+        if (!holder) return false;
+        n = holder.get();
+    }
 }
 
 void TweenSystem::AdmitPending() {
@@ -192,9 +226,10 @@ std::vector<std::shared_ptr<TweenNode>> TweenSystem::Roots() const {
 
 bool TweenSystem::IsAnimating(const void* key) const {
     if (!key) return false;
-    for (const auto* list : {&nodes_, &pending_})
-        for (const auto& node : *list)
-            if (node && !node->nested && node->Contains(key)) return true;
+    auto found = byTarget_.find(key);
+    if (found == byTarget_.end()) return false;
+    for (const auto& entry : found->second)
+        if (auto node = entry.lock(); node && PlaysInTheSystem(*node)) return true;
     return false;
 }
 

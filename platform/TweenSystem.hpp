@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/EngineSystem.hpp"
@@ -71,6 +72,9 @@ private:
     void Compact();
     void Prefetch(std::size_t i, std::size_t count) const;
     std::vector<std::shared_ptr<TweenNode>> Roots() const;
+    void Index(const std::shared_ptr<TweenNode>& node);
+    void SweepIndex();
+    bool PlaysInTheSystem(const TweenNode& node) const;
 
     // In the order the tweens were admitted; a dropped tween leaves a hole (null node, unpacked
     // slot) until enough holes gather to be worth closing.
@@ -78,6 +82,11 @@ private:
     std::vector<std::shared_ptr<TweenNode>> nodes_;
     std::size_t holes_ = 0;
     std::vector<std::shared_ptr<TweenNode>> pending_;
+    // Every tween built with a target, by target, so asking whether an object is being tweened costs
+    // as much as that object's tweens and not as much as all of them (a stage of many items asks once
+    // per item). Entries of tweens that are gone are dropped as the index is used.
+    std::unordered_map<const void*, std::vector<std::weak_ptr<TweenNode>>> byTarget_;
+    std::size_t sweptAt_ = 0;
     std::uint32_t seed_ = 12345u;
 };
 

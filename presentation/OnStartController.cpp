@@ -1,6 +1,6 @@
 #include "presentation/OnStartController.hpp"
 
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "progress/SaveSystem.hpp"
 
 namespace pobbin {

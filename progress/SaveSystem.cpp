@@ -26,6 +26,8 @@ struct SaveState {
     std::optional<ProgressData> progress;
     std::string lastFault;
     fs::path lastSetAside;
+    bool readOnly = false;     // a tool that only looks: never moves or writes the file
+    bool holdWrites = false;   // the file is there but could not be opened: writing would replace it unread
     std::string text;   // reused between saves, so a save allocates nothing once warm
     std::string bytes;
 };
@@ -46,6 +48,7 @@ void SaveSystem::EnsureStarted() {
     if (s.started) return;
     s.started = true;
     s.path = Storage::DataFolder() / SAVE_FILE_NAME;
+    if (!s.readOnly) Storage::RemoveStaleTemporaries(s.path);
     s.progress.emplace();
     Load();
 }
@@ -91,28 +94,47 @@ ProgressData& SaveSystem::Load() {
     s.lastFault.clear();
     s.lastSetAside.clear();
     ProgressData& current = *s.progress;
-    std::error_code ec;
-    const bool exists = fs::exists(s.path, ec);
     const bool firstLoad = s.firstLoad;
     s.firstLoad = false;
-    if (!exists) return current;
-    std::optional<std::string> bytes = Storage::ReadAll(s.path);
+    using Fault = Storage::FileRead::Fault;
+    Storage::FileRead file = Storage::Read(s.path);
+    if (file.fault == Fault::Missing) return current;
+    if (file.fault == Fault::NoAccess || file.fault == Fault::Failed) {
+        // Nothing is known about what it holds, so it is neither moved nor written over.
+        s.lastFault = file.reason;
+        s.holdWrites = true;
+        Log::Error(LOG_CATEGORY, "the save file " + s.path.string() + ": " + file.reason +
+                                     "; it is left as it is and progress is not saved until it can be read");
+        return current;
+    }
+    s.holdWrites = false;
     std::string fault;
     std::string_view text;
     ProgressData read(current.universe());
-    if (!bytes) {
-        fault = "the file cannot be opened";
-    } else if (SaveFileFormat::Decode(*bytes, text, fault) && ProgressJson::Read(text, read, fault)) {
+    if (!file.bytes) {
+        fault = file.reason;
+    } else if (SaveFileFormat::Decode(*file.bytes, text, fault) && ProgressJson::Read(text, read, fault)) {
         Repair(read);
         current = std::move(read);
     }
-    if (!fault.empty()) SetFileAside(fault, firstLoad);
+    if (fault.empty()) return current;
+    if (s.readOnly) {
+        s.lastFault = fault;
+        Log::Error(LOG_CATEGORY, "the save file " + s.path.string() + " cannot be read (" + fault + ")");
+    } else {
+        SetFileAside(fault, firstLoad);
+    }
     return current;
 }
 
 bool SaveSystem::Save() {
     EnsureStarted();
     SaveState& s = State();
+    if (s.readOnly || s.holdWrites) {
+        Log::Error(LOG_CATEGORY, "the save file " + s.path.string() +
+                                     (s.readOnly ? " is open for reading only" : " could not be read") + "; not written");
+        return false;
+    }
     ProgressJson::WriteInto(*s.progress, s.text);
     SaveFileFormat::EncodeInto(s.text, s.bytes);
     return Storage::WriteAtomic(s.path, s.bytes);
@@ -253,6 +275,8 @@ SaveSystem::ImportResult SaveSystem::Import(std::string_view jsonText, std::stri
 }
 
 std::string SaveSystem::ProgressText() { return ProgressJson::Write(progress()); }
+
+void SaveSystem::SetReadOnly(bool readOnly) { State().readOnly = readOnly; }
 
 void SaveSystem::ResetForTests() { State() = SaveState(); }
 

@@ -21,8 +21,9 @@ public:
     // The data folder followed by "p.zud".
     static const std::filesystem::path& path();
 
-    // Replaces the record by the file's, when there is a file. A file that cannot be read is moved aside
-    // (never deleted) and the record in memory is kept. Does not write.
+    // Replaces the record by the file's, when there is a file. A file that was read and found
+    // unreadable is moved aside (never deleted) and the record in memory is kept; one that cannot be
+    // opened at all (no permission) is left alone and held from being written over. Does not write.
     static ProgressData& Load();
     // Returns false (the failure is logged) when the file could not be written.
     static bool Save();
@@ -55,9 +56,13 @@ public:
     // The record's JSON text as it would be saved.
     static std::string ProgressText();
 
-    // Why the last load could not use the file, or empty; the file was moved to `lastSetAside`.
+    // Why the last load could not use the file, or empty; the file was moved to `lastSetAside`
+    // (empty when it was left where it is).
     static const std::string& lastLoadFault();
     static const std::filesystem::path& lastSetAside();
+
+    // For a tool that only shows the save: the file is never moved aside nor written. Before first use.
+    static void SetReadOnly(bool readOnly);
 
     static void ResetForTests();
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/GroundContact.hpp"
 #include "core/Rank.hpp"
 #include "platform/Ref.hpp"
 #include "progress/LevelData.hpp"
@@ -19,7 +20,7 @@ class Reordable;
 class StaticDataManager {
 public:
     // The ground block the hero last landed on; a shared slot the scenery effects read.
-    static inline Ref<SceneObject> sceneObjectGroundPlayer;
+    static inline Ref<SceneObject>& sceneObjectGroundPlayer = GroundContact::heroGround;
 
     static std::map<int, Rank>& worldsRanks();
     static std::int32_t totalMedals();

@@ -108,12 +108,12 @@ bool ParseAuthoredText(std::string_view text, const std::string& fileName, nlohm
 }
 
 bool ReadAuthoredFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error) {
-    std::optional<std::string> text = Storage::ReadAll(path);
-    if (!text) {
-        error = path.string() + ": the file is missing or cannot be read";
+    Storage::FileRead read = Storage::Read(path, AUTHORED_FILE_MAX_BYTES);
+    if (!read.bytes) {
+        error = path.string() + ": " + read.reason;
         return false;
     }
-    return ParseAuthoredText(*text, path.string(), out, error);
+    return ParseAuthoredText(*read.bytes, path.string(), out, error);
 }
 
 }  // namespace pobbin

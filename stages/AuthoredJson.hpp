@@ -25,16 +25,20 @@ public:
     // Faults the first key that no reader above asked for: a misspelt key would otherwise be ignored.
     void RejectUnknownKeys();
     const std::string& place() const { return place_; }
+    // Keeps a fault a reader found in a value it read (the first fault wins).
+    void Fail(const std::string& fault);
 
 private:
     const nlohmann::json* Find(const char* key, bool required);
-    void Fail(const std::string& fault);
 
     const nlohmann::json& value_;
     std::string place_;
     std::string& error_;
     std::vector<std::string> known_;
 };
+
+// The most an authored data file (the catalogue, colours, icons) may hold: far above any real one.
+constexpr std::size_t AUTHORED_FILE_MAX_BYTES = 16u << 20;
 
 // The parsed document of an authored file; on failure the error names the file and the fault.
 bool ReadAuthoredFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/Excerpt.hpp"
 #include "platform/Storage.hpp"
 
 namespace pobbin {
@@ -16,6 +17,8 @@ using Cell = StageDescription::Cell;
 using Piece = StageDescription::Piece;
 
 constexpr int MAX_SIDE = 64;
+// A full 64 x 64 grid of the longest codes with comments is well under this.
+constexpr std::size_t MAX_FILE_BYTES = 1u << 20;
 
 // Thrown inside the reader only; Parse turns it into the message the designer sees.
 struct StageError {
@@ -24,6 +27,9 @@ struct StageError {
 };
 
 [[noreturn]] void Fail(int line, std::string message) { throw StageError{line, std::move(message)}; }
+
+// Text from the file as a message shows it: short, and with nothing a terminal would obey.
+std::string Quote(std::string_view text) { return "'" + Excerpt(text) + "'"; }
 
 std::string StripComment(std::string_view line) {
     std::size_t cut = line.find("//");
@@ -42,9 +48,9 @@ std::vector<std::string> Words(const std::string& line) {
 int ToInt(const std::string& text, int line, const std::string& what, int lo, int hi) {
     int value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) Fail(line, what + " must be a whole number, not '" + text + "'");
+    if (ec != std::errc() || ptr != text.data() + text.size()) Fail(line, what + " must be a whole number, not " + Quote(text));
     if (value < lo || value > hi)
-        Fail(line, what + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " + text);
+        Fail(line, what + " must be from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " + Excerpt(text));
     return value;
 }
 
@@ -52,15 +58,15 @@ float ToFloat(const std::string& text, int line, const std::string& what, float 
     float value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value))
-        Fail(line, what + " must be a number, not '" + text + "'");
-    if (value < lo || value > hi) Fail(line, what + " is out of range (" + text + ")");
+        Fail(line, what + " must be a number, not " + Quote(text));
+    if (value < lo || value > hi) Fail(line, what + " is out of range (" + Excerpt(text) + ")");
     return value;
 }
 
 bool ToBool(const std::string& text, int line, const std::string& what) {
     if (text == "yes" || text == "true") return true;
     if (text == "no" || text == "false") return false;
-    Fail(line, what + " must be yes or no, not '" + text + "'");
+    Fail(line, what + " must be yes or no, not " + Quote(text));
 }
 
 std::optional<Direction> ArrowDirection(char c) {
@@ -85,14 +91,14 @@ Cell ParseToken(const std::string& tokenIn, int line) {
     std::string token = tokenIn;
     Cell cell;
     if (std::size_t at = token.find('@'); at != std::string::npos) {
-        cell.level = ToInt(token.substr(at + 1), line, "the level after @ in '" + tokenIn + "'", 0, 9);
+        cell.level = ToInt(token.substr(at + 1), line, "the level after @ in " + Quote(tokenIn), 0, 9);
         token = token.substr(0, at);
     }
     if (!token.empty() && (token.back() == '*' || token.back() == '+') && token.size() > 1) {
         cell.pickable = token.back() == '*' ? 1 : 2;
         token.pop_back();
     }
-    auto unknown = [&] { Fail(line, "unknown cell code '" + tokenIn + "'"); };
+    auto unknown = [&] { Fail(line, "unknown cell code " + Quote(tokenIn)); };
     if (token.empty()) unknown();
     char k = token[0];
     std::string rest = token.substr(1);
@@ -124,7 +130,7 @@ Cell ParseToken(const std::string& tokenIn, int line) {
     switch (k) {
         case 'S': {
             auto d = rest.size() == 1 ? ArrowDirection(rest[0]) : std::nullopt;
-            if (!d) Fail(line, "a start needs a facing (S^ S> Sv S<), not '" + tokenIn + "'");
+            if (!d) Fail(line, "a start needs a facing (S^ S> Sv S<), not " + Quote(tokenIn));
             cell.kind = Cell::Kind::Start;
             cell.direction = *d;
             return cell;
@@ -135,22 +141,22 @@ Cell ParseToken(const std::string& tokenIn, int line) {
             return cell;
         case 'P': {
             auto d = !rest.empty() ? ArrowDirection(rest[0]) : std::nullopt;
-            if (!d) Fail(line, "a push block needs a direction (P^ P> Pv P<), not '" + tokenIn + "'");
+            if (!d) Fail(line, "a push block needs a direction (P^ P> Pv P<), not " + Quote(tokenIn));
             cell.kind = Cell::Kind::Push;
             cell.direction = *d;
-            if (rest.size() > 1) cell.force = ToInt(rest.substr(1), line, "the force of '" + tokenIn + "'", 1, 3);
+            if (rest.size() > 1) cell.force = ToInt(rest.substr(1), line, "the force of " + Quote(tokenIn), 1, 3);
             return cell;
         }
         case 'T': {
             auto r = RotationCode(rest);
-            if (!r) Fail(line, "a spin block needs c, a or f (Tc Ta Tf), not '" + tokenIn + "'");
+            if (!r) Fail(line, "a spin block needs c, a or f (Tc Ta Tf), not " + Quote(tokenIn));
             cell.kind = Cell::Kind::Spin;
             cell.rotation = *r;
             return cell;
         }
         case 'W':
             if (rest != "r" && rest != "g" && rest != "b")
-                Fail(line, "a warp needs a colour r, g or b (Wr Wg Wb), not '" + tokenIn + "'");
+                Fail(line, "a warp needs a colour r, g or b (Wr Wg Wb), not " + Quote(tokenIn));
             cell.kind = Cell::Kind::Warp;
             cell.colour = rest[0];
             return cell;
@@ -159,7 +165,7 @@ Cell ParseToken(const std::string& tokenIn, int line) {
             cell.kind = Cell::Kind::Break;
             return cell;
         case 'C':
-            if (rest != "r" && rest != "b") Fail(line, "a swapper block is Cr (red) or Cb (blue), not '" + tokenIn + "'");
+            if (rest != "r" && rest != "b") Fail(line, "a swapper block is Cr (red) or Cb (blue), not " + Quote(tokenIn));
             cell.kind = Cell::Kind::Swapper;
             cell.colour = rest[0];
             return cell;
@@ -205,11 +211,11 @@ struct Reader {
                 for (std::size_t k = 1; k < w.size(); ++k) d.best += w[k];
                 for (char c : d.best)
                     if (std::string("URDLJ").find(c) == std::string::npos)
-                        Fail(n, std::string("a move is one of U R D L J, not '") + c + "'");
+                        Fail(n, "a move is one of U R D L J, not " + Quote(std::string_view(&c, 1)));
             } else if (key == "flags") {
                 for (std::size_t k = 1; k < w.size(); ++k) {
                     if (w[k] == "bypassPattern") d.bypassPattern = true;
-                    else Fail(n, "unknown flag '" + w[k] + "'");
+                    else Fail(n, "unknown flag " + Quote(w[k]));
                 }
             } else if (key == "tutorial") {
                 Expect(w, 2, n);
@@ -219,17 +225,18 @@ struct Reader {
             } else if (key == "swapper") {
                 ReadSwapper(w, n);
             } else {
-                Fail(n, "unknown line '" + key + "'");
+                Fail(n, "unknown line " + Quote(key));
             }
         }
-        if (!sawGrid) Fail(static_cast<int>(lines.size()), "the file has no grid");
+        if (!sawGrid) Fail(std::max(1, static_cast<int>(lines.size())), lines.empty() ? "the file is empty" : "the file has no grid");
     }
 
     static void Expect(const std::vector<std::string>& w, std::size_t count, int n) {
-        if (w.size() != count) Fail(n, "'" + w[0] + "' takes " + std::to_string(count - 1) + " value(s)");
+        if (w.size() != count) Fail(n, Quote(w[0]) + " takes " + std::to_string(count - 1) + " value(s)");
     }
 
-    void ReadGrid(int gridLine) {
+    void ReadGrid(int line) {
+        gridLine = line;
         for (++i; i < lines.size(); ++i) {
             std::string line = StripComment(lines[i]);
             auto w = Words(line);
@@ -246,7 +253,7 @@ struct Reader {
             gridLines.push_back(n);
             if (static_cast<int>(d.grid.size()) > MAX_SIDE) Fail(n, "the grid is taller than " + std::to_string(MAX_SIDE));
         }
-        Fail(gridLine, "the grid has no 'end'");
+        Fail(line, "the grid has no 'end'");
     }
 
     static std::map<std::string, std::string> Options(const std::vector<std::string>& w, std::size_t from, int n) {
@@ -254,8 +261,8 @@ struct Reader {
         for (std::size_t k = from; k < w.size(); ++k) {
             std::size_t eq = w[k].find('=');
             if (eq == std::string::npos || eq == 0 || eq + 1 == w[k].size())
-                Fail(n, "expected name=value, not '" + w[k] + "'");
-            if (!o.emplace(w[k].substr(0, eq), w[k].substr(eq + 1)).second) Fail(n, "'" + w[k].substr(0, eq) + "' given twice");
+                Fail(n, "expected name=value, not " + Quote(w[k]));
+            if (!o.emplace(w[k].substr(0, eq), w[k].substr(eq + 1)).second) Fail(n, Quote(w[k].substr(0, eq)) + " given twice");
         }
         return o;
     }
@@ -269,7 +276,7 @@ struct Reader {
 
     void ReadPiece(const std::vector<std::string>& w, int n) {
         if (w.size() < 2 || w[1].size() != 1 || w[1][0] < 'a' || w[1][0] > 'z')
-            Fail(n, "'" + w[0] + "' needs the piece's lower-case letter from the grid");
+            Fail(n, Quote(w[0]) + " needs the piece's lower-case letter from the grid");
         Piece p;
         p.letter = w[1][0];
         p.line = n;
@@ -296,7 +303,7 @@ struct Reader {
             if (it == o.end()) Fail(n, std::string("mover '") + p.letter + "' needs a path (path=RRL)");
             for (char c : it->second) {
                 auto dir = ArrowDirection(c);
-                if (!dir) Fail(n, std::string("a path is made of U R D L, not '") + c + "'");
+                if (!dir) Fail(n, "a path is made of U R D L, not " + Quote(std::string_view(&c, 1)));
                 p.path.push_back(*dir);
             }
             o.erase(it);
@@ -309,7 +316,7 @@ struct Reader {
             p.type = Piece::Type::Turner;
             if (auto it = o.find("rotation"); it != o.end()) {
                 auto r = RotationCode(it->second);
-                if (!r) Fail(n, "rotation is cw, ccw or flip, not '" + it->second + "'");
+                if (!r) Fail(n, "rotation is cw, ccw or flip, not " + Quote(it->second));
                 p.rotation = *r;
                 o.erase(it);
             }
@@ -321,7 +328,7 @@ struct Reader {
                 o.erase(it);
             }
         }
-        if (!o.empty()) Fail(n, "unknown setting '" + o.begin()->first + "' for " + w[0]);
+        if (!o.empty()) Fail(n, "unknown setting " + Quote(o.begin()->first) + " for " + w[0]);
         d.pieces[p.letter] = std::move(p);
     }
 
@@ -330,34 +337,43 @@ struct Reader {
         auto o = Options(w, 1, n);
         StageDescription::Swappers s;
         if (auto it = o.find("solid"); it != o.end()) {
-            if (it->second != "red" && it->second != "blue") Fail(n, "solid is red or blue, not '" + it->second + "'");
+            if (it->second != "red" && it->second != "blue") Fail(n, "solid is red or blue, not " + Quote(it->second));
             s.solid = it->second == "red" ? 'r' : 'b';
             o.erase(it);
         }
         s.countdown = ReadCountdown(o, n);
-        if (!o.empty()) Fail(n, "unknown setting '" + o.begin()->first + "' for swapper");
+        if (!o.empty()) Fail(n, "unknown setting " + Quote(o.begin()->first) + " for swapper");
         d.swappers = s;
     }
 
     std::vector<int> gridLines;  // the file line of each grid row
+    int gridLine = 1;            // the line of "grid"
 };
 
 int LineOfRow(const Reader& r, int row) { return r.gridLines.empty() ? 1 : r.gridLines[static_cast<std::size_t>(row)]; }
 
+// A fault of a kind of cell is reported on the line of the cell that breaks the rule (the second start,
+// the third warp of a colour), or on the grid's first line when the cell is missing.
+void CheckCount(const std::vector<int>& lines, int gridLine, const std::string& what, const std::string& needs) {
+    if (lines.empty()) Fail(gridLine, "the stage has no " + what + " " + needs);
+    if (lines.size() > 1)
+        Fail(lines[1], "a second " + what + " (the first is on line " + std::to_string(lines[0]) + "); the stage needs one");
+}
+
 void CheckCells(Reader& r) {
     StageDescription& d = r.d;
     d.rows = static_cast<int>(d.grid.size());
-    if (d.rows == 0) Fail(1, "the grid is empty");
-    int starts = 0, goals = 0;
-    std::map<char, int> warps;
+    if (d.rows == 0) Fail(r.gridLine, "the grid is empty");
+    std::vector<int> starts, goals;
+    std::map<char, std::vector<int>> warps;
     std::set<char> swapColours;
     for (int row = 0; row < d.rows; ++row)
         for (int col = 0; col < d.columns; ++col) {
             const Cell& c = d.At(col, row);
             int n = LineOfRow(r, row);
-            if (c.kind == Cell::Kind::Start) ++starts;
-            if (c.kind == Cell::Kind::Goal) ++goals;
-            if (c.kind == Cell::Kind::Warp) ++warps[c.colour];
+            if (c.kind == Cell::Kind::Start) starts.push_back(n);
+            if (c.kind == Cell::Kind::Goal) goals.push_back(n);
+            if (c.kind == Cell::Kind::Warp) warps[c.colour].push_back(n);
             if (c.kind == Cell::Kind::Swapper) swapColours.insert(c.colour);
             if (c.kind == Cell::Kind::Piece) {
                 auto it = d.pieces.find(c.piece);
@@ -365,13 +381,14 @@ void CheckCells(Reader& r) {
                 it->second.cells.push_back({col, row});
             }
         }
-    if (starts == 0) Fail(1, "the stage has no start (S^ S> Sv S<)");
-    if (starts > 1) Fail(1, "the stage has " + std::to_string(starts) + " starts; it needs one");
-    if (goals == 0) Fail(1, "the stage has no goal (G)");
-    if (goals > 1) Fail(1, "the stage has " + std::to_string(goals) + " goals; it needs one");
-    for (auto [colour, count] : warps)
-        if (count != 2)
-            Fail(1, std::string("warp colour '") + colour + "' has " + std::to_string(count) + " block(s); a warp needs its pair");
+    CheckCount(starts, r.gridLine, "start", "(S^ S> Sv S<)");
+    CheckCount(goals, r.gridLine, "goal", "(G)");
+    for (const auto& [colour, at] : warps) {
+        if (at.size() == 2) continue;
+        std::string name = std::string("warp colour '") + colour + "'";
+        if (at.size() == 1) Fail(at[0], name + " has 1 block; a warp needs its pair");
+        Fail(at[2], name + " has " + std::to_string(at.size()) + " blocks; a warp needs exactly two");
+    }
     if (!swapColours.empty() && !d.swappers) d.swappers = StageDescription::Swappers{};
 }
 
@@ -388,6 +405,9 @@ void CheckPieces(Reader& r) {
                 it->second.driven = true;
             }
         }
+        // A barrier rises and sinks as one block; draw one barrier per cell for a wider wall.
+        if (p.type == Piece::Type::Barrier && p.cells.size() != 1)
+            Fail(p.line, std::string("barrier '") + letter + "' must be one cell");
         if (p.type == Piece::Type::Mover) {
             // Every cell of the mover stays on the grid along the whole path.
             for (auto [col, row] : p.cells) {
@@ -443,6 +463,8 @@ std::optional<StageDescription> StageFile::Parse(std::string_view text, const st
         }
     }
     if (!current.empty()) r.lines.push_back(current);
+    // Some editors start a UTF-8 file with a byte-order mark.
+    if (!r.lines.empty() && r.lines[0].rfind("\xEF\xBB\xBF", 0) == 0) r.lines[0].erase(0, 3);
     r.d.fileName = fileName;
     try {
         r.Run();
@@ -456,12 +478,12 @@ std::optional<StageDescription> StageFile::Parse(std::string_view text, const st
 }
 
 std::optional<StageDescription> StageFile::Load(const std::filesystem::path& path, std::string& error) {
-    auto text = Storage::ReadAll(path);
-    if (!text) {
-        error = path.string() + ": cannot be read";
+    Storage::FileRead read = Storage::Read(path, MAX_FILE_BYTES);
+    if (!read.bytes) {
+        error = path.string() + ": " + read.reason;
         return std::nullopt;
     }
-    return Parse(*text, path.string(), error);
+    return Parse(*read.bytes, path.string(), error);
 }
 
 }  // namespace pobbin

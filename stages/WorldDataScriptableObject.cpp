@@ -5,6 +5,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Storage.hpp"
+#include "platform/Excerpt.hpp"
 #include "stages/AuthoredJson.hpp"
 
 namespace pobbin {
@@ -19,10 +20,22 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
+// A scene name is also the name of the stage's file in data/stages, so it is a plain name: no folder,
+// no way up or out of the folder, nothing a terminal would obey.
+bool IsPlainName(const std::string& name) {
+    if (name.empty() || name.size() > 64 || name[0] == '.' || name[0] == ' ') return false;
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ' ';
+    });
+}
+
 void ReadLevel(const nlohmann::json& value, const std::string& place, std::string& error, LevelInfo& level) {
     AuthoredObject obj(value, place, error);
     obj.Int("LevelNumber", level.LevelNumber);
     obj.String("SceneName", level.SceneName, true);
+    if (obj.ok() && !IsBlank(level.SceneName) && !IsPlainName(level.SceneName))
+        obj.Fail("\"SceneName\" must be a plain name (letters, digits, - _ . and spaces), not \"" +
+                 Excerpt(level.SceneName) + "\"");
     obj.Bool("BypassPattern", level.BypassPattern);
     obj.RejectUnknownKeys();
 }
@@ -89,12 +102,12 @@ std::shared_ptr<WorldDataScriptableObject> WorldDataScriptableObject::FromJsonTe
 std::shared_ptr<WorldDataScriptableObject> WorldDataScriptableObject::LoadFromFile(const std::filesystem::path& path,
                                                                                    std::string& error) {
     error.clear();
-    std::optional<std::string> text = Storage::ReadAll(path);
-    if (!text) {
-        error = path.string() + ": the file is missing or cannot be read";
+    Storage::FileRead read = Storage::Read(path, AUTHORED_FILE_MAX_BYTES);
+    if (!read.bytes) {
+        error = path.string() + ": " + read.reason;
         return nullptr;
     }
-    return FromJsonText(*text, path.string(), error);
+    return FromJsonText(*read.bytes, path.string(), error);
 }
 
 int WorldDataScriptableObject::StageCount(int world) const {

@@ -25,7 +25,9 @@ std::filesystem::path MakeTempFolder() {
 }
 }  // namespace
 
-Harness::Harness(float frameStep) : backend_(frameStep), dataFolder_(MakeTempFolder()) {
+Harness::Harness(float frameStep, std::function<void()> resetProcessState)
+    : backend_(frameStep), dataFolder_(MakeTempFolder()), resetProcessState_(std::move(resetProcessState)) {
+    if (resetProcessState_) resetProcessState_();
     Time::Reset();
     Application::ResetForTests();
     Preferences::ResetForTests();
@@ -40,6 +42,7 @@ Harness::Harness(float frameStep) : backend_(frameStep), dataFolder_(MakeTempFol
 
 Harness::~Harness() {
     engine_.reset();
+    if (resetProcessState_) resetProcessState_();
     Preferences::ResetForTests();
     Storage::ResetDataFolder();
     std::error_code ec;

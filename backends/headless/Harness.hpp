@@ -15,7 +15,9 @@ class Scene;
 // process-wide engine state reset, and helpers to build a scene and step frames.
 class Harness {
 public:
-    explicit Harness(float frameStep = 1.0f / 60.0f);
+    // resetProcessState forgets what the layers above keep for the whole process; it is called as
+    // the harness begins (before the data folder is set) and as it ends.
+    explicit Harness(float frameStep = 1.0f / 60.0f, std::function<void()> resetProcessState = {});
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
     ~Harness();
@@ -42,6 +44,7 @@ private:
     HeadlessBackend backend_;
     InputInjector input_;
     std::filesystem::path dataFolder_;
+    std::function<void()> resetProcessState_;
     std::unique_ptr<Engine> engine_;
 };
 

@@ -3,7 +3,7 @@
 #include "app/GameServices.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GameManagerHooks.hpp"
 #include "platform/Object.hpp"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "input/KeyboardInputReader.hpp"
 #include "platform/Object.hpp"
 #include "platform/Storage.hpp"
+#include "progress/SaveSystem.hpp"
 #include "stages/StageFile.hpp"
 
 using namespace pobbin;
@@ -62,6 +64,25 @@ TEST(PlayStageTest, EveryExampleStageReachesItsGoalWithItsMoves) {
         EXPECT_EQ(p.report["refused"], 0) << f;
         EXPECT_EQ(p.report["picked"], p.report["pickables"]) << f;
     }
+}
+
+// Runs in one process start afresh: each saves into its own data folder, never a finished run's.
+TEST(PlayStageTest, StagesPlayedOneAfterAnotherEachSaveIntoTheirOwnFolder) {
+    std::string error;
+    ASSERT_TRUE(RegisterGameAssets(error)) << error;
+    auto stage = StageFile::Load(GameDataFolder() / "stages" / "Level101.stage", error);
+    ASSERT_TRUE(stage) << error;
+    auto shared = std::make_shared<const StageDescription>(std::move(*stage));
+    std::set<fs::path> folders;
+    for (int run = 0; run < 3; ++run) {
+        StageRunner runner(shared);
+        ASSERT_EQ(runner.Play(shared->best).outcome, "goal");
+        EXPECT_EQ(SaveSystem::path(), runner.dataFolder() / "p.zud") << "run " << run;
+        EXPECT_TRUE(SaveSystem::Save()) << "run " << run;
+        EXPECT_TRUE(fs::exists(runner.dataFolder() / "p.zud")) << "run " << run;
+        folders.insert(runner.dataFolder());
+    }
+    EXPECT_EQ(folders.size(), 3u);
 }
 
 TEST(PlayStageTest, WorldOneIsSolvedWithGoldByItsRecordedSolutions) {
@@ -128,6 +149,9 @@ TEST(PlayStageTest, BadStageFilesAndBadMovesExitWithTwo) {
     Played badMoves = PlayStage(GameDataFolder() / "stages" / "Level101.stage", "UX");
     EXPECT_EQ(badMoves.status, 2);
     EXPECT_NE(badMoves.errors.find("not 'X'"), std::string::npos);
+    Played brokenMoves = PlayStage(GameDataFolder() / "stages" / "Level101.stage", "U\xFF\x1B[2J");
+    EXPECT_EQ(brokenMoves.status, 2);
+    EXPECT_NE(brokenMoves.errors.find("not '\\xFF'"), std::string::npos) << brokenMoves.errors;
     fs::remove_all(folder);
 }
 

@@ -5,7 +5,7 @@
 
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "platform/Resources.hpp"
 #include "platform/Storage.hpp"
 #include "stages/WorldDataScriptableObject.hpp"

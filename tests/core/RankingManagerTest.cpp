@@ -5,11 +5,11 @@
 
 #include "backends/headless/Harness.hpp"
 #include "core/BudgetDisplays.hpp"
+#include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
 #include "core/UnitResources.hpp"
-#include "flow/GameEvent.hpp"
-#include "flow/GameEventListener.hpp"
 
 using namespace pobbin;
 

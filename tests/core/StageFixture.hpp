@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "backends/headless/Harness.hpp"
+#include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
 #include "core/GameManagerSeam.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
-#include "flow/GameEvent.hpp"
-#include "flow/GameEventListener.hpp"
 #include "platform/BoxCollider.hpp"
 #include "platform/Layers.hpp"
 #include "platform/Time.hpp"

@@ -201,7 +201,11 @@ TEST_F(UnitMovementTest, SyncAndLateEventsHoldTheHeroUntilTheLastEnds) {
     EXPECT_EQ(a->calls + b->calls, 2);
 }
 
+// What the release build does with a doubled end; the checked build stops there (TurnSlotsTest).
 TEST_F(UnitMovementTest, EndLateEventTooOftenGoesNegativeAndTheNextTurnAssignsAfresh) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "the checked build asserts on a doubled end";
+#endif
     h.Build([&] {
         Layout({"..", ".."});
         Hero(0, 0, Direction::Up);

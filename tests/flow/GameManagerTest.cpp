@@ -104,22 +104,19 @@ TEST_F(GameManagerTest, StartTogglesThePauseOnlyWhilePlayingAndBeforeTheGoal) {
 
 // ---- control type
 
-TEST_F(GameManagerTest, OnlyAPhoneOutsideTheAuthoringToolGetsTheStoredControlType) {
+TEST_F(GameManagerTest, OnlyAPhoneGetsTheStoredControlType) {
     struct Case {
-        bool mobile, editor;
+        bool mobile;
         ScreenControlType applied;
         const char* layout;
     };
     const Case cases[] = {
-        {false, false, ScreenControlType::None, "off"},
-        {false, true, ScreenControlType::None, "off"},
-        {true, true, ScreenControlType::None, "off"},
-        {true, false, ScreenControlType::Gesture, "off"},
+        {false, ScreenControlType::None, "off"},
+        {true, ScreenControlType::Gesture, "off"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "mobile " << c.mobile << " editor " << c.editor);
+        SCOPED_TRACE(::testing::Message() << "mobile " << c.mobile);
         Application::isMobilePlatform = c.mobile;
-        Application::isEditor = c.editor;
         PlayerControlOptions::ResetForTests();
         Preferences::SetInt(PlayerControlOptions::ControlTypeTag, static_cast<int>(ScreenControlType::Gesture));
         hud.screenInputs.clear();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "flow/GameEvent.hpp"
-#include "flow/GameEventListener.hpp"
+#include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
 #include "tests/flow/FlowStageFixture.hpp"
 
 namespace pobbin::testing {

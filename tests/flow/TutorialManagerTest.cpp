@@ -13,7 +13,7 @@
 #include "content/TutorialPictures.hpp"
 #include "core/UnitMovement.hpp"
 #include "flow/DotIndexDisplay.hpp"
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/TutorialData.hpp"
 #include "flow/TutorialRankCheck.hpp"
@@ -39,7 +39,7 @@ struct TutorialStageTest : ::testing::Test {
 
     void Open(const char* stage) { SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName(stage))); }
     GameManager* gm() { return GameManager::instance.Get(); }
-    TutorialManager* tutorial() { return gm() ? dynamic_cast<TutorialManager*>(gm()->tutorial) : nullptr; }
+    TutorialManager* tutorial() { return gm() ? dynamic_cast<TutorialManager*>(gm()->tutorial.Get()) : nullptr; }
     bool Showing() { return tutorial() && tutorial()->gameObject().activeInHierarchy(); }
     bool ControlsOn() {
         SceneObject* hero = Object::FindWithTag("Player");

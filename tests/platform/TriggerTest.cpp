@@ -264,3 +264,50 @@ TEST_F(TriggerTest, BothBoxesMovingStillMeetOnce) {
 
 }  // namespace
 }  // namespace pobbin
+
+namespace pobbin {
+namespace {
+
+// Many triggers of mixed sizes (the grid's path, and its wide triggers) among solid blocks: every
+// overlap with a trigger is found once, and no pair of solids or touching boxes counts.
+TEST(TriggerGridTest, ManyTriggersAreFoundAsAPairByPairCheckFindsThem) {
+    Harness h;
+    struct Box {
+        Vector3 position, size;
+        bool trigger;
+    };
+    std::vector<Box> boxes;
+    for (int x = 0; x < 12; ++x)
+        for (int z = 0; z < 12; ++z) {
+            boxes.push_back({{x * 2.0f, -1, z * 2.0f}, {2, 2, 2}, false});                      // the floor
+            if ((x + z) % 3 == 0)  // items, placed every way across the cells
+                boxes.push_back({{x * 2.0f + 0.6f * (z % 3), 0.5f, z * 2.0f - 0.7f * (x % 4)}, {1, 2, 1}, true});
+        }
+    boxes.push_back({{11, 0, 11}, {30, 1, 30}, true});    // a trigger over the whole stage
+    boxes.push_back({{3, 0.5f, 3}, {3, 1, 3}, true});     // one over several cells
+    boxes.push_back({{40, 0, 40}, {2, 2, 2}, true});      // far from everything
+    boxes.push_back({{4, 1, 0}, {2, 2, 2}, false});       // touches the items' tops only on a face
+    h.Build([&] {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            SceneObject* o = SceneObject::Create("box " + std::to_string(i));
+            o->transform().SetPosition(boxes[i].position);
+            auto* c = o->AddComponent<BoxCollider>();
+            c->size = boxes[i].size;
+            c->isTrigger = boxes[i].trigger;
+        }
+    });
+    std::size_t expected = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            if (!boxes[i].trigger && !boxes[j].trigger) continue;
+            Bounds a{boxes[i].position - boxes[i].size * 0.5f, boxes[i].position + boxes[i].size * 0.5f};
+            Bounds b{boxes[j].position - boxes[j].size * 0.5f, boxes[j].position + boxes[j].size * 0.5f};
+            expected += a.Intersects(b);
+        }
+    h.Step(3);
+    EXPECT_GT(expected, 200u);
+    EXPECT_EQ(h.engine().GetSystem<PhysicsWorld>()->overlapCount(), expected);
+}
+
+}  // namespace
+}  // namespace pobbin

@@ -3,7 +3,7 @@
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageBuilder.hpp"
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 #include "mechanics/AutoMove.hpp"
 #include "platform/Object.hpp"
 #include "platform/Preferences.hpp"

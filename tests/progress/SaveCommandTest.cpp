@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -38,13 +40,32 @@ TEST_F(SaveCommandTest, ShowPrintsTheRecordAsTheGameReadsIt) {
     EXPECT_NE(out.str().find("\"currentSkin\":\"Default\"}"), std::string::npos) << out.str();
 }
 
-TEST_F(SaveCommandTest, ShowSetsAnUnreadableFileAsideAndSaysSo) {
+// Showing only looks: an unreadable save stays where it is; an import sets it aside first.
+TEST_F(SaveCommandTest, ShowLeavesAnUnreadableFileInPlaceAndImportSetsItAside) {
     std::ofstream(SavePath(), std::ios::binary) << "not a save";
     ASSERT_EQ(Run({"show"}), 0);
     EXPECT_EQ(out.str(), ProgressJson::Write(ProgressData()) + "\n");
     EXPECT_NE(err.str().find("cannot be read"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("moved to"), std::string::npos) << err.str();
+    EXPECT_EQ(FileBytes(SavePath()), "not a save");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    const fs::path input = folder / "input.json";
+    std::ofstream(input) << "{\"levelsData\":[]}";
+    ASSERT_EQ(Run({"import", input.string()}), 0) << err.str();
     EXPECT_NE(err.str().find("moved to " + SaveSystem::lastSetAside().string()), std::string::npos) << err.str();
     EXPECT_EQ(FileBytes(SaveSystem::lastSetAside()), "not a save");
+}
+
+// A pipe would block the read for ever and a device would never end: both are refused by name.
+TEST_F(SaveCommandTest, ImportRefusesWhatIsNotARegularFile) {
+    const fs::path pipe = folder / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& file : {pipe, fs::path("/dev/zero"), folder}) {
+        EXPECT_EQ(Run({"import", file.string()}), 1) << file;
+        EXPECT_NE(err.str().find(file.string() + ": it is "), std::string::npos) << err.str();
+    }
+    EXPECT_FALSE(fs::exists(SavePath()));
 }
 
 TEST_F(SaveCommandTest, ImportWritesARecordAndRefusesAnythingElse) {

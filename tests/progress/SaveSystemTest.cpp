@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -339,6 +342,45 @@ TEST_F(ProgressTest, ImportRefusesTextsThatAreNotARecord) {
     Restart();
     EXPECT_EQ(SaveSystem::progress().levelsData, (std::vector<LevelData>{{1, 1, Rank::Bronze, false, false}}));
     EXPECT_EQ(SaveSystem::GetCurrentSkinId(), "Default");
+}
+
+}  // namespace
+}  // namespace pobbin
+
+namespace pobbin {
+namespace {
+
+using testing::FileBytes;
+using testing::ProgressTest;
+namespace fs = std::filesystem;
+
+// A save that cannot even be opened says nothing of what it holds: the game leaves it in place and
+// writes nothing over it, rather than replacing the player's progress with a fresh record.
+TEST_F(ProgressTest, ASaveThatCannotBeOpenedIsNeitherMovedNorWrittenOver) {
+    fs::create_symlink(SavePath(), SavePath());  // a loop of links: opening it fails for anyone
+    SaveSystem::progress();
+    EXPECT_NE(SaveSystem::lastLoadFault().find("cannot be opened"), std::string::npos) << SaveSystem::lastLoadFault();
+    EXPECT_TRUE(SaveSystem::lastSetAside().empty());
+    EXPECT_FALSE(SaveSystem::Save());
+    SaveSystem::UnlockLevel(1, 2);
+    EXPECT_TRUE(fs::is_symlink(SavePath()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// Writes killed midway leave "p.zud.tmp.<pid>"; the next start removes those of processes that are gone.
+TEST_F(ProgressTest, UnfinishedWritesOfGoneProcessesAreRemovedAtStart) {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const fs::path stale = folder / ("p.zud.tmp." + std::to_string(child));
+    const fs::path live = folder / ("p.zud.tmp." + std::to_string(getppid()));  // a writer still running
+    const fs::path other = folder / "p.zud.tmp.notapid";
+    for (const fs::path& p : {stale, live, other}) std::ofstream(p) << "half";
+    SaveSystem::progress();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(other));
 }
 
 }  // namespace

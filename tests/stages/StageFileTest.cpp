@@ -74,9 +74,16 @@ TEST(StageFileTest, WrongFilesNameTheLineAndTheFault) {
     };
     const Case cases[] = {
         {"grid\n S^ Q G\nend\n", "bad.stage:2: unknown cell code 'Q'"},
-        {"grid\n . . G\nend\n", "bad.stage:1: the stage has no start"},
-        {"grid\n S^ . .\nend\n", "bad.stage:1: the stage has no goal"},
-        {"grid\n S^ Wr G\nend\n", "bad.stage:1: warp colour 'r' has 1 block(s); a warp needs its pair"},
+        {"name x\ngrid\n . . G\nend\n", "bad.stage:2: the stage has no start"},
+        {"name x\ngrid\n S^ . .\nend\n", "bad.stage:2: the stage has no goal"},
+        {"grid\n S^ . G\n Wr . .\nend\n", "bad.stage:3: warp colour 'r' has 1 block; a warp needs its pair"},
+        {"grid\n S^ Wb G\n Wb . .\n . Wb .\nend\n", "bad.stage:4: warp colour 'b' has 3 blocks; a warp needs exactly two"},
+        {"grid\n S^ . G\n . . .\n . G .\nend\n", "bad.stage:4: a second goal (the first is on line 2)"},
+        {"grid\n S^ t G\nend\nturner t pivot=3,0\n", "bad.stage:4: the pivot of turner 't' is off the grid"},
+        {"grid\n S^ Bx G\nend\n", "bad.stage:2: unknown cell code 'Bx'"},
+        {"grid\n S^ b b G\nend\nbarrier b\n", "bad.stage:4: barrier 'b' must be one cell"},
+        {"", "bad.stage:1: the file is empty"},
+        {"grid\n S^ \x1B[2J\xFF G\nend\n", "bad.stage:2: unknown cell code '\\x1B[2J\\xFF'"},
         {"grid\n S^ s G\nend\nswitch s drives=x\n", "bad.stage:4: switch 's' names 'x', which is not a piece"},
         {"grid\n S^ s G\nend\nswitch s\n", "bad.stage:4: switch 's' drives nothing"},
         {"grid\n S^ m G\nend\nmover m path=RRR\n", "bad.stage:4: the path of mover 'm' leaves the grid"},
@@ -87,7 +94,7 @@ TEST(StageFileTest, WrongFilesNameTheLineAndTheFault) {
         {"colour blue\ngrid\n S^ G\nend\n", "bad.stage:1: unknown line 'colour'"},
         {"grid\n S^ m G\nend\n", "bad.stage:2: piece 'm' is not declared below the grid"},
         {"grid\n S^ G\nend\nmover m path=R\n", "bad.stage:4: piece 'm' is not in the grid"},
-        {"grid\n S^ G S>\nend\n", "bad.stage:1: the stage has 2 starts; it needs one"},
+        {"grid\n S^ G .\n . . S>\nend\n", "bad.stage:3: a second start (the first is on line 2)"},
         {"grid\n S^ m G\nend\nmover m path=R duration=-1\n", "bad.stage:4: duration is out of range (-1)"},
         {"grid\n S^ m G\nend\nmover m path=R speed=2\n", "bad.stage:4: unknown setting 'speed' for mover"},
         {"name only\n", "bad.stage:1: the file has no grid"},
@@ -100,6 +107,16 @@ TEST(StageFileTest, WrongFilesNameTheLineAndTheFault) {
     }
 }
 
+// Text from the file is quoted short: a 10 MB line is not echoed whole.
+TEST(StageFileTest, LongTextIsCutAndAByteOrderMarkIsAccepted) {
+    std::string error;
+    EXPECT_FALSE(StageFile::Parse("grid\n S^ " + std::string(10'000'000, 'Q') + " G\nend\n", "long.stage", error));
+    EXPECT_EQ(error.rfind("long.stage:2: unknown cell code 'QQQ", 0), 0u) << error.substr(0, 80);
+    EXPECT_LT(error.size(), 120u);
+    EXPECT_NE(error.find("...'"), std::string::npos);
+    EXPECT_TRUE(StageFile::Parse("\xEF\xBB\xBFgrid\n S^ G\nend\n", "bom.stage", error)) << error;
+}
+
 TEST(StageFileTest, GarbageNeverCrashes) {
     std::string noise;
     for (int i = 0; i < 4000; ++i) noise += static_cast<char>((i * 7919) % 251 + 1);
@@ -107,7 +124,7 @@ TEST(StageFileTest, GarbageNeverCrashes) {
     EXPECT_FALSE(StageFile::Parse(noise, "noise.stage", error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(StageFile::Load("/no/such/file.stage", error));
-    EXPECT_EQ(error, "/no/such/file.stage: cannot be read");
+    EXPECT_EQ(error, "/no/such/file.stage: the file is missing");
 }
 
 }  // namespace

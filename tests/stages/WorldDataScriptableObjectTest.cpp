@@ -155,6 +155,12 @@ TEST_F(CatalogueFileTest, FaultsNameTheFileAndWhatIsWrong) {
          "\"LevelNumber\" must be a whole number"},
         {"{\"worlds\": [{\"Levels\": [{\"SceneName\": \"a\"}, {\"Scenename\": \"b\", \"SceneName\": \"b\"}]}]}",
          "worlds[0].Levels[1]: unknown key \"Scenename\""},
+        // A scene name is joined into a path: one that leaves data/stages is refused.
+        {"{\"worlds\": [{\"Levels\": [{\"SceneName\": \"/etc/passwd\"}]}]}", "must be a plain name"},
+        {"{\"worlds\": [{\"Levels\": [{\"SceneName\": \"../../secret\"}]}]}", "must be a plain name"},
+        {"{\"worlds\": [{\"Levels\": [{\"SceneName\": \"..\"}]}]}", "must be a plain name"},
+        {"{\"worlds\": [{\"Levels\": [{\"SceneName\": \"a/b\"}]}]}", "must be a plain name"},
+        {"{\"worlds\": [{\"Levels\": [{\"SceneName\": \"a\\u001b[2J\"}]}]}", "not \"a\\x1B[2J\""},
     };
     for (const Case& c : cases) {
         Write(c.text);

@@ -3,8 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/MenuState.hpp"
 #include "core/Rank.hpp"
-#include "menus/MenuState.hpp"
+#include "platform/Ref.hpp"
 #include "platform/Resources.hpp"
 
 namespace pobbin {
@@ -24,9 +25,10 @@ public:
 
     void RegisterListener(GameEventListener* listener);
     void UnregisterListener(GameEventListener* listener);  // the first occurrence only
-    // Calls every listener registered at the start of the raise, last registered first.
+    // Calls every listener registered at the start of the raise and still registered when its turn
+    // comes, last registered first, each once; one that joins during the raise waits for the next.
     void Raise();
-    std::size_t listenerCount() const { return listeners_.size(); }
+    std::size_t listenerCount() const;
 
     // The event asset stored under name in the resource store, or null when there is none.
     static GameEvent* GetEvent(std::string_view name);
@@ -34,7 +36,10 @@ public:
     static void Declare(std::string name);
 
 private:
-    std::vector<GameEventListener*> listeners_;
+    // A listener that leaves during a raise is emptied in place, so the raise's positions hold; the
+    // empty places are dropped when the outermost raise ends.
+    std::vector<Ref<GameEventListener>> listeners_;
+    int raising_ = 0;
 };
 
 }  // namespace pobbin

@@ -1,6 +1,6 @@
-#include "flow/GameEventListener.hpp"
+#include "core/GameEventListener.hpp"
 
-#include "flow/GameEvent.hpp"
+#include "core/GameEvent.hpp"
 
 namespace pobbin {
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "backends/headless/Harness.hpp"
-#include "flow/GameEvent.hpp"
-#include "flow/GameEventListener.hpp"
+#include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
 #include "platform/Object.hpp"
 
 using namespace pobbin;
@@ -44,6 +45,46 @@ TEST_F(GameEventTest, ListenerThatDisablesItselfDuringARaise) {
     EXPECT_EQ(order, "CBA");
     event.Raise();
     EXPECT_EQ(order, "CBACA");
+}
+
+// Listeners A, B and C (raised C, B, A); during the first raise one of them changes the list once.
+TEST_F(GameEventTest, ChangesDuringARaiseNeverRunAnyoneTwice) {
+    struct Case {
+        char actor;
+        const char* change;  // "disable X", "enable X" or "add"
+        const char* firstRaise;
+        const char* secondRaise;
+    };
+    const Case cases[] = {
+        {'C', "disable A", "CB", "CB"},   // one later in the order leaves: it does not run
+        {'A', "disable C", "CBA", "BA"},  // one that already ran leaves
+        {'C', "disable B", "CA", "CA"},
+        {'B', "disable A", "CB", "CB"},
+        {'C', "disable C", "CBA", "BA"},  // leaving itself
+        {'B', "add", "CBA", "DCBA"},      // one that joins waits for the next raise
+    };
+    for (const Case& c : cases) {
+        order.clear();
+        GameEventListener* listeners[] = {Listen('A'), Listen('B'), Listen('C')};
+        std::string change = c.change;
+        bool done = false;
+        listeners[c.actor - 'A']->response.push_back([&, change] {
+            if (std::exchange(done, true)) return;
+            if (change == "add")
+                Listen('D');
+            else
+                listeners[change.back() - 'A']->SetEnabled(false);
+        });
+        event.Raise();
+        EXPECT_EQ(order, c.firstRaise) << c.actor << " " << c.change;
+        order.clear();
+        event.Raise();
+        EXPECT_EQ(order, c.secondRaise) << c.actor << " " << c.change;
+        for (auto* l : listeners) Object::Destroy(&l->gameObject());
+        if (change == "add") Object::Destroy(Object::Find("D"));
+        h.Step();
+        ASSERT_EQ(event.listenerCount(), 0u);
+    }
 }
 
 TEST_F(GameEventTest, DoubleRegistrationRunsTwiceAndNeedsTwoRemovals) {

@@ -1,0 +1,83 @@
+#include "app/Commands.hpp"
+
+#include <algorithm>
+#include <ostream>
+
+#include "app/CommandLine.hpp"
+#include "app/NotificationsCommand.hpp"
+#include "app/PlayStageCommand.hpp"
+#include "app/ReplayCommand.hpp"
+#include "app/SaveCommand.hpp"
+#include "app/SheetCommand.hpp"
+#include "app/SolveCommand.hpp"
+#include "app/StatsCommand.hpp"
+#include "platform/Excerpt.hpp"
+
+#ifndef POBBIN_VERSION
+#define POBBIN_VERSION "unknown"
+#endif
+
+namespace pobbin {
+
+namespace {
+const std::vector<Command> COMMANDS = {
+    {"play-stage", "FILE --moves MOVES [--as W-S] [--json] [--trace] [--data-dir DIR]",
+     "plays a stage file headless and reports the outcome, the counts, the rank and the cell", RunPlayStageCommand},
+    {"solve", "FILE [--as W-S] [--json]",
+     "finds the fewest steps and jumps to the goal and checks the file's Gold thresholds", RunSolveCommand},
+    {"replay", "FILE.replay [--json] [--window [--seconds S --screenshot PNG]]",
+     "plays a finished stage's recorded moves again; refuses one whose stage has changed", RunReplayCommand},
+    {"sheet", "[FILE] [--json] [--to-stage OUT.stage]",
+     "builds a stage from a semicolon-separated spreadsheet, shows it, or converts it", RunSheetCommand},
+    {"save", "show|import FILE [--data-dir DIR]", "prints the progress record, or imports one as the save",
+     RunSaveCommand},
+    {"stats", "[--data-dir DIR]", "prints your own play history from analytics.jsonl", RunStatsCommand},
+    {"notifications", "[deliver] [--data-dir DIR] [--now SECONDS] [--wait SECONDS] [-- OPTIONS]",
+     "lists the scheduled notifications, or posts the due ones to the desktop",
+     [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+         return RunNotificationsCommand(args, out, err);
+     }},
+};
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+    return std::find(args.begin() + 1, args.end(), "--help") != args.end();
+}
+}  // namespace
+
+const std::vector<Command>& Commands() { return COMMANDS; }
+
+const Command* FindCommand(std::string_view name) {
+    for (const auto& c : COMMANDS)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const Command* command = args.empty() ? nullptr : FindCommand(args[0]);
+    if (!command) {
+        err << "pobbin: \"" << Excerpt(args.empty() ? "" : args[0]) << "\" is not a command; see pobbin --help\n";
+        return 2;
+    }
+    if (AsksForHelp(args)) {
+        out << "usage: pobbin " << command->name << " " << command->arguments << "\n  " << command->help << "\n";
+        return 0;
+    }
+    return command->run({args.begin() + 1, args.end()}, out, err);
+}
+
+void PrintHelp(std::ostream& out) {
+    auto row = [&out](std::string left, const char* help) {
+        left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+        out << "  " << left << help << "\n";
+    };
+    out << "usage: pobbin [OPTION]...             plays the game\n"
+           "       pobbin COMMAND [ARGUMENT]...   runs one of the tools\n\ncommands:\n";
+    for (const auto& c : COMMANDS) row(std::string(c.name) + " " + c.arguments, c.help);
+    out << "\noptions:\n";
+    for (const auto& o : CommandLine::Options())
+        row(std::string(o.name) + (o.value ? std::string(" ") + o.value : ""), o.help);
+}
+
+std::string VersionLine() { return std::string("pobbin ") + POBBIN_VERSION; }
+
+}  // namespace pobbin

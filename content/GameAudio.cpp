@@ -111,7 +111,11 @@ std::filesystem::path RenderedMusicFolder() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(installed, ec))
         if (entry.path().extension() == ".ogg") return installed;
+#ifdef POBBIN_MUSIC_BUILD_DIR
     return POBBIN_MUSIC_BUILD_DIR;
+#else
+    return installed;  // a build that renders no songs (the browser's) looks only beside the scores
+#endif
 }
 
 std::vector<std::shared_ptr<const AudioData>> LoadSongs(const std::filesystem::path& scores,

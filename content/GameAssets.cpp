@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "flow/GameEvent.hpp"
+#include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "stages/IconSpritesScriptableObject.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
@@ -43,6 +45,19 @@ bool RegisterGameAssets(const std::filesystem::path& dataFolder, std::string& er
                              [authored] { return std::make_shared<WorldDataScriptableObject>(*authored); });
     for (const char* name : EVENT_ASSETS) GameEvent::Declare(name);
     return true;
+}
+
+std::shared_ptr<const IconSpritesScriptableObject> MedalIcons() {
+    static std::shared_ptr<const IconSpritesScriptableObject> icons = [] {
+        std::string error;
+        std::shared_ptr<const IconSpritesScriptableObject> read =
+            IconSpritesScriptableObject::LoadFromFile(GameDataFolder() / "medal-icons.json", error);
+        if (read) return read;
+        Log::Error("content", error + "; the medals use their built-in pictures");
+        return std::make_shared<const IconSpritesScriptableObject>(
+            IconSpritesScriptableObject{"MedalGold", "MedalSilver", "MedalBronze"});
+    }();
+    return icons;
 }
 
 }  // namespace pobbin

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "content/StageDevOverlay.hpp"
-#include "content/StageEndWithoutResults.hpp"
+#include "content/StageHud.hpp"
+#include "flow/RankingCountDisplay.hpp"
 #include "content/StageLook.hpp"
 #include "content/StagePieces.hpp"
 #include "core/LevelScriptableObject.hpp"
@@ -75,7 +76,7 @@ StageBuilder::~StageBuilder() = default;
 
 void StageBuilder::RegisterStageAssets() {
     StageLook::RegisterSprites();
-    for (const char* name : {HERO_START_MOVEMENT, HERO_START_JUMP, HERO_BONK, HERO_IMPOSSIBLE_MOVE, HERO_END_MOVEMENT,
+    for (const char* name : {HERO_START_MOVEMENT, HERO_START_JUMP, HERO_BONK, HERO_IMPOSSIBLE_MOVE, HERO_END_MOVEMENT, HERO_FELL,
                              PLATFORMS_SHOW_STARTED, PLATFORMS_SHOW_COMPLETED, PICKABLES_SHOW_COMPLETED, GOAL_REACHED})
         GameEvent::Declare(name);
     for (const char* name : {"LevelStarted", "LevelFinished", "RankLowered"}) GameEvent::Declare(name);
@@ -275,15 +276,24 @@ std::shared_ptr<const LevelScriptableObject> StageBuilder::Thresholds() const {
 }
 
 void StageBuilder::BuildManagers() {
-    SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
+    auto* ranking = SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
     SceneObject::Create("CollectableManager")->AddComponent<CollectableManager>();
     auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
     gm->levelData = Thresholds();
     gm->levels = WorldDataScriptableObject::GetWorldData();
     SceneObject::Create("Developer overlay")->AddComponent<StageDevOverlay>()->hero = hero_;
-    Ref<StageEndWithoutResults> end = SceneObject::Create("Stage end")->AddComponent<StageEndWithoutResults>();
-    Wire("LevelFinished", [end] {
-        if (end) end->OnLevelFinished();
+    BuildHud(*ranking);
+}
+
+// The HUD; a fall plays the failure banner, which restarts the stage when it has faded.
+void StageBuilder::BuildHud(RankingManager& ranking) {
+    StageHud::Parts hud = StageHud::Build();
+    ranking.rankingDisplay = hud.rankPanel;
+    hero_->onFallEvent = GameEvent::GetEvent(HERO_FELL);
+    hero_->restartAfterFall = false;
+    Ref<SceneObject> banner = hud.failBanner;
+    Wire(HERO_FELL, [banner] {
+        if (banner) banner->SetActive(true);
     });
 }
 

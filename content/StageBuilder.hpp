@@ -10,6 +10,7 @@ namespace pobbin {
 
 class GameEvent;
 class LevelScriptableObject;
+class RankingManager;
 class Scene;
 class SceneObject;
 class StagePieces;
@@ -31,6 +32,7 @@ public:
     static constexpr const char* HERO_BONK = "HeroBonk";
     static constexpr const char* HERO_IMPOSSIBLE_MOVE = "HeroImpossibleMove";
     static constexpr const char* HERO_END_MOVEMENT = "HeroEndMovement";
+    static constexpr const char* HERO_FELL = "HeroFell";
     static constexpr const char* PLATFORMS_SHOW_STARTED = "PlatformsShowStarted";
     static constexpr const char* PLATFORMS_SHOW_COMPLETED = "PlatformsShowCompleted";
     static constexpr const char* PICKABLES_SHOW_COMPLETED = "PickablesShowCompleted";
@@ -49,6 +51,7 @@ private:
     void BuildDoor(SceneObject& block);
     void BuildHero();
     void BuildManagers();
+    void BuildHud(RankingManager& ranking);
     void BuildShow();
     void BuildCameraAndLight();
     std::shared_ptr<const LevelScriptableObject> Thresholds() const;

@@ -259,8 +259,9 @@ void UnitMovement::AfterMoveCheck() {
 
 void UnitMovement::FailSequence() {
     auto seq = ActionSequences::Fall(transform(), shortHopDuration);
+    if (onFallEvent && id == ID::Player) onFallEvent->Raise();
     seq.WhenDone([self = Ref<UnitMovement>(this)] {
-        if (self && self->id == ID::Player) GameManagerSeam::ResetLevel();
+        if (self && self->id == ID::Player && self->restartAfterFall) GameManagerSeam::ResetLevel();
     });
 }
 

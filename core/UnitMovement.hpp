@@ -39,6 +39,10 @@ public:
     GameEvent* onBonkEvent = nullptr;
     GameEvent* impossibleMoveEvent = nullptr;
     GameEvent* endMovementEvent = nullptr;
+    // Raised when the hero starts to fall. A stage that shows a failure banner restarts from the
+    // banner instead, and switches restartAfterFall off.
+    GameEvent* onFallEvent = nullptr;
+    bool restartAfterFall = true;
 
     // State.
     UnitState playerState = UnitState::Idle;

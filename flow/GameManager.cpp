@@ -11,6 +11,7 @@
 #include "core/UnitResources.hpp"
 #include "flow/GameEvent.hpp"
 #include "flow/GameManagerHooks.hpp"
+#include "flow/HUDManager.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/Input.hpp"
@@ -111,7 +112,7 @@ void GameManager::Start() {
 }
 
 void GameManager::FindSceneParts() {
-    hudManager = GameManagerHooks::Hud();
+    hudManager = HUDManager::instance ? HUDManager::instance.Get() : GameManagerHooks::Hud();
     if (GameManagerHooks::handCameraToBackground) GameManagerHooks::handCameraToBackground();
     player = Object::FindWithTag("Player");
 }

@@ -224,6 +224,8 @@ void GlRenderer::Collect(Engine& engine, Scene3D& out) {
 }
 
 void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, float frameSeconds) {
+    // The overlay is laid out before anything is drawn, so it shows the counts of the frame before.
+    lastStats_ = stats_;
     stats_ = {};
     glViewport(0, 0, width, height);
     Scene3D scene;
@@ -486,7 +488,8 @@ void GlRenderer::PrepareOverlay(int height, float uiScale, float frameSeconds) {
         char head[96];
         std::snprintf(head, sizeof head, "frame %.2f ms (%.0f fps)", smoothedFrame_ * 1000, smoothedFrame_ > 0 ? 1 / smoothedFrame_ : 0.0f);
         char counts[96];
-        std::snprintf(counts, sizeof counts, "draw calls %d, instances %d, triangles %d", stats_.drawCalls, stats_.instances, stats_.triangles);
+        std::snprintf(counts, sizeof counts, "draw calls %d, instances %d, triangles %d", lastStats_.drawCalls, lastStats_.instances,
+                      lastStats_.triangles);
         std::vector<std::string> lines = {head, counts};
         for (const auto& [key, text] : DevOverlay::Lines()) lines.push_back(key + ": " + text);
         float panelWidth = 0;

@@ -50,6 +50,7 @@ public:
     // width and height in drawable pixels; uiScale is drawable pixels per window point.
     void Draw(Engine& engine, int width, int height, float uiScale, float frameSeconds);
 
+    // The counts of the last frame drawn.
     const RenderStats& stats() const { return stats_; }
 
     // Partial frames are only allowed where the backend can show part of the back buffer and
@@ -112,7 +113,7 @@ private:
         GLuint texture = 0;
     };
     std::unordered_map<const Sprite*, UiSpriteTexture> uiTextures_;
-    RenderStats stats_;
+    RenderStats stats_, lastStats_;
     float smoothedFrame_ = 1.0f / 60;
     long frames_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/DevOverlay.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
+#include "platform/Screen.hpp"
 #include "platform/audio/AudioSystem.hpp"
 
 namespace pobbin {
@@ -202,6 +203,9 @@ bool SdlBackend::PollInput() {
     SDL_GetWindowSize(window_, &w, &h);
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     input_.SetSizes({static_cast<float>(w), static_cast<float>(h)}, {static_cast<float>(dw), static_cast<float>(dh)});
+    // The interface is laid out for the drawable as it is now, so a resize re-lays it out at once.
+    Screen::width = dw;
+    Screen::height = dh;
     bool keepRunning = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

@@ -66,7 +66,7 @@ RankDataLine* RankRow(SceneObject& parent, Rank rank, float y) {
 
 void StageHud::BuildPausePanel(SceneObject& canvas, HUDManager& hud) {
     SceneObject* panel = Backdrop(canvas, "Pause panel");
-    Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {520, 470}, ui::PAPER, 28);
+    Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {520, 470}, ui::CARD, 28);
     SceneObject& face = card->gameObject();
     ui::Label(face, "Title", TOP, {0, -30}, {480, 70}, "Paused", 56);
     Button* resume = ui::TextButton(face, "Resume", TOP, {0, -120}, {400, 72}, "Resume",
@@ -101,7 +101,7 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     panel->SetActive(false);
     auto* results = panel->AddComponent<ResultsPanel>();
     results->canvasGroup = panel->AddComponent<CanvasGroup>();
-    Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {660, 620}, ui::PAPER, 28);
+    Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {660, 620}, ui::CARD, 28);
     SceneObject& face = card->gameObject();
     results->worldDisplay = ui::Label(face, "World", TOP, {0, -22}, {600, 34}, "World", 28, Color::FromBytes(0x55, 0x58, 0x6E));
     results->stageDisplay = ui::Label(face, "Stage", TOP, {0, -58}, {600, 60}, "Stage", 52);
@@ -109,10 +109,10 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     results->tryAgainDisplay = &ui::Label(face, "Try again", TOP, {0, -234}, {600, 34}, "No medal this time: try again!", 28)->gameObject();
     results->worldCompletedDisplay = &ui::Label(face, "World complete", TOP, {0, -234}, {600, 34}, "World complete!", 28)->gameObject();
     results->newWorldDisplay = &ui::Label(face, "New world", TOP, {0, -234}, {600, 34}, "A new world is open!", 28)->gameObject();
-    ui::Label(face, "Steps heading", TOP, {-60 - 35, -272}, {110, 28}, "steps", 22, Color::FromBytes(0x55, 0x58, 0x6E));
+    ui::Label(face, "Steps heading", TOP, {-25, -272}, {110, 28}, "steps", 22, Color::FromBytes(0x55, 0x58, 0x6E));
     auto* jumpColumns = panel->AddComponent<ObjectListActivator>();
     jumpColumns->sceneObjects.push_back(
-        &ui::Label(face, "Jumps heading", TOP, {-60 + 85, -272}, {110, 28}, "jumps", 22, Color::FromBytes(0x55, 0x58, 0x6E))->gameObject());
+        &ui::Label(face, "Jumps heading", TOP, {95, -272}, {110, 28}, "jumps", 22, Color::FromBytes(0x55, 0x58, 0x6E))->gameObject());
     jumpColumns->sceneObjects.push_back(&results->rankingCountDisplay->jumpsDisplay->transform().parent()->gameObject());
     for (Rank r : {Rank::Gold, Rank::Silver, Rank::Bronze}) {
         RankDataLine* row = RankRow(face, r, -304 - 50.0f * static_cast<float>(3 - static_cast<int>(r)));

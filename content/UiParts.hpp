@@ -19,6 +19,7 @@ namespace ui {
 // The art direction's palette.
 inline constexpr Color INK = Color::FromBytes(0x2B, 0x2D, 0x42);
 inline constexpr Color PAPER = Color(1, 1, 1, 0.92f);
+inline constexpr Color CARD = Color(1, 1, 1, 0.97f);  // panels over a dimmed stage
 inline constexpr Color ACCENT = Color::FromBytes(0x4D, 0x7C, 0xFE);
 
 // An element placed by an anchor point of its parent and its own pivot at the same spot.

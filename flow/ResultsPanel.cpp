@@ -25,7 +25,7 @@ void ResultsPanel::Show(const StageResult& result) {
     if (nextStageButton) nextStageButton->SetActive(result.offerNextStage);
     if (mainMenuButton) mainMenuButton->SetActive(!result.offerNextStage);
     SceneObject* shown = result.offerNextStage ? nextStageButton.Get() : mainMenuButton.Get();
-    firstSelection = shown ? shown->GetComponentInChildren<Button>() : nullptr;
+    firstSelection = shown ? shown->GetComponentInChildren<Button>(true) : nullptr;  // the panel is not on yet
     gameObject().SetActive(true);
     if (newWorldDisplay) newWorldDisplay->SetActive(HasNotification(WorldUIEvent::NotificationType::Unlock));
     if (worldCompletedDisplay) worldCompletedDisplay->SetActive(HasNotification(WorldUIEvent::NotificationType::Complete));

@@ -8,6 +8,11 @@
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/HUDManager.hpp"
+#include "flow/ResultsPanel.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/Time.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "platform/Layers.hpp"
@@ -76,7 +81,7 @@ TEST_F(StageBuilderTest, PlacesPiecesWithTheirTagsAndLayers) {
 
 namespace {
 
-TEST(StageFlowTest, TheGoalRecordsTheResultAndGoesOnToTheNextStage) {
+TEST(StageFlowTest, TheGoalShowsTheResultsAndTheirFirstButtonGoesOnToTheNextStage) {
     Harness h;
     std::string error;
     ASSERT_TRUE(RegisterGameAssets(error)) << error;
@@ -95,9 +100,19 @@ TEST(StageFlowTest, TheGoalRecordsTheResultAndGoesOnToTheNextStage) {
         h.input().Release(key);
         h.Step();
     }
-    ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "Level102"; }, 6));
+    auto resultsReady = [] {
+        HUDManager* hud = HUDManager::instance.Get();
+        EventSystem* events = EventSystem::current();
+        return hud && hud->resultsPanel->gameObject().activeSelf() && events && events->currentSelectedGameObject();
+    };
+    ASSERT_TRUE(h.StepUntil(resultsReady, 6));
     EXPECT_EQ(SaveSystem::GetCurrent(1, 1).rank, Rank::Gold) << "the result is in the save";
     EXPECT_TRUE(SaveSystem::GetCurrent(1, 2).unlocked);
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject()->name, "Next stage");
+    h.input().Press(KeyCode::Return);
+    h.Step();
+    h.input().Release(KeyCode::Return);
+    ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "Level102"; }, 6));
 }
 
 }  // namespace

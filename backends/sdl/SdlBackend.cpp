@@ -244,6 +244,17 @@ Bitmap SdlBackend::ReadPixels() const {
     return img;
 }
 
+// Showing part of the back buffer keeps using the buffer of the window's first size: after a
+// resize or fullscreen the X server refuses it (BadValue in X_ShmPutImage), which ends the game,
+// and however many frames pass it never recovers. From the first size change on, every frame is
+// drawn whole and swapped.
+void SdlBackend::StopPartialPresenting() {
+    renderer_->RedrawWhole();
+    if (!renderer_->partialRedrawAllowed()) return;
+    renderer_->AllowPartialRedraw(false);
+    Log::Info("render", "the window changed size; drawing whole frames from now on");
+}
+
 void SdlBackend::Present() {
     if (!renderer_->partialRedrawAllowed()) {
         SDL_GL_SwapWindow(window_);
@@ -257,7 +268,9 @@ void SdlBackend::Present() {
 
 void SdlBackend::Render(Engine& engine) {
     std::uint64_t start = SDL_GetPerformanceCounter();
+    const int oldW = drawableW_, oldH = drawableH_;
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
+    if ((drawableW_ != oldW || drawableH_ != oldH) && oldW > 0) StopPartialPresenting();
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     float uiScale = w > 0 ? static_cast<float>(drawableW_) / static_cast<float>(w) : 1.0f;

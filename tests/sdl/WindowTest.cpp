@@ -115,6 +115,7 @@ TEST_F(WindowTest, SkyMatchesItsGradientAtTheTopAndTheBottom) {
 TEST_F(WindowTest, DeveloperOverlayDrawsTextOnlyWhileSwitchedOn) {
     DevOverlay::ResetForTests();
     DevOverlay::SetLine("turn", "Idle");
+    HideHud();  // its title card is bright too
     auto brightInCorner = [](const Bitmap& img) {
         int n = 0;
         for (int y = 0; y < 90; ++y)
@@ -164,6 +165,7 @@ int DifferingPixels(const Bitmap& a, const Bitmap& b) {
 TEST_F(WindowTest, PartialFramesShowWhatWholeFramesShow) {
     std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (renderer.find("llvmpipe") == std::string::npos) GTEST_SKIP() << "partial frames are for software renderers; this is " << renderer;
+    HideHud();  // its shining medal keeps the whole top of the screen in the redrawn region
     Run(AFTER_SHOW);
     ASSERT_TRUE(backend->renderer().partialRedrawAllowed()) << "the software renderer's buffer should keep its frame";
     SceneObject* hero = Find("Hero");
@@ -220,6 +222,7 @@ TEST_F(WindowTest, AWindowEventRedrawsTheWholeScreen) {
 }
 
 TEST_F(WindowTest, CubesSharingAMeshAreDrawnTogether) {
+    HideHud();
     Run(2);
     const RenderStats& s = backend->renderer().stats();
     // The six blocks of the first stage among the instances, in a handful of draw calls.

@@ -172,9 +172,19 @@ void StageBuilder::BuildCells() {
             if (int kind = stage_.At(col, row).pickable) BuildPickable(col, row, kind);
 }
 
-// The goal: a glowing block with a trigger above it that ends the stage when the hero enters.
+// The goal: a lavender block with a star on top and a flag at its back corner, so it reads as the
+// goal at a glance, and a trigger above it that ends the stage when the hero enters.
 void StageBuilder::BuildGoal(SceneObject& block) {
     block.GetComponentInChildren<MeshRenderer>()->material = StageLook::Goal();
+    BlockLooks::AddTopIcon(block, "star", Color(1, 1, 1, 0.95f));
+    SceneObject* pole = SceneObject::Create("Flag pole", &block.transform());
+    pole->transform().SetLocalPosition({0.72f, CELL / 2 + 1.0f, 0.72f});
+    pole->transform().SetLocalScale({0.09f, 2.0f, 0.09f});
+    pole->AddComponent<MeshRenderer>(MeshFactory::Cylinder(), StageLook::GoalPole());
+    SceneObject* flag = SceneObject::Create("Flag", &block.transform());
+    flag->transform().SetLocalPosition({0.33f, CELL / 2 + 1.7f, 0.72f});
+    flag->transform().SetLocalScale({0.78f, 0.55f, 0.06f});
+    flag->AddComponent<MeshRenderer>(MeshFactory::Cube(), StageLook::GoalFlag());
     SceneObject* goal = SceneObject::Create("Goal", &block.transform());
     auto* volume = goal->AddComponent<BoxCollider>();
     volume->isTrigger = true;

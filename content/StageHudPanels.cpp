@@ -89,7 +89,7 @@ SceneObject* StageHud::BuildFailBanner(SceneObject& canvas) {
     banner->AddComponent<Image>()->color = Color(ui::INK.r, ui::INK.g, ui::INK.b, 0.88f);
     auto* group = banner->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
-    Text* text = ui::Label(*banner, "Text", CENTRE, {0, 0}, {1200, 90}, "Oops! Pobbin fell. Again!", 56, Color::White());
+    Text* text = ui::Label(*banner, "Text", CENTRE, {0, 0}, {1200, 90}, "Oops! Pobbin fell. Try again!", 56, Color::White());
     auto* fail = banner->AddComponent<FailSequence>();
     fail->canvasGroup = group;
     fail->failTextTransform = &text->transform();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/StageDevOverlay.hpp"
+#include "content/LoaderScene.hpp"
 #include "content/StageHud.hpp"
 #include "flow/RankingCountDisplay.hpp"
 #include "content/StageLook.hpp"
@@ -297,6 +298,7 @@ void StageBuilder::BuildManagers() {
 
 // The HUD; a fall plays the failure banner, which restarts the stage when it has faded.
 void StageBuilder::BuildHud(RankingManager& ranking) {
+    LoaderScene::BuildTransition();  // the run's first stays; this one is for a run that starts here
     StageHud::Parts hud = StageHud::Build();
     ranking.rankingDisplay = hud.rankPanel;
     hero_->onFallEvent = GameEvent::GetEvent(HERO_FELL);

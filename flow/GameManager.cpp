@@ -12,6 +12,7 @@
 #include "flow/GameEvent.hpp"
 #include "flow/GameManagerHooks.hpp"
 #include "flow/HUDManager.hpp"
+#include "flow/SceneTransition.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/Input.hpp"
@@ -272,14 +273,16 @@ void GameManager::ExitGame() { Application::Quit(); }
 
 void GameManager::LoadLevel(const std::string& scene) {
     if (Navigating()) return;
-    if (GameManagerHooks::transitionTo) {
+    if (SceneTransition* transition = SceneTransition::instance.Get()) {
+        transition->CallTransition(scene);
+    } else if (GameManagerHooks::transitionTo) {
         GameManagerHooks::transitionTo(scene);
     } else if (SceneManager::GetBuildIndexByName(scene) < 0) {
         // Staying in play beats a stage that waits forever for a scene that will not come.
         Log::Error("flow", "GameManager: the scene '" + scene + "' is not in the build list");
         return;
     } else {
-        SceneManager::LoadScene(scene);
+        SceneTransition::LoadScene(scene);
     }
     if (hudManager && hudManager->pausePanelOpen()) hudManager->TogglePausePanel();
     if (EventSystem* events = EventSystem::current()) events->SetEnabled(false);

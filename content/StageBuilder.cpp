@@ -9,10 +9,14 @@
 #include "content/StageLook.hpp"
 #include "content/StagePieces.hpp"
 #include "core/LevelScriptableObject.hpp"
+#include "core/PlayerEffects.hpp"
 #include "core/RankingManager.hpp"
+#include "core/TimeManager.hpp"
 #include "core/UnitAnimationListener.hpp"
 #include "core/UnitMovement.hpp"
+#include "core/UnitHeightCheck.hpp"
 #include "core/UnitResources.hpp"
+#include "core/UnitShadowController.hpp"
 #include "flow/GameEvent.hpp"
 #include "flow/GameEventListener.hpp"
 #include "flow/GameManager.hpp"
@@ -33,8 +37,10 @@
 #include "mechanics/StartPlatforms.hpp"
 #include "platform/BoxCollider.hpp"
 #include "platform/Layers.hpp"
+#include "platform/Object.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/render/BlobShadow.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/MeshFactory.hpp"
@@ -85,6 +91,19 @@ void StageBuilder::RegisterStageAssets() {
         Resources::RegisterPrefab("MoverArrow", [](Transform* parent) {
             SceneObject* o = SceneObject::Create("Arrow", parent);
             o->AddComponent<SpriteRenderer>("arrow-1", BlockLooks::ICON);
+            return o;
+        });
+    }
+    if (!Resources::HasPrefab("Smoke")) {
+        Resources::RegisterPrefab("Smoke", [](Transform* parent) {
+            SceneObject* o = SceneObject::Create("Smoke", parent);
+            auto* ps = o->AddComponent<ParticleSystem>();
+            ps->playOnAwake = false;  // the effect plays it once placed
+            ps->burstCount = 10;
+            ps->startColor = Color(1, 1, 1, 0.7f);
+            ps->endColor = Color(1, 1, 1, 0);
+            ps->sprite = "soft-dot";
+            Object::Destroy(o, 1.5f);
             return o;
         });
     }
@@ -268,10 +287,30 @@ void StageBuilder::BuildHero() {
     auto* body = o->AddComponent<BoxCollider>();
     body->center = {0, 0.7f, 0};
     body->size = {0.8f, 0.8f, 0.8f};
+    BuildHeroLooks(*o);
     auto* listener = o->AddComponent<UnitAnimationListener>();
     listener->keys = o->AddComponent<KeyboardInputReader>();
     listener->gesture = o->AddComponent<GestureInputReader>();
     listener->screen = o->AddComponent<ScreenInputReader>();
+}
+
+// The blob shadow on the ground under the hero, the stretch guard and the smoke puff of a jump.
+void StageBuilder::BuildHeroLooks(SceneObject& hero) {
+    SceneObject* shadow = SceneObject::Create("Hero shadow");
+    shadow->transform().SetPosition(hero.transform().position() + Vector3{0, UnitShadowController::LIFT, 0});
+    shadow->transform().SetLocalScale({1.3f, 1.3f, 1.3f});
+    shadow->AddComponent<BlobShadow>();
+    auto* follow = hero.AddComponent<UnitShadowController>();
+    follow->shadowProjection = &shadow->transform();
+    follow->maxDistance = 5;
+    follow->targetLayer = Layers::GetMask({"Ground"});
+    follow->followGround = true;
+    hero.AddComponent<UnitHeightCheck>();
+    Ref<PlayerEffects> effects = hero.AddComponent<PlayerEffects>();
+    effects->smokeEffect = "Smoke";
+    Wire(HERO_START_JUMP, [effects] {
+        if (effects) effects->PlaceSmoke();
+    });
 }
 
 std::shared_ptr<const LevelScriptableObject> StageBuilder::Thresholds() const {
@@ -340,6 +379,9 @@ void StageBuilder::BuildShow() {
     Wire(PICKABLES_SHOW_COMPLETED, [hero] {
         if (hero) hero->PickablesEnded();
     });
+    // Slow motion from the moment the goal is reached until the result is in.
+    Wire(GOAL_REACHED, [] { TimeManager::StartBulletTime(); });
+    Wire("LevelFinished", [] { TimeManager::StopBulletTime(); });
 }
 
 void StageBuilder::BuildCameraAndLight() {

@@ -50,6 +50,7 @@ private:
     void BuildGoal(SceneObject& block);
     void BuildDoor(SceneObject& block);
     void BuildHero();
+    void BuildHeroLooks(SceneObject& hero);
     void BuildManagers();
     void BuildHud(RankingManager& ranking);
     void BuildShow();

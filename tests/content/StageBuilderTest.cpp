@@ -11,8 +11,6 @@
 #include "flow/HUDManager.hpp"
 #include "flow/ResultsPanel.hpp"
 #include "platform/ui/EventSystem.hpp"
-#include "platform/ui/CanvasGroup.hpp"
-#include "platform/Time.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "platform/Layers.hpp"

@@ -94,6 +94,7 @@ private:
     void DrawFlat(const Matrix4& viewProjection);
     void PrepareOverlay(int height, float uiScale, float frameSeconds);
     void DrawScreen(int width, int height);
+    void AddScreenChanges(ScreenBounds& touched, int height);
     void SetLightUniforms(const Scene3D& scene, const Vector3& eye);
 
     ShaderProgram lit_, sky_, textured_;
@@ -114,6 +115,9 @@ private:
     };
     std::unordered_map<const Sprite*, UiSpriteTexture> uiTextures_;
     RenderStats stats_, lastStats_;
+    // The screen pass of the last frame, to find what changed in it.
+    std::vector<TexturedVertex> lastScreen_;
+    std::vector<GLuint> lastScreenTextures_;
     float smoothedFrame_ = 1.0f / 60;
     long frames_ = 0;
 };

@@ -165,7 +165,6 @@ int DifferingPixels(const Bitmap& a, const Bitmap& b) {
 TEST_F(WindowTest, PartialFramesShowWhatWholeFramesShow) {
     std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (renderer.find("llvmpipe") == std::string::npos) GTEST_SKIP() << "partial frames are for software renderers; this is " << renderer;
-    HideHud();  // its shining medal keeps the whole top of the screen in the redrawn region
     Run(AFTER_SHOW);
     ASSERT_TRUE(backend->renderer().partialRedrawAllowed()) << "the software renderer's buffer should keep its frame";
     SceneObject* hero = Find("Hero");

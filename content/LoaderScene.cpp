@@ -43,7 +43,7 @@ void LoaderScene::BuildTransition() {
         image->SetFillAmount(0);
         image->raycastTarget = false;
         auto* stripe = band->AddComponent<TransitionStripe>();
-        stripe->duration = 0.16f;
+        stripe->duration = 0.14f;
         stripe->image = image;
     }
     // Last, so the stripes are all there when it collects them.

@@ -355,11 +355,16 @@ void StageBuilder::BuildShow() {
     auto* platforms = show->AddComponent<StartPlatforms>();
     auto [col, row] = stage_.FindStart();
     platforms->moveTo = CellTop(col, row).y;
+    // Brisk, so the next stage is in the player's hands about a second after the results.
+    platforms->animationTime = 0.5f;
+    platforms->startRangeDelay = 0.05f;
+    platforms->endRangeDelay = 0.25f;
+    platforms->playerDelay = 0.4f;
     platforms->AllPlatformsAnimationStarted = GameEvent::GetEvent(PLATFORMS_SHOW_STARTED);
     platforms->AllPlatformsAnimationCompleted = GameEvent::GetEvent(PLATFORMS_SHOW_COMPLETED);
     auto* pickables = show->AddComponent<StartPickables>();
-    pickables->delay = 1.2f;
-    pickables->delayBetweenPicks = 0.25f;
+    pickables->delay = 0.5f;
+    pickables->delayBetweenPicks = 0.15f;
     pickables->AllPickablesAnimationCompleted = GameEvent::GetEvent(PICKABLES_SHOW_COMPLETED);
 
     Ref<StartPlatforms> p = platforms;

@@ -16,7 +16,7 @@ class SceneTransition : public Component {
 public:
     static inline Ref<SceneTransition> instance;
 
-    float delay = 0.04f;  // authored: real seconds between the stripes' starts
+    float delay = 0.03f;  // authored: real seconds between the stripes' starts
     std::vector<TransitionStripe*> stripes;
     // Where the cover and uncover sounds go.
     CallbackList<> onCover, onUncover;

@@ -21,6 +21,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Time.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/SaveSystem.hpp"
@@ -196,6 +197,24 @@ TEST_F(StageHudTest, AFallShowsTheFailureBannerAndThenRestartsTheStage) {
     EXPECT_EQ(GameManager::instance.Get(), first) << "the stage waits for the banner";
     ASSERT_TRUE(h.StepUntil([first] { return GameManager::instance.Get() != first; }, 4)) << "then it restarts";
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level101");
+}
+
+// The last stage of a world offers the menu; until there is a main menu it leads on to play again,
+// never to a dead end.
+TEST_F(StageHudTest, TheLastStageOfAWorldLeadsThroughItsResultsBackToPlay) {
+    Open("1-10");
+    for (const char* move : {"Right", "Right", "Right", "Jump", "Up", "Up"}) {
+        ASSERT_TRUE(ControlsOn()) << move;
+        h.input().Press(move);
+        h.Step();
+        h.input().Release(move);
+    }
+    ASSERT_TRUE(h.StepUntil([] { return EventSystem::current() && EventSystem::current()->currentSelectedGameObject(); }, 6));
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject()->name, "Main menu");
+    EXPECT_NE(SaveSystem::GetCurrent(1, 10).rank, Rank::None);
+    h.input().Tap(KeyCode::Return);
+    ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "Level101"; }, 6));
+    EXPECT_TRUE(ControlsOn());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/GameManagerSeam.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
+#include "core/UnitAnimationListener.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameEvent.hpp"
@@ -145,7 +146,8 @@ void GameManager::EnterTutorialOrPlay() {
     }
     gameState = GameState::Tutorial;
     tutorial->Init();
-    if (player && GameManagerHooks::disableHeroControls) GameManagerHooks::disableHeroControls(*player);
+    if (UnitAnimationListener* controls = player ? player->GetComponent<UnitAnimationListener>() : nullptr)
+        controls->DisableControls();
 }
 
 // ---- state and controls
@@ -158,7 +160,8 @@ bool GameManager::JumpIsAllowed() const {
 void GameManager::SetPlayingState() {
     gameState = GameState::Playing;
     if (tutorial) tutorial->pagesObject().SetActive(false);
-    if (player && GameManagerHooks::enableHeroControls) GameManagerHooks::enableHeroControls(*player);
+    if (UnitAnimationListener* controls = player ? player->GetComponent<UnitAnimationListener>() : nullptr)
+        controls->EnableControls();
 }
 
 void GameManager::SetControlType() { SetControlType(PlayerControlOptions::ControlType()); }

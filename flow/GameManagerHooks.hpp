@@ -67,9 +67,6 @@ struct GameManagerHooks {
     static inline std::function<void(const std::string& style)> setPattern;
     // Hands the main camera to the run-wide background effects.
     static inline std::function<void()> handCameraToBackground;
-    // The hero's animation listener switching its input readers.
-    static inline std::function<void(SceneObject& hero)> enableHeroControls;
-    static inline std::function<void(SceneObject& hero)> disableHeroControls;
     // Analytics: "level_start", "level_complete", "level_reset".
     static inline std::function<void(const std::string& eventName, const LevelReport& report)> reportLevel;
     // Grants the award of an ending reached for the first time.
@@ -86,8 +83,6 @@ struct GameManagerHooks {
         transitionTo = nullptr;
         setPattern = nullptr;
         handCameraToBackground = nullptr;
-        enableHeroControls = nullptr;
-        disableHeroControls = nullptr;
         reportLevel = nullptr;
         acquireGoalAward = nullptr;
         worldHasEvent = nullptr;

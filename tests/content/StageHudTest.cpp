@@ -66,6 +66,15 @@ struct StageHudTest : ::testing::Test {
         h.input().Release(binding);
         h.StepSeconds(0.6f);
     }
+    // A finger that lands (and may move) and lifts, then time for the move it asked for.
+    void Finger(std::initializer_list<Vector2> path) {
+        for (Vector2 at : path) {
+            h.input().Touch(0, at);
+            h.Step();
+        }
+        h.input().Lift(0);
+        h.StepSeconds(0.8f);
+    }
     static Vector2 CentreOf(SceneObject& o) {
         auto c = RectTransform::Of(o).GetWorldCorners();
         return (c[0] + c[2]) * 0.5f;
@@ -152,15 +161,9 @@ TEST_F(StageHudTest, OnAPhoneTheOnScreenPadAndJumpButtonMoveTheHero) {
     for (SubAxisScreenButton* sub : Hud().screenInputBase->gameObject().GetComponentsInChildren<SubAxisScreenButton>())
         if (sub->direction == Direction::Up) up = &sub->gameObject();
     ASSERT_NE(up, nullptr);
-    h.input().Touch(0, CentreOf(*up));
-    h.Step();
-    h.input().Lift(0);
-    h.StepSeconds(0.6f);
+    Finger({CentreOf(*up)});
     EXPECT_EQ(hero->resources->steps, 1);
-    h.input().Touch(0, CentreOf(Hud().screenInputBase->actionScreenButton->gameObject()));
-    h.Step();
-    h.input().Lift(0);
-    h.StepSeconds(0.8f);
+    Finger({CentreOf(Hud().screenInputBase->actionScreenButton->gameObject())});
     EXPECT_EQ(hero->resources->jumps, 1);
 }
 
@@ -172,18 +175,10 @@ TEST_F(StageHudTest, OnAPhoneWithGesturesASwipeUpStepsAndATapJumps) {
     UnitMovement* hero = Hero();
     const Vector3 start = hero->transform().position();
     // A finger drawn upwards in the middle of the screen, clear of the HUD.
-    h.input().Touch(0, {640, 300});
-    h.Step();
-    h.input().Touch(0, {650, 420});
-    h.Step();
-    h.input().Lift(0);
-    h.StepSeconds(0.6f);
+    Finger({{640, 300}, {650, 420}});
     EXPECT_EQ(hero->resources->steps, 1);
     EXPECT_GT(hero->transform().position().z, start.z) << "up the grid";
-    h.input().Touch(0, {640, 300});
-    h.Step();
-    h.input().Lift(0);
-    h.StepSeconds(0.8f);
+    Finger({{640, 300}});
     EXPECT_EQ(hero->resources->jumps, 1);
 }
 

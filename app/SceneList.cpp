@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/GameAssets.hpp"
+#include "content/EndingScene.hpp"
 #include "content/LoaderScene.hpp"
 #include "content/StageBuilder.hpp"
 #include "platform/SceneManager.hpp"
@@ -49,6 +50,7 @@ bool RegisterGameScenes(std::string& error) {
             RegisterStage(sceneName, std::make_shared<const StageDescription>(std::move(*stage)));
         }
     }
+    SceneManager::Register(ScenesPath::Result, [](Scene&) { EndingScene::Build(); });
     RegisterMainMenuStandIn();
     return true;
 }

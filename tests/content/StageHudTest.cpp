@@ -7,6 +7,7 @@
 #include "content/GameAssets.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
+#include "flow/EndGameResult.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/HUDManager.hpp"
 #include "flow/PlayerInterface.hpp"
@@ -210,6 +211,22 @@ TEST_F(StageHudTest, TheLastStageOfAWorldLeadsThroughItsResultsBackToPlay) {
     h.input().Tap(KeyCode::Return);
     ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "Level101"; }, 6));
     EXPECT_TRUE(ControlsOn());
+}
+
+TEST_F(StageHudTest, TheEndingScreenShowsTheEndingReachedAndContinuesToTheMenu) {
+    SaveSystem::progress().ending = EndingResult::AllStagesGold;
+    SceneManager::LoadNow(SceneManager::GetBuildIndexByName("Results"));
+    h.Step();
+    auto* screen = Object::FindObjectOfType<EndGameResult>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->goldPanel->activeSelf());
+    EXPECT_FALSE(screen->rankedPanel->activeSelf());
+    EXPECT_FALSE(screen->playedPanel->activeSelf());
+    EXPECT_TRUE(SaveSystem::GetEndingResult().mustShow);
+    // Its first button is selected for the keys.
+    h.input().Tap(KeyCode::Return);
+    ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "MainMenu"; }, 3));
+    EXPECT_FALSE(SaveSystem::GetEndingResult().mustShow) << "the ending counts as shown";
 }
 
 }  // namespace

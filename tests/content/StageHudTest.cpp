@@ -223,8 +223,10 @@ TEST_F(StageHudTest, TheEndingScreenShowsTheEndingReachedAndContinuesToTheMenu) 
     EXPECT_FALSE(screen->rankedPanel->activeSelf());
     EXPECT_FALSE(screen->playedPanel->activeSelf());
     EXPECT_TRUE(SaveSystem::GetEndingResult().mustShow);
-    // Its first button is selected for the keys.
-    h.input().Tap(KeyCode::Return);
+    // Its first button is selected for the keys and the pad.
+    h.input().PressButton(GamepadButton::South);
+    h.Step();
+    h.input().ReleaseButton(GamepadButton::South);
     ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "MainMenu"; }, 3));
     EXPECT_FALSE(SaveSystem::GetEndingResult().mustShow) << "the ending counts as shown";
 }

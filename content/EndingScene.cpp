@@ -7,8 +7,6 @@
 #include "flow/GameEvent.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -32,12 +30,7 @@ void EndingScene::Build() {
     HudSprites::Register();
     GameEvent::Declare(ui::BUTTON_PRESSED);
     LoaderScene::BuildTransition();
-    SceneObject* root = SceneObject::Create("Ending");
-    root->AddComponent<Canvas>();
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1280, 720};
-    scaler->SetMatchWidthOrHeight(0.5f);
-    RectTransform::Of(*root);
+    SceneObject* root = ui::ScreenCanvas("Ending", 0);
     auto* events = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     ui::Fill(*root, "Background")->AddComponent<Image>()->color = Color::FromBytes(0xC9, 0xE4, 0xF6);
     Image* card = ui::Card(*root, "Card", CENTRE, {0, 0}, {780, 520}, ui::CARD, 28);

@@ -5,8 +5,6 @@
 #include "flow/SceneTransition.hpp"
 #include "flow/TransitionStripe.hpp"
 #include "platform/SceneObject.hpp"
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 
@@ -14,20 +12,10 @@ namespace pobbin {
 
 namespace {
 constexpr int STRIPES = 5;
-
-SceneObject* ScreenCanvas(const std::string& name, int order) {
-    SceneObject* root = SceneObject::Create(name);
-    root->AddComponent<Canvas>()->sortingOrder = order;
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1280, 720};
-    scaler->SetMatchWidthOrHeight(0.5f);
-    RectTransform::Of(*root);
-    return root;
-}
 }  // namespace
 
 void LoaderScene::BuildTransition() {
-    SceneObject* root = ScreenCanvas("Scene transition", 100);
+    SceneObject* root = ui::ScreenCanvas("Scene transition", 100);
     for (int i = 0; i < STRIPES; ++i) {
         // Bands across the screen, top to bottom, each filling from the right.
         SceneObject* band = SceneObject::Create("Stripe " + std::to_string(i + 1), &root->transform());
@@ -53,7 +41,7 @@ void LoaderScene::BuildTransition() {
 
 void LoaderScene::Build(const std::string& nextScene) {
     BuildTransition();
-    SceneObject* root = ScreenCanvas("Loading screen", 0);
+    SceneObject* root = ui::ScreenCanvas("Loading screen", 0);
     ui::Fill(*root, "Background")->AddComponent<Image>()->color = Color::FromBytes(0xC9, 0xE4, 0xF6);
     ui::Label(*root, "Title", {0.5f, 0.5f}, {0, 60}, {800, 120}, "Pobbin", 96);
     ui::Label(*root, "Loading", {0.5f, 0.5f}, {0, -30}, {800, 40}, "Loading...", 28);

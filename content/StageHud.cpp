@@ -11,8 +11,6 @@
 #include "flow/RankingCountDisplay.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -42,12 +40,7 @@ StageHud::Parts StageHud::Build() {
     HudSprites::Register();
     GameEvent::Declare(ui::BUTTON_PRESSED);
     Parts parts;
-    SceneObject* root = SceneObject::Create("HUD");
-    root->AddComponent<Canvas>()->sortingOrder = 10;
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1280, 720};
-    scaler->SetMatchWidthOrHeight(0.5f);
-    RectTransform::Of(*root);
+    SceneObject* root = ui::ScreenCanvas("HUD", 10);
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     auto* hud = root->AddComponent<HUDManager>();
     parts.hud = hud;

@@ -4,6 +4,8 @@
 #include "flow/GameEvent.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
@@ -39,6 +41,16 @@ void SelectionOutline(SceneObject& o, Vector2 size, int radius) {
     o.AddComponent<SelectableButton>()->cursor = ring;
 }
 }  // namespace
+
+SceneObject* ScreenCanvas(const std::string& name, int sortingOrder) {
+    SceneObject* root = SceneObject::Create(name);
+    root->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1280, 720};
+    scaler->SetMatchWidthOrHeight(0.5f);  // between fitting the width and the height
+    RectTransform::Of(*root);
+    return root;
+}
 
 SceneObject* Element(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
     SceneObject* o = SceneObject::Create(name, &parent.transform());

@@ -22,6 +22,8 @@ inline constexpr Color PAPER = Color(1, 1, 1, 0.92f);
 inline constexpr Color CARD = Color(1, 1, 1, 0.97f);  // panels over a dimmed stage
 inline constexpr Color ACCENT = Color::FromBytes(0x4D, 0x7C, 0xFE);
 
+// A root canvas over the whole screen, scaled from the 1280x720 reference; higher orders draw on top.
+SceneObject* ScreenCanvas(const std::string& name, int sortingOrder);
 // An element placed by an anchor point of its parent and its own pivot at the same spot.
 SceneObject* Element(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size);
 // An element that fills its parent.

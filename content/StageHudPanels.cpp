@@ -136,7 +136,8 @@ void StageHud::BuildScreenInputs(SceneObject& canvas, HUDManager& hud) {
     for (bool tilted : {false, true}) {
         SceneObject* layout = ui::Fill(canvas, tilted ? "Screen input tilted" : "Screen input base");
         auto* controller = layout->AddComponent<ScreenInputController>();
-        SceneObject* pad = ui::Element(*layout, "Pad", BOTTOM_LEFT, {40, 40}, {240, 240});
+        SceneObject* pad = ui::Element(*layout, "Pad", BOTTOM_LEFT, {40 + 120, 40 + 120}, {240, 240});
+        RectTransform::Of(*pad).SetPivot(CENTRE);  // turns about its middle, so it stays on screen
         if (tilted) pad->transform().SetLocalRotation(Quaternion::Euler(0, 0, -45));
         auto* axis = pad->AddComponent<AxisScreenButton>();
         pad->AddComponent<Image>()->raycastTarget = false;

@@ -94,7 +94,9 @@ TEST_F(RankingCountDisplayTest, TwoQuickDropsSlideOutAndBackOneAfterTheOther) {
         bool out = X() > 300;
         if (out && !wasOut) ++outs;
         wasOut = out;
-        if (outs == 1 && !out && X() < -20) EXPECT_EQ(display->movesDisplay->text, "7") << "the first drop shows first";
+        if (outs == 1 && !out && X() < -20) {
+            EXPECT_EQ(display->movesDisplay->text, "7") << "the first drop shows first";
+        }
     }
     EXPECT_EQ(outs, 2) << "one slide out and back per drop";
     EXPECT_FLOAT_EQ(X(), -24) << "back where it was";

@@ -76,7 +76,8 @@ Routine RankingCountDisplay::Lower(int moves, int jumps, Rank rank) {
         })
         .Then(slideTo(x0))
         .ThenCall([done] { *done = true; });
-    co_await WaitUntil([done] { return *done; });
+    const bool* finished = done.get();  // not the shared pointer itself: see SceneTransition::Transition
+    co_await WaitUntil([finished] { return *finished; });
     onSequence = false;
 }
 

@@ -61,7 +61,10 @@ Routine SceneTransition::Transition(std::string scene) {
     co_await PlayStripes(true);
     co_await WaitSecondsRealtime(delay);
     std::shared_ptr<AsyncOperation> load = SceneManager::LoadSceneAsync(scene);
-    co_await WaitUntil([load] { return !load || load->isDone || load->failed; });
+    // A plain pointer in the wait: the frame's own shared pointer keeps the load alive, and a
+    // shared pointer captured into an awaited temporary is destroyed twice by this compiler.
+    const AsyncOperation* op = load.get();
+    co_await WaitUntil([op] { return !op || op->isDone || op->failed; });
     onUncover.Invoke();
     co_await PlayStripes(false);
     running_ = false;

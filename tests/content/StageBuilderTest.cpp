@@ -17,6 +17,7 @@
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "progress/SaveSystem.hpp"
+#include "progress/StaticDataManager.hpp"
 #include "stages/StageFile.hpp"
 
 using namespace pobbin;
@@ -80,6 +81,8 @@ TEST_F(StageBuilderTest, PlacesPiecesWithTheirTagsAndLayers) {
 namespace {
 
 TEST(StageFlowTest, TheGoalShowsTheResultsAndTheirFirstButtonGoesOnToTheNextStage) {
+    SaveSystem::ResetForTests();  // a record left by an earlier test points at its catalogue
+    StaticDataManager::ResetForTests();
     Harness h;
     std::string error;
     ASSERT_TRUE(RegisterGameAssets(error)) << error;

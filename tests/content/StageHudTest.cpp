@@ -26,6 +26,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/SaveSystem.hpp"
+#include "progress/StaticDataManager.hpp"
 
 using namespace pobbin;
 
@@ -35,10 +36,15 @@ struct StageHudTest : ::testing::Test {
     Harness h;
 
     void SetUp() override {
+        // The save record and what is derived from it belong to the test that made them.
+        SaveSystem::ResetForTests();
+        StaticDataManager::ResetForTests();
         std::string error;
         ASSERT_TRUE(RegisterGameAssets(error) && RegisterGameScenes(error)) << error;
     }
     void TearDown() override {
+        SaveSystem::ResetForTests();
+        StaticDataManager::ResetForTests();
         Application::isMobilePlatform = false;
         PlayerControlOptions::ResetForTests();
         SceneManager::ClearRegistry();

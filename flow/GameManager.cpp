@@ -114,7 +114,7 @@ void GameManager::Start() {
 }
 
 void GameManager::FindSceneParts() {
-    hudManager = HUDManager::instance ? HUDManager::instance.Get() : GameManagerHooks::Hud();
+    if (!hudManager) hudManager = HUDManager::instance.Get();  // unless the builder handed one over
     if (GameManagerHooks::handCameraToBackground) GameManagerHooks::handCameraToBackground();
     player = Object::FindWithTag("Player");
 }

@@ -153,7 +153,7 @@ TEST_F(GameManagerTest, OnAPhoneTheButtonLayoutsFollowTheType) {
 }
 
 TEST_F(GameManagerTest, WithoutAHudTheControlTypeIsLeftAlone) {
-    GameManagerHooks::hud = nullptr;
+    withHud = false;
     Application::isMobilePlatform = true;
     StartAt(1, 1);
     gm->SetControlType(ScreenControlType::Gesture);
@@ -311,7 +311,6 @@ TEST_F(GameManagerTest, EndLevelRecordsTheResultAndOffersTheNextStageOnlyInsideT
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "world " << c.world << " stage " << c.stage);
         ResetProcessState();
-        GameManagerHooks::hud = [this] { return &hud; };
         GameManagerHooks::worldHasEvent = [&](int w, WorldUIEvent::NotificationType t) {
             return c.completeQueued && w == c.world && t == WorldUIEvent::NotificationType::Complete;
         };

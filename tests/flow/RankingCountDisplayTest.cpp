@@ -4,6 +4,7 @@
 #include "content/GameAssets.hpp"
 #include "content/HudSprites.hpp"
 #include "flow/RankingCountDisplay.hpp"
+#include "flow/TweenRankIconDisplay.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Image.hpp"
@@ -102,6 +103,25 @@ TEST_F(RankingCountDisplayTest, TwoQuickDropsSlideOutAndBackOneAfterTheOther) {
     EXPECT_FLOAT_EQ(X(), -24) << "back where it was";
     EXPECT_EQ(display->movesDisplay->text, "10");
     EXPECT_FALSE(display->onSequence);
+}
+
+// The completion icons of the menus show a medal, or the grey "none" picture in their base colour.
+TEST_F(RankingCountDisplayTest, RankIconsShowTheMedalOrTheNonePictureInTheBaseColour) {
+    auto* icon = SceneObject::Create("Icon")->AddComponent<TweenRankIconDisplay>();
+    auto* image = icon->gameObject().AddComponent<Image>();
+    icon->iconSprites = MedalIcons();
+    icon->noneSprite = Sprite::Load("MedalNone");
+    icon->baseColor = Color(0.5f, 0.5f, 0.6f, 1);
+    const std::pair<Rank, const char*> cases[] = {
+        {Rank::Silver, "MedalSilver"}, {Rank::Bronze, "MedalBronze"}, {Rank::Gold, "MedalGold"}, {static_cast<Rank>(7), "MedalGold"}};
+    for (auto [rank, sprite] : cases) {
+        icon->SetIcon(rank);
+        EXPECT_EQ(image->sprite, Sprite::Load(sprite)) << sprite;
+        EXPECT_EQ(image->color, Color::White());
+    }
+    icon->SetIcon(Rank::None);
+    EXPECT_EQ(image->sprite, icon->noneSprite);
+    EXPECT_EQ(image->color, icon->baseColor);
 }
 
 }  // namespace

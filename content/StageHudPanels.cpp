@@ -130,8 +130,8 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     hud.resultsPanel = results;
 }
 
-// Two layouts of the same pad and jump button: upright, and turned an eighth so that the pad's
-// arrows follow the grid as the slanted camera shows it.
+// Two layouts of the same pad and jump button: upright, and turned by an eighth for players who
+// hold the phone that way; each arrow keeps its grid direction.
 void StageHud::BuildScreenInputs(SceneObject& canvas, HUDManager& hud) {
     for (bool tilted : {false, true}) {
         SceneObject* layout = ui::Fill(canvas, tilted ? "Screen input tilted" : "Screen input base");

@@ -5,11 +5,14 @@
 
 #include "app/GameServices.hpp"
 #include "content/GameAssets.hpp"
+#include "content/EndingScene.hpp"
+#include "content/LoaderScene.hpp"
 #include "content/SheetScene.hpp"
 #include "content/StageBuilder.hpp"
 #include "platform/Object.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SceneManager.hpp"
+#include "stages/ScenesPath.hpp"
 #include "stages/StageFile.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
@@ -19,15 +22,24 @@ namespace {
 void RegisterStage(const std::string& sceneName, std::shared_ptr<const StageDescription> stage) {
     SceneManager::Register(sceneName, [stage](Scene& scene) { StageBuilder(*stage).Build(scene); });
 }
+// Until the game has its main menu, its scene is a loading screen that starts play again at the
+// first stage, so the menu buttons of the stage screens never lead to a dead end.
+void RegisterMainMenuStandIn() {
+    SceneManager::Register(ScenesPath::MainMenu, [](Scene&) {
+        WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
+        SceneLookup first = catalogue ? catalogue->GoToScene(1, 1) : SceneLookup{};
+        LoaderScene::Build(first.found ? first.sceneName : "");
+    });
+}
 }  // namespace
 
 bool RegisterGameScenes(std::string& error) {
     SceneManager::ClearRegistry();
-    // The start scene; its loading screen comes with the scene-transition work. Until then it goes
-    // straight on to the scene that follows it in build order.
+    // The start scene: the loading screen, which makes the run's services and loads the scene that
+    // follows it in build order.
     SceneManager::Register("Loader", [](Scene&) {
         if (Resources::HasPrefab(GameServices::SERVICES_PREFAB)) Object::Instantiate(GameServices::SERVICES_PREFAB);
-        if (SceneManager::sceneCountInBuildSettings() > 1) SceneManager::LoadScene(1);
+        LoaderScene::Build();
     });
     WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
     if (!catalogue) {
@@ -46,6 +58,8 @@ bool RegisterGameScenes(std::string& error) {
             RegisterStage(sceneName, std::make_shared<const StageDescription>(std::move(*stage)));
         }
     }
+    SceneManager::Register(ScenesPath::Result, [](Scene&) { EndingScene::Build(); });
+    RegisterMainMenuStandIn();
     RegisterSheetScene({});
     return true;
 }

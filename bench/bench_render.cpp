@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,9 +20,19 @@
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageScenery.hpp"
+#include "core/UnitMovement.hpp"
+#include "flow/GameManager.hpp"
+#include "flow/SceneTransition.hpp"
+#include "flow/TransitionStripe.hpp"
 #include "flow/TutorialManager.hpp"
+#include "input/KeyboardInputReader.hpp"
+#include "platform/Object.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/Log.hpp"
+#include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/SceneObject.hpp"
 
 using namespace pobbin;
 
@@ -60,6 +71,7 @@ struct Mode {
     bool multisample;
     bool partialRedraw;
     bool stage = true;  // false: no scene at all, so a frame is only clearing and presenting
+    bool hud = true;      // false: the stage without its HUD, to see what the HUD costs
     bool scenery = true;  // false: no world look, clouds or effects
 };
 
@@ -88,6 +100,9 @@ Run Open(const Mode& mode) {
     TutorialManager::displayedTutorials = {"Level101"};
     StageScenery::enabled = mode.scenery;
     if (mode.stage) SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName("1-1")));
+    if (!mode.hud)
+        for (SceneObject* o : SceneManager::GetActiveScene().Objects())
+            if (o->name == "HUD") o->SetActive(false);
     return r;
 }
 
@@ -127,6 +142,62 @@ void Frames(const Mode& mode, int count, bool reportStart) {
                 *std::max_element(times.begin(), times.end()), s.drawCalls, s.instances, s.triangles, 100 * redrawn / screen);
 }
 
+bool AllCovered() {
+    SceneTransition* t = SceneTransition::instance.Get();
+    if (!t || t->stripes.empty()) return false;
+    for (TransitionStripe* stripe : t->stripes)
+        if (!stripe->image || stripe->image->fillAmount() < 1) return false;
+    return true;
+}
+
+bool HeroInHand(const char* scene) {
+    GameManager* gm = GameManager::instance.Get();
+    SceneObject* hero = Object::FindWithTag("Player");
+    auto* movement = hero ? hero->GetComponent<UnitMovement>() : nullptr;
+    return gm && gm->IsPlaying() && SceneManager::GetActiveScene().name() == scene && movement &&
+           movement->GetComponent<KeyboardInputReader>()->isActiveAndEnabled() &&
+           movement->playerState == UnitMovement::UnitState::Idle;
+}
+
+// Real time from pressing "Next stage" on the results of stage 1-1 to the hero of stage 1-2
+// taking input, and how much of it the screen is fully covered by the transition.
+void ResultsToNextStage() {
+    Run r = Open({"results to next stage", true, true});
+    r.backend.reset();
+    SdlBackendOptions options;
+    options.vsync = false;
+    options.audio = false;
+    std::string error;
+    r.backend = SdlBackend::Create(options, error);  // paced by the clock: real seconds, as played
+    if (!r.backend) return;
+    r.harness->engine().SetBackend(r.backend.get());
+    SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName("1-1")));
+    auto frame = [&] { r.harness->engine().Frame(r.backend->NextFrameDelta()); };
+    auto until = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 3000 && !done(); ++i) frame();
+    };
+    for (const char* key : {"Up", "Right", "Right", "Up", "Up"}) {
+        until([] { return HeroInHand("Level101"); });
+        r.harness->input().Press(key);
+        frame();
+        r.harness->input().Release(key);
+        frame();
+    }
+    until([] { return EventSystem::current() && EventSystem::current()->currentSelectedGameObject(); });
+    const auto pressed = Clock::now();
+    r.harness->input().Press(KeyCode::Return);
+    frame();
+    r.harness->input().Release(KeyCode::Return);
+    double covered = 0;
+    while (!HeroInHand("Level102") && std::chrono::duration<double>(Clock::now() - pressed).count() < 20) {
+        auto t0 = Clock::now();
+        frame();
+        if (AllCovered()) covered += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    std::printf("results to next stage: %.2f s from pressing Next stage to the hero taking input, %.2f s of it fully covered\n",
+                std::chrono::duration<double>(Clock::now() - pressed).count(), covered);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,9 +213,12 @@ int main(int argc, char** argv) {
         if (a == "--also-without-scenery") withoutScenery = true;
     }
     Frames({"default (4x multisampling on a GPU, single-sampled on software)", true, true}, frames, true);
+    Frames({"default, HUD off", true, true, true, false}, frames, false);
     // The worst case: every frame drawn whole, as after a resize or on a renderer whose buffer
     // does not keep its pixels.
     Frames({"whole frames (no partial redraw)", true, false}, frames, false);
+    Frames({"whole frames, HUD off", true, false, true, false}, frames, false);
+    ResultsToNextStage();
     if (withoutMultisampling) Frames({"multisampling off", false, true}, frames, false);
     // What the world look, the clouds and the effects cost: the default frames without them.
     if (withoutScenery) Frames({"default without scenery", true, true, true, false}, frames, false);

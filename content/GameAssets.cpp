@@ -9,8 +9,8 @@
 #include "core/GameEvent.hpp"
 #include "flow/TutorialData.hpp"
 #include "platform/Log.hpp"
-#include "core/GameEvent.hpp"
 #include "platform/Resources.hpp"
+#include "stages/IconSpritesScriptableObject.hpp"
 #include "stages/PatternData.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
@@ -74,6 +74,19 @@ bool RegisterGameAssets(const std::filesystem::path& dataFolder, std::string& er
     if (!RegisterTutorials(dataFolder / TUTORIALS_FILE, error)) return false;
     for (const char* name : EVENT_ASSETS) GameEvent::Declare(name);
     return true;
+}
+
+std::shared_ptr<const IconSpritesScriptableObject> MedalIcons() {
+    static std::shared_ptr<const IconSpritesScriptableObject> icons = [] {
+        std::string error;
+        std::shared_ptr<const IconSpritesScriptableObject> read =
+            IconSpritesScriptableObject::LoadFromFile(GameDataFolder() / "medal-icons.json", error);
+        if (read) return read;
+        Log::Error("content", error + "; the medals use their built-in pictures");
+        return std::make_shared<const IconSpritesScriptableObject>(
+            IconSpritesScriptableObject{"MedalGold", "MedalSilver", "MedalBronze"});
+    }();
+    return icons;
 }
 
 }  // namespace pobbin

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace pobbin {
@@ -14,5 +15,10 @@ std::filesystem::path GameDataFolder();
 // must not start on it.
 bool RegisterGameAssets(std::string& error);
 bool RegisterGameAssets(const std::filesystem::path& dataFolder, std::string& error);
+
+struct IconSpritesScriptableObject;
+// The medal pictures' names from medal-icons.json, read once. A missing or broken file logs its
+// fault and yields the built-in names, so the medals still show.
+std::shared_ptr<const IconSpritesScriptableObject> MedalIcons();
 
 }  // namespace pobbin

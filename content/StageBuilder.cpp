@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "content/StageDevOverlay.hpp"
-#include "content/StageEndWithoutResults.hpp"
+#include "content/LoaderScene.hpp"
+#include "content/StageHud.hpp"
+#include "flow/RankingCountDisplay.hpp"
 #include "content/StageLook.hpp"
 #include "content/StagePieces.hpp"
 #include "content/StageScenery.hpp"
@@ -11,10 +13,14 @@
 #include "core/GameEvent.hpp"
 #include "core/GameEventListener.hpp"
 #include "core/LevelScriptableObject.hpp"
+#include "core/PlayerEffects.hpp"
 #include "core/RankingManager.hpp"
+#include "core/TimeManager.hpp"
 #include "core/UnitAnimationListener.hpp"
 #include "core/UnitMovement.hpp"
+#include "core/UnitHeightCheck.hpp"
 #include "core/UnitResources.hpp"
+#include "core/UnitShadowController.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/TutorialData.hpp"
 #include "flow/TutorialManager.hpp"
@@ -37,8 +43,10 @@
 #include "platform/BoxCollider.hpp"
 #include "platform/Layers.hpp"
 #include "platform/Log.hpp"
+#include "platform/Object.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/render/BlobShadow.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/MeshFactory.hpp"
@@ -84,15 +92,27 @@ StageBuilder::~StageBuilder() = default;
 
 void StageBuilder::RegisterStageAssets() {
     StageLook::RegisterSprites();
-    for (const char* name : {HERO_START_MOVEMENT, HERO_START_JUMP, HERO_BONK, HERO_IMPOSSIBLE_MOVE, HERO_END_MOVEMENT,
+    for (const char* name : {HERO_START_MOVEMENT, HERO_START_JUMP, HERO_BONK, HERO_IMPOSSIBLE_MOVE, HERO_END_MOVEMENT, HERO_FELL,
                              PLATFORMS_SHOW_STARTED, PLATFORMS_SHOW_COMPLETED, PICKABLES_SHOW_COMPLETED, GOAL_REACHED})
         GameEvent::Declare(name);
     for (const char* name : {"LevelStarted", "LevelFinished", "RankLowered"}) GameEvent::Declare(name);
-    GameEvent::Declare(HERO_FALL);
     if (!Resources::HasPrefab("MoverArrow")) {
         Resources::RegisterPrefab("MoverArrow", [](Transform* parent) {
             SceneObject* o = SceneObject::Create("Arrow", parent);
             o->AddComponent<SpriteRenderer>("arrow-1", BlockLooks::ICON);
+            return o;
+        });
+    }
+    if (!Resources::HasPrefab("Smoke")) {
+        Resources::RegisterPrefab("Smoke", [](Transform* parent) {
+            SceneObject* o = SceneObject::Create("Smoke", parent);
+            auto* ps = o->AddComponent<ParticleSystem>();
+            ps->playOnAwake = false;  // the effect plays it once placed
+            ps->burstCount = 10;
+            ps->startColor = Color(1, 1, 1, 0.7f);
+            ps->endColor = Color(1, 1, 1, 0);
+            ps->sprite = "soft-dot";
+            Object::Destroy(o, 1.5f);
             return o;
         });
     }
@@ -182,10 +202,20 @@ void StageBuilder::BuildCells() {
             if (int kind = stage_.At(col, row).pickable) BuildPickable(col, row, kind);
 }
 
-// The goal: a glowing block with a trigger above it that ends the stage when the hero enters.
+// The goal: a lavender block with a star on top and a flag at its back corner, so it reads as the
+// goal at a glance, and a trigger above it that ends the stage when the hero enters.
 void StageBuilder::BuildGoal(SceneObject& block) {
     block.name = "EndPortalPrefab";  // the world's look passes the goal by, whatever it carries
     block.GetComponentInChildren<MeshRenderer>()->material = StageLook::Goal();
+    BlockLooks::AddTopIcon(block, "star", Color(1, 1, 1, 0.95f));
+    SceneObject* pole = SceneObject::Create("Flag pole", &block.transform());
+    pole->transform().SetLocalPosition({0.72f, CELL / 2 + 1.0f, 0.72f});
+    pole->transform().SetLocalScale({0.09f, 2.0f, 0.09f});
+    pole->AddComponent<MeshRenderer>(MeshFactory::Cylinder(), StageLook::GoalPole());
+    SceneObject* flag = SceneObject::Create("Flag", &block.transform());
+    flag->transform().SetLocalPosition({0.33f, CELL / 2 + 1.7f, 0.72f});
+    flag->transform().SetLocalScale({0.78f, 0.55f, 0.06f});
+    flag->AddComponent<MeshRenderer>(MeshFactory::Cube(), StageLook::GoalFlag());
     SceneObject* goal = SceneObject::Create("Goal", &block.transform());
     auto* volume = goal->AddComponent<BoxCollider>();
     volume->isTrigger = true;
@@ -264,16 +294,35 @@ void StageBuilder::BuildHero() {
     hero_->onBonkEvent = GameEvent::GetEvent(HERO_BONK);
     hero_->impossibleMoveEvent = GameEvent::GetEvent(HERO_IMPOSSIBLE_MOVE);
     hero_->endMovementEvent = GameEvent::GetEvent(HERO_END_MOVEMENT);
-    hero_->fallEvent = GameEvent::GetEvent(HERO_FALL);
 
     // The body that goals, pickables and switches feel; above the ground so it never touches it.
     auto* body = o->AddComponent<BoxCollider>();
     body->center = {0, 0.7f, 0};
     body->size = {0.8f, 0.8f, 0.8f};
+    BuildHeroLooks(*o);
     auto* listener = o->AddComponent<UnitAnimationListener>();
     listener->keys = o->AddComponent<KeyboardInputReader>();
     listener->gesture = o->AddComponent<GestureInputReader>();
     listener->screen = o->AddComponent<ScreenInputReader>();
+}
+
+// The blob shadow on the ground under the hero, the stretch guard and the smoke puff of a jump.
+void StageBuilder::BuildHeroLooks(SceneObject& hero) {
+    SceneObject* shadow = SceneObject::Create("Hero shadow");
+    shadow->transform().SetPosition(hero.transform().position() + Vector3{0, UnitShadowController::LIFT, 0});
+    shadow->transform().SetLocalScale({1.3f, 1.3f, 1.3f});
+    shadow->AddComponent<BlobShadow>();
+    auto* follow = hero.AddComponent<UnitShadowController>();
+    follow->shadowProjection = &shadow->transform();
+    follow->maxDistance = 5;
+    follow->targetLayer = Layers::GetMask({"Ground"});
+    follow->followGround = true;
+    hero.AddComponent<UnitHeightCheck>();
+    Ref<PlayerEffects> effects = hero.AddComponent<PlayerEffects>();
+    effects->smokeEffect = "Smoke";
+    Wire(HERO_START_JUMP, [effects] {
+        if (effects) effects->PlaceSmoke();
+    });
 }
 
 std::shared_ptr<const LevelScriptableObject> StageBuilder::Thresholds() const {
@@ -289,7 +338,7 @@ std::shared_ptr<const LevelScriptableObject> StageBuilder::Thresholds() const {
 }
 
 void StageBuilder::BuildManagers() {
-    SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
+    auto* ranking = SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
     SceneObject::Create("CollectableManager")->AddComponent<CollectableManager>();
     // A stage drawn in its own colours has no handler, so the world's look never reaches it.
     if (!stage_.bypassPattern && StageScenery::enabled) SceneObject::Create("PatternHandler")->AddComponent<PatternHandler>();
@@ -298,9 +347,19 @@ void StageBuilder::BuildManagers() {
     gm->levels = WorldDataScriptableObject::GetWorldData();
     gm->tutorial = BuildTutorial();
     SceneObject::Create("Developer overlay")->AddComponent<StageDevOverlay>()->hero = hero_;
-    Ref<StageEndWithoutResults> end = SceneObject::Create("Stage end")->AddComponent<StageEndWithoutResults>();
-    Wire("LevelFinished", [end] {
-        if (end) end->OnLevelFinished();
+    BuildHud(*ranking);
+}
+
+// The HUD; a fall plays the failure banner, which restarts the stage when it has faded.
+void StageBuilder::BuildHud(RankingManager& ranking) {
+    LoaderScene::BuildTransition();  // the run's first stays; this one is for a run that starts here
+    StageHud::Parts hud = StageHud::Build();
+    ranking.rankingDisplay = hud.rankPanel;
+    hero_->onFallEvent = GameEvent::GetEvent(HERO_FELL);
+    hero_->restartAfterFall = false;
+    Ref<SceneObject> banner = hud.failBanner;
+    Wire(HERO_FELL, [banner] {
+        if (banner) banner->SetActive(true);
     });
 }
 
@@ -323,13 +382,18 @@ void StageBuilder::BuildShow() {
     auto* platforms = show->AddComponent<StartPlatforms>();
     auto [col, row] = stage_.FindStart();
     platforms->moveTo = CellTop(col, row).y;
+    // Brisk, so the next stage is in the player's hands about a second after the results.
+    platforms->animationTime = 0.5f;
+    platforms->startRangeDelay = 0.05f;
+    platforms->endRangeDelay = 0.25f;
+    platforms->playerDelay = 0.4f;
     platforms->AllPlatformsAnimationStarted = GameEvent::GetEvent(PLATFORMS_SHOW_STARTED);
     platforms->AllPlatformsAnimationCompleted = GameEvent::GetEvent(PLATFORMS_SHOW_COMPLETED);
     auto* pickables = show->AddComponent<StartPickables>();
-    pickables->delay = 1.2f;
+    pickables->delay = 0.5f;
     // One after another, but never for longer than a few seconds: a stage of many items would
-    // otherwise keep the hero waiting a quarter second per item.
-    pickables->delayBetweenPicks = std::min(0.25f, PICKABLES_SHOW_SECONDS / std::max(1, stage_.PickableCount()));
+    // otherwise keep the hero waiting a beat per item.
+    pickables->delayBetweenPicks = std::min(0.15f, PICKABLES_SHOW_SECONDS / std::max(1, stage_.PickableCount()));
     pickables->AllPickablesAnimationCompleted = GameEvent::GetEvent(PICKABLES_SHOW_COMPLETED);
 
     Ref<StartPlatforms> p = platforms;
@@ -349,6 +413,9 @@ void StageBuilder::BuildShow() {
     Wire(PICKABLES_SHOW_COMPLETED, [hero] {
         if (hero) hero->PickablesEnded();
     });
+    // Slow motion from the moment the goal is reached until the result is in.
+    Wire(GOAL_REACHED, [] { TimeManager::StartBulletTime(); });
+    Wire("LevelFinished", [] { TimeManager::StopBulletTime(); });
 }
 
 void StageBuilder::BuildCameraAndLight() {

@@ -12,6 +12,7 @@ class TutorialManager;
 
 class GameEvent;
 class LevelScriptableObject;
+class RankingManager;
 class Scene;
 class SceneObject;
 class StagePieces;
@@ -33,7 +34,7 @@ public:
     static constexpr const char* HERO_BONK = "HeroBonk";
     static constexpr const char* HERO_IMPOSSIBLE_MOVE = "HeroImpossibleMove";
     static constexpr const char* HERO_END_MOVEMENT = "HeroEndMovement";
-    static constexpr const char* HERO_FALL = "HeroFall";
+    static constexpr const char* HERO_FELL = "HeroFell";
     static constexpr const char* PLATFORMS_SHOW_STARTED = "PlatformsShowStarted";
     static constexpr const char* PLATFORMS_SHOW_COMPLETED = "PlatformsShowCompleted";
     static constexpr const char* PICKABLES_SHOW_COMPLETED = "PickablesShowCompleted";
@@ -53,8 +54,10 @@ private:
     void BuildGoal(SceneObject& block);
     void BuildDoor(SceneObject& block);
     void BuildHero();
+    void BuildHeroLooks(SceneObject& hero);
     void BuildManagers();
     void BuildHistory();
+    void BuildHud(RankingManager& ranking);
     void BuildShow();
     TutorialManager* BuildTutorial() const;
     void BuildCameraAndLight();

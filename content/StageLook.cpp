@@ -20,11 +20,20 @@ Material StageLook::Ground(int column, int row, int level) {
     return Material(even ? "RaisedLight" : "RaisedDark", c);
 }
 
+// Lavender, a hue no other piece uses, so the goal never reads as the yellow push block.
 Material StageLook::Goal() {
-    Material goal("Goal", Color::FromBytes(255, 214, 80));
-    goal.emission = Color(0.25f, 0.18f, 0.02f);
+    Material goal("Goal", Color::FromBytes(196, 178, 255));
+    goal.emission = Color(0.12f, 0.08f, 0.22f);
     return goal;
 }
+
+Material StageLook::GoalFlag() {
+    Material flag("GoalFlag", Color::FromBytes(124, 82, 232));
+    flag.emission = Color(0.1f, 0.05f, 0.2f);
+    return flag;
+}
+
+Material StageLook::GoalPole() { return Material("GoalPole", Color::FromBytes(250, 250, 255)); }
 
 Material StageLook::Hero() { return Material("Hero", HERO_COLOR); }
 

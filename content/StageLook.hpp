@@ -9,6 +9,8 @@ namespace pobbin {
 struct StageLook {
     static Material Ground(int column, int row, int level);
     static Material Goal();
+    static Material GoalFlag();
+    static Material GoalPole();
     static Material Hero();
     static constexpr Color HERO_COLOR{1.0f, 0.46f, 0.55f};
     // Push arrows pointing along the picture's right, the way the push blocks turn their icons:

@@ -17,7 +17,7 @@ SceneObject* BuildStageSounds(Transform* parent) {
     const std::pair<const char*, const char*> sounds[] = {
         {StageBuilder::HERO_START_MOVEMENT, GameSounds::STEP}, {StageBuilder::HERO_START_JUMP, GameSounds::JUMP},
         {StageBuilder::HERO_BONK, GameSounds::BONK},           {StageBuilder::HERO_IMPOSSIBLE_MOVE, GameSounds::REFUSED},
-        {StageBuilder::HERO_END_MOVEMENT, GameSounds::LAND},   {StageBuilder::HERO_FALL, GameSounds::FALL},
+        {StageBuilder::HERO_END_MOVEMENT, GameSounds::LAND},   {StageBuilder::HERO_FELL, GameSounds::FALL},
         {"RankLowered", GameSounds::MEDAL_LOST},
     };
     SceneObject* holder = SceneObject::Create("Stage sounds", parent);

@@ -269,10 +269,10 @@ void UnitMovement::AfterMoveCheck() {
 }
 
 void UnitMovement::FailSequence() {
-    RaiseIfAssigned(fallEvent);
     auto seq = ActionSequences::Fall(transform(), shortHopDuration);
+    if (onFallEvent && id == ID::Player) onFallEvent->Raise();
     seq.WhenDone([self = Ref<UnitMovement>(this)] {
-        if (self && self->id == ID::Player) GameManagerSeam::ResetLevel();
+        if (self && self->id == ID::Player && self->restartAfterFall) GameManagerSeam::ResetLevel();
     });
 }
 

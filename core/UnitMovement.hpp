@@ -41,7 +41,10 @@ public:
     GameEvent* endMovementEvent = nullptr;
     // Told of every move the player's input starts (U R D L, J), for the stage's history.
     std::function<void(char move)> onMoveTaken;
-    GameEvent* fallEvent = nullptr;  // no ground after a move: the hero drops
+    // Raised when the hero starts to fall. A stage that shows a failure banner restarts from the
+    // banner instead, and switches restartAfterFall off.
+    GameEvent* onFallEvent = nullptr;
+    bool restartAfterFall = true;
 
     // State.
     UnitState playerState = UnitState::Idle;

@@ -12,6 +12,8 @@
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManagerHooks.hpp"
+#include "flow/HUDManager.hpp"
+#include "flow/SceneTransition.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/Input.hpp"
@@ -117,7 +119,7 @@ void GameManager::Start() {
 }
 
 void GameManager::FindSceneParts() {
-    hudManager = GameManagerHooks::Hud();
+    if (!hudManager) hudManager = HUDManager::instance.Get();  // unless the builder handed one over
     if (GameManagerHooks::handCameraToBackground) GameManagerHooks::handCameraToBackground();
     player = Object::FindWithTag("Player");
 }
@@ -150,7 +152,8 @@ void GameManager::EnterTutorialOrPlay() {
     }
     gameState = GameState::Tutorial;
     tutorial->Init();
-    if (player && GameManagerHooks::disableHeroControls) GameManagerHooks::disableHeroControls(*player);
+    if (UnitAnimationListener* controls = player ? player->GetComponent<UnitAnimationListener>() : nullptr)
+        controls->DisableControls();
 }
 
 // ---- state and controls
@@ -163,9 +166,8 @@ bool GameManager::JumpIsAllowed() const {
 void GameManager::SetPlayingState() {
     gameState = GameState::Playing;
     if (tutorial) tutorial->pagesObject().SetActive(false);
-    if (player && GameManagerHooks::enableHeroControls) GameManagerHooks::enableHeroControls(*player);
-    // Controls held back while the tutorial covered the end of the opening show come on now.
-    if (auto* listener = player ? player->GetComponent<UnitAnimationListener>() : nullptr) listener->EnableControls();
+    if (UnitAnimationListener* controls = player ? player->GetComponent<UnitAnimationListener>() : nullptr)
+        controls->EnableControls();
 }
 
 void GameManager::SetControlType() { SetControlType(PlayerControlOptions::ControlType()); }
@@ -281,14 +283,16 @@ void GameManager::ExitGame() { Application::Quit(); }
 
 void GameManager::LoadLevel(const std::string& scene) {
     if (Navigating()) return;
-    if (GameManagerHooks::transitionTo) {
+    if (SceneTransition* transition = SceneTransition::instance.Get()) {
+        transition->CallTransition(scene);
+    } else if (GameManagerHooks::transitionTo) {
         GameManagerHooks::transitionTo(scene);
     } else if (SceneManager::GetBuildIndexByName(scene) < 0) {
         // Staying in play beats a stage that waits forever for a scene that will not come.
         Log::Error("flow", "GameManager: the scene '" + scene + "' is not in the build list");
         return;
     } else {
-        SceneManager::LoadScene(scene);
+        SceneTransition::LoadScene(scene);
     }
     if (hudManager && hudManager->pausePanelOpen()) hudManager->TogglePausePanel();
     if (EventSystem* events = EventSystem::current()) events->SetEnabled(false);

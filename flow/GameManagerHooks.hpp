@@ -52,20 +52,16 @@ struct LevelReport {
     Rank rank = Rank::None;
 };
 
-// Where the game manager reaches the pieces that sit around a stage: the HUD, the scene transition,
-// the ground look, the tutorial's hero controls, the reports, awards, notifications and the menu.
-// Each owner connects its hook while it exists; an unset hook (or one answering null) is a piece
-// the stage does not have, and that step is skipped.
+// Where the game manager reaches the pieces that sit around a stage and come with later work: the
+// ground look, the reports, awards, notifications and the menu (and scene loads in tests that record
+// them instead). Each owner connects its hook while it exists; an unset hook is a piece the stage
+// does not have, and that step is skipped.
 struct GameManagerHooks {
-    // The current HUD, or null.
-    static inline std::function<IStageHud*()> hud;
-    // Covers the screen and loads the scene; unset, the scene is loaded straight away.
+    // Takes a scene load when no scene transition exists (tests record loads here); unset, the
+    // scene is loaded straight away.
     static inline std::function<void(const std::string& sceneName)> transitionTo;
     // Hands the main camera to the run-wide background effects.
     static inline std::function<void()> handCameraToBackground;
-    // The hero's animation listener switching its input readers.
-    static inline std::function<void(SceneObject& hero)> enableHeroControls;
-    static inline std::function<void(SceneObject& hero)> disableHeroControls;
     // Analytics: "level_start", "level_complete", "level_reset".
     static inline std::function<void(const std::string& eventName, const LevelReport& report)> reportLevel;
     // Grants the award of an ending reached for the first time.
@@ -75,14 +71,9 @@ struct GameManagerHooks {
     // The page the main menu opens on next.
     static inline std::function<void(MenuState state)> setMenuState;
 
-    static IStageHud* Hud() { return hud ? hud() : nullptr; }
-
     static void ResetForTests() {
-        hud = nullptr;
         transitionTo = nullptr;
         handCameraToBackground = nullptr;
-        enableHeroControls = nullptr;
-        disableHeroControls = nullptr;
         reportLevel = nullptr;
         acquireGoalAward = nullptr;
         worldHasEvent = nullptr;

@@ -6,6 +6,8 @@
 #include "platform/Object.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/SceneObject.hpp"
 
 namespace pobbin {
 
@@ -23,6 +25,8 @@ void EventBlockBreak::OnExitEvent(UnitMovement& /*unit*/) {
     if (breakFX) breakFX->Play();
     BlockSounds::Play(gameObject(), shatterSFX);
     if (meshRenderer) meshRenderer->SetEnabled(false);
+    // The marks on its face crumble with it; left on, they hung in the air until the block was removed.
+    for (SpriteRenderer* mark : gameObject().GetComponentsInChildren<SpriteRenderer>()) mark->SetEnabled(false);
     if (boxCollider) boxCollider->SetEnabled(false);
     Object::Destroy(&gameObject(), REMOVE_DELAY);
 }

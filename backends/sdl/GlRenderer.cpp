@@ -1,6 +1,7 @@
 #include "backends/sdl/GlRenderer.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -224,6 +225,8 @@ void GlRenderer::Collect(Engine& engine, Scene3D& out) {
 }
 
 void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, float frameSeconds) {
+    // The overlay is laid out before anything is drawn, so it shows the counts of the frame before.
+    lastStats_ = stats_;
     stats_ = {};
     glViewport(0, 0, width, height);
     Scene3D scene;
@@ -256,8 +259,35 @@ ScreenBounds GlRenderer::Prepare(Scene3D& scene, int width, int height, float ui
         AddBatch(*effects_, scene.viewProjection, touched);
     }
     PrepareOverlay(height, uiScale, frameSeconds);
-    for (const TexturedVertex& v : screen_->vertices()) touched.AddPixel(v.x, static_cast<float>(height) - v.y);
+    AddScreenChanges(touched, height);
     return touched;
+}
+
+// The interface and the overlay mostly stand still, and where they do the last frame already shows
+// them: only the triangles that moved, changed or came and went (where they are and where they
+// were) need the screen redrawn. Whatever region is redrawn still draws every one of them.
+void GlRenderer::AddScreenChanges(ScreenBounds& touched, int height) {
+    const std::vector<TexturedVertex>& now = screen_->vertices();
+    std::vector<GLuint> textures(now.size() / 3);
+    for (std::size_t t = 0; t < textures.size(); ++t) textures[t] = screen_->TextureAt(t * 3);
+    auto add = [&](const std::vector<TexturedVertex>& list, std::size_t first, std::size_t count) {
+        for (std::size_t i = first; i < first + count && i < list.size(); ++i)
+            touched.AddPixel(list[i].x, static_cast<float>(height) - list[i].y);
+    };
+    if (now.size() != lastScreen_.size()) {
+        add(now, 0, now.size());
+        add(lastScreen_, 0, lastScreen_.size());
+    } else {
+        for (std::size_t t = 0; t < textures.size(); ++t) {
+            const bool same = textures[t] == lastScreenTextures_[t] &&
+                              std::memcmp(&now[t * 3], &lastScreen_[t * 3], 3 * sizeof(TexturedVertex)) == 0;
+            if (same) continue;
+            add(now, t * 3, 3);
+            add(lastScreen_, t * 3, 3);
+        }
+    }
+    lastScreen_ = now;
+    lastScreenTextures_ = std::move(textures);
 }
 
 void GlRenderer::DrawRegion(const Scene3D& scene, const ScreenBounds& region, bool withSky, const Color& clear, int width, int height) {
@@ -486,7 +516,8 @@ void GlRenderer::PrepareOverlay(int height, float uiScale, float frameSeconds) {
         char head[96];
         std::snprintf(head, sizeof head, "frame %.2f ms (%.0f fps)", smoothedFrame_ * 1000, smoothedFrame_ > 0 ? 1 / smoothedFrame_ : 0.0f);
         char counts[96];
-        std::snprintf(counts, sizeof counts, "draw calls %d, instances %d, triangles %d", stats_.drawCalls, stats_.instances, stats_.triangles);
+        std::snprintf(counts, sizeof counts, "draw calls %d, instances %d, triangles %d", lastStats_.drawCalls, lastStats_.instances,
+                      lastStats_.triangles);
         std::vector<std::string> lines = {head, counts};
         for (const auto& [key, text] : DevOverlay::Lines()) lines.push_back(key + ": " + text);
         float panelWidth = 0;

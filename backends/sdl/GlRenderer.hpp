@@ -50,6 +50,7 @@ public:
     // width and height in drawable pixels; uiScale is drawable pixels per window point.
     void Draw(Engine& engine, int width, int height, float uiScale, float frameSeconds);
 
+    // The counts of the last frame drawn.
     const RenderStats& stats() const { return stats_; }
 
     // Partial frames are only allowed where the backend can show part of the back buffer and
@@ -93,6 +94,7 @@ private:
     void DrawFlat(const Matrix4& viewProjection);
     void PrepareOverlay(int height, float uiScale, float frameSeconds);
     void DrawScreen(int width, int height);
+    void AddScreenChanges(ScreenBounds& touched, int height);
     void SetLightUniforms(const Scene3D& scene, const Vector3& eye);
 
     ShaderProgram lit_, sky_, textured_;
@@ -112,7 +114,10 @@ private:
         GLuint texture = 0;
     };
     std::unordered_map<const Sprite*, UiSpriteTexture> uiTextures_;
-    RenderStats stats_;
+    RenderStats stats_, lastStats_;
+    // The screen pass of the last frame, to find what changed in it.
+    std::vector<TexturedVertex> lastScreen_;
+    std::vector<GLuint> lastScreenTextures_;
     float smoothedFrame_ = 1.0f / 60;
     long frames_ = 0;
 };

@@ -82,4 +82,10 @@ void QuadBatch::Clear() {
     runs_.clear();
 }
 
+GLuint QuadBatch::TextureAt(std::size_t vertex) const {
+    for (const Run& run : runs_)
+        if (vertex < static_cast<std::size_t>(run.first + run.count)) return run.texture;
+    return 0;
+}
+
 }  // namespace pobbin

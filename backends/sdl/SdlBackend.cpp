@@ -214,7 +214,7 @@ bool SdlBackend::PollInput() {
     SDL_GetWindowSize(window_, &w, &h);
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     input_.SetSizes({static_cast<float>(w), static_cast<float>(h)}, {static_cast<float>(dw), static_cast<float>(dh)});
-    // The interface lays itself out for the drawable as it is now, after a resize too.
+    // The interface is laid out for the drawable as it is now, so a resize re-lays it out at once.
     Screen::width = dw;
     Screen::height = dh;
     bool keepRunning = true;
@@ -255,6 +255,17 @@ Bitmap SdlBackend::ReadPixels() const {
     return img;
 }
 
+// Showing part of the back buffer keeps using the buffer of the window's first size: after a
+// resize or fullscreen the X server refuses it (BadValue in X_ShmPutImage), which ends the game,
+// and however many frames pass it never recovers. From the first size change on, every frame is
+// drawn whole and swapped.
+void SdlBackend::StopPartialPresenting() {
+    renderer_->RedrawWhole();
+    if (!renderer_->partialRedrawAllowed()) return;
+    renderer_->AllowPartialRedraw(false);
+    Log::Info("render", "the window changed size; drawing whole frames from now on");
+}
+
 void SdlBackend::Present() {
     if (!renderer_->partialRedrawAllowed()) {
         SDL_GL_SwapWindow(window_);
@@ -268,10 +279,9 @@ void SdlBackend::Present() {
 
 void SdlBackend::Render(Engine& engine) {
     std::uint64_t start = SDL_GetPerformanceCounter();
+    const int oldW = drawableW_, oldH = drawableH_;
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
-    // The interface lays itself out on the drawing surface's pixels.
-    Screen::width = drawableW_;
-    Screen::height = drawableH_;
+    if ((drawableW_ != oldW || drawableH_ != oldH) && oldW > 0) StopPartialPresenting();
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     float uiScale = w > 0 ? static_cast<float>(drawableW_) / static_cast<float>(w) : 1.0f;

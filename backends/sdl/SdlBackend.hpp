@@ -78,6 +78,7 @@ private:
     void Pace();
     void CloseWindow();
     void Present();
+    void StopPartialPresenting();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -25,14 +25,14 @@ std::string RunFcMatch() {
     return out;
 }
 
-std::string SearchFolders() {
+std::string SearchFolders(std::string_view wanted, bool orAny) {
     std::error_code ec;
     std::string any;
     for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
         for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
             const auto name = it->path().filename().string();
-            if (name == "DejaVuSans.ttf") return it->path().string();
-            if (any.empty() && it->path().extension() == ".ttf") any = it->path().string();
+            if (name == wanted) return it->path().string();
+            if (orAny && any.empty() && it->path().extension() == ".ttf") any = it->path().string();
         }
         ec.clear();
     }
@@ -40,11 +40,14 @@ std::string SearchFolders() {
 }
 }  // namespace
 
+// The game's rounded type first; DejaVu Sans where it is missing; any font before none at all.
 std::string TextRenderer::FindFontFile() {
+    std::string rounded = SearchFolders("Comfortaa-Bold.ttf", false);
+    if (!rounded.empty()) return rounded;
     std::string path = RunFcMatch();
     std::error_code ec;
     if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
-    return SearchFolders();
+    return SearchFolders("DejaVuSans.ttf", true);
 }
 
 TextRenderer::~TextRenderer() {

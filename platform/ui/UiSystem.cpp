@@ -35,7 +35,8 @@ void FeedFromInput() {
     if (Input::GetButtonDown("Right")) EventSystem::Navigate(MoveDirection::Right);
     if (Input::GetButtonDown("Up")) EventSystem::Navigate(MoveDirection::Up);
     if (Input::GetButtonDown("Down")) EventSystem::Navigate(MoveDirection::Down);
-    if (Input::GetKeyDown(KeyCode::Return)) EventSystem::Submit();
+    // Return, or the pad's south button, presses the selected button.
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetGamepadButtonDown(GamepadButton::South)) EventSystem::Submit();
 }
 }  // namespace
 

@@ -9,6 +9,9 @@
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GameManagerHooks.hpp"
+#include "flow/HUDManager.hpp"
+#include "flow/ResultsPanel.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "platform/Layers.hpp"
@@ -19,6 +22,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Sky.hpp"
 #include "stages/PatternData.hpp"
+#include "progress/StaticDataManager.hpp"
 #include "stages/StageFile.hpp"
 
 using namespace pobbin;
@@ -81,7 +85,9 @@ TEST_F(StageBuilderTest, PlacesPiecesWithTheirTagsAndLayers) {
 
 namespace {
 
-TEST(StageFlowTest, TheGoalRecordsTheResultAndGoesOnToTheNextStage) {
+TEST(StageFlowTest, TheGoalShowsTheResultsAndTheirFirstButtonGoesOnToTheNextStage) {
+    SaveSystem::ResetForTests();  // a record left by an earlier test points at its catalogue
+    StaticDataManager::ResetForTests();
     Harness h;
     std::string error;
     ASSERT_TRUE(RegisterGameAssets(error)) << error;
@@ -107,9 +113,19 @@ TEST(StageFlowTest, TheGoalRecordsTheResultAndGoesOnToTheNextStage) {
         h.input().Release(key);
         h.Step();
     }
-    ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "Level102"; }, 6));
+    auto resultsReady = [] {
+        HUDManager* hud = HUDManager::instance.Get();
+        EventSystem* events = EventSystem::current();
+        return hud && hud->resultsPanel->gameObject().activeSelf() && events && events->currentSelectedGameObject();
+    };
+    ASSERT_TRUE(h.StepUntil(resultsReady, 6));
     EXPECT_EQ(SaveSystem::GetCurrent(1, 1).rank, Rank::Gold) << "the result is in the save";
     EXPECT_TRUE(SaveSystem::GetCurrent(1, 2).unlocked);
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject()->name, "Next stage");
+    h.input().Press(KeyCode::Return);
+    h.Step();
+    h.input().Release(KeyCode::Return);
+    ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "Level102"; }, 6));
 }
 
 }  // namespace

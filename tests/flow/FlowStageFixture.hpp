@@ -78,6 +78,7 @@ private:
 class FlowStage : public StageFixture {
 protected:
     RecordingHud hud;
+    bool withHud = true;  // the managers get the recording HUD
     GameManager* gm = nullptr;
     RankingManager* ranking = nullptr;
     std::vector<std::string> transitions;
@@ -91,7 +92,6 @@ protected:
         catalogue = made.get();
         WorldDataScriptableObject::SetWorldData(made);
         for (const char* name : {"LevelStarted", "LevelFinished", "RankLowered"}) GameEvent::Declare(name);
-        GameManagerHooks::hud = [this] { return &hud; };
         GameManagerHooks::reportLevel = [this](const std::string& name, const LevelReport& r) {
             reports.emplace_back(name, r);
         };
@@ -129,6 +129,7 @@ protected:
         ranking = SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
         gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
         gm->levelData = std::move(thresholds);
+        if (withHud) gm->hudManager = &hud;
         return gm;
     }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/UnitAnimationListener.hpp"
+#include "input/KeyboardInputReader.hpp"
 #include "tests/flow/FlowStageFixture.hpp"
 
 namespace pobbin::testing {
@@ -33,25 +35,26 @@ TEST_F(GameManagerTest, SceneStartShowsTheStageReportsItAndEntersPlay) {
 
 TEST_F(GameManagerTest, ANewTutorialHoldsTheTutorialStateUntilItIsClosed) {
     PendingTutorial pages;
-    std::vector<std::string> controls;
-    GameManagerHooks::disableHeroControls = [&](SceneObject&) { controls.push_back("off"); };
-    GameManagerHooks::enableHeroControls = [&](SceneObject&) { controls.push_back("on"); };
+    KeyboardInputReader* keys = nullptr;
     h.Build([&] {
         Layout({"."});
         Managers()->tutorial = &pages;
         pages.pages = SceneObject::Create("TutorialPages");
-        ReadingHero(0, 0, Direction::Up);
+        UnitMovement* unit = ReadingHero(0, 0, Direction::Up);
+        auto* listener = unit->gameObject().AddComponent<UnitAnimationListener>();
+        keys = unit->GetComponent<KeyboardInputReader>();
+        listener->keys = keys;
     });
     Begin();
     EXPECT_EQ(gm->gameState, GameState::Tutorial);
     EXPECT_TRUE(GameManagerSeam::InTutorial());
     EXPECT_EQ(pages.inits, 1);
-    EXPECT_EQ(controls, std::vector<std::string>{"off"});
+    EXPECT_FALSE(keys->enabled()) << "the hero's controls are off while the tutorial shows";
 
     gm->SetPlayingState();  // the last page closed
     EXPECT_EQ(gm->gameState, GameState::Playing);
     EXPECT_FALSE(pages.pages->activeSelf());
-    EXPECT_EQ(controls, (std::vector<std::string>{"off", "on"}));
+    EXPECT_TRUE(keys->enabled()) << "and on again once it closes";
     EXPECT_FALSE(GameManagerSeam::InTutorial());
 }
 
@@ -147,7 +150,7 @@ TEST_F(GameManagerTest, OnAPhoneTheButtonLayoutsFollowTheType) {
 }
 
 TEST_F(GameManagerTest, WithoutAHudTheControlTypeIsLeftAlone) {
-    GameManagerHooks::hud = nullptr;
+    withHud = false;
     Application::isMobilePlatform = true;
     StartAt(1, 1);
     gm->SetControlType(ScreenControlType::Gesture);
@@ -305,7 +308,6 @@ TEST_F(GameManagerTest, EndLevelRecordsTheResultAndOffersTheNextStageOnlyInsideT
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "world " << c.world << " stage " << c.stage);
         ResetProcessState();
-        GameManagerHooks::hud = [this] { return &hud; };
         GameManagerHooks::worldHasEvent = [&](int w, WorldUIEvent::NotificationType t) {
             return c.completeQueued && w == c.world && t == WorldUIEvent::NotificationType::Complete;
         };

@@ -222,10 +222,12 @@ TEST_F(GroundBlocksTest, BreakBlocksCrumbleWhenLeftAndLeaveAHole) {
         const int x = static_cast<int>(i) * 3;
         EventBlockBreak* block = nullptr;
         ParticleSystem* fx = nullptr;
+        SpriteRenderer* crack = nullptr;
         h.Build([&] {
             for (int z : {0, 2, 3, 4}) Ground(x, z);
             block = Block<EventBlockBreak>(x, 1);
             BlockLooks::AddCellMesh(block->gameObject(), BlockLooks::Solid("Break", BlockLooks::BREAK));
+            crack = BlockLooks::AddTopIcon(block->gameObject(), "crumble");
             fx = block->gameObject().AddComponent<ParticleSystem>();
             fx->playOnAwake = false;
             block->breakFX = fx;
@@ -243,6 +245,7 @@ TEST_F(GroundBlocksTest, BreakBlocksCrumbleWhenLeftAndLeaveAHole) {
         EXPECT_TRUE(block->broken());
         EXPECT_FALSE(block->boxCollider->enabled());
         EXPECT_FALSE(block->meshRenderer->enabled());
+        EXPECT_FALSE(crack->enabled()) << "the cracks go with the block, not seconds later";
         EXPECT_TRUE(fx->isPlaying());
         ASSERT_EQ(sounds.size(), 1u);
         EXPECT_NE(sounds[0].find(":shatter"), std::string::npos);

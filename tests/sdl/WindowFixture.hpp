@@ -11,8 +11,10 @@
 #include "backends/sdl/SdlBackend.hpp"
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
+#include "platform/Scene.hpp"
 #include "flow/TutorialManager.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/SceneObject.hpp"
 
 namespace pobbin {
 
@@ -58,6 +60,12 @@ struct WindowFixture : ::testing::Test {
         for (const char* driver : {"swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
                                    "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"})
             dlopen(driver, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+
+    // For tests about the stage's own drawing: the HUD's cards and text out of the picture.
+    static void HideHud() {
+        for (SceneObject* o : SceneManager::GetActiveScene().Objects())
+            if (o->name == "HUD") o->SetActive(false);
     }
 
     // Runs frames and returns what the last one showed.

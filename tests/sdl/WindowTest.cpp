@@ -115,6 +115,7 @@ TEST_F(WindowTest, SkyMatchesItsGradientAtTheTopAndTheBottom) {
 TEST_F(WindowTest, DeveloperOverlayDrawsTextOnlyWhileSwitchedOn) {
     DevOverlay::ResetForTests();
     DevOverlay::SetLine("turn", "Idle");
+    HideHud();  // its title card is bright too
     auto brightInCorner = [](const Bitmap& img) {
         int n = 0;
         for (int y = 0; y < 90; ++y)
@@ -220,6 +221,7 @@ TEST_F(WindowTest, AWindowEventRedrawsTheWholeScreen) {
 }
 
 TEST_F(WindowTest, CubesSharingAMeshAreDrawnTogether) {
+    HideHud();
     Run(2);
     const RenderStats& s = backend->renderer().stats();
     // The six blocks of the first stage among the instances, in a handful of draw calls.

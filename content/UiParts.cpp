@@ -1,0 +1,149 @@
+#include "content/UiParts.hpp"
+
+#include "content/HudSprites.hpp"
+#include "core/GameEvent.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "platform/ui/Text.hpp"
+#include "presentation/RecoloringButton.hpp"
+#include "presentation/SelectableButton.hpp"
+
+namespace pobbin::ui {
+
+namespace {
+Color Mix(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
+
+Button* Clickable(SceneObject& o, std::function<void()> onPress) {
+    auto* button = o.AddComponent<Button>();
+    button->onClick.AddListener([onPress = std::move(onPress)] {
+        if (GameEvent* e = GameEvent::GetEvent(BUTTON_PRESSED)) e->Raise();
+        if (onPress) onPress();
+    });
+    return button;
+}
+
+// An outline a little larger than the button, shown while it is selected with keys or a pad.
+void SelectionOutline(SceneObject& o, Vector2 size, int radius) {
+    Vector2 outer{size.x + 14, size.y + 14};
+    SceneObject* ring = Element(o, "Selection", {0.5f, 0.5f}, {0, 0}, outer);
+    auto* image = ring->AddComponent<Image>();
+    image->sprite = HudSprites::Card(static_cast<int>(outer.x), static_cast<int>(outer.y), radius + 7);
+    image->color = ACCENT;
+    image->raycastTarget = false;
+    // Between the shadow and the face: the face covers its middle, so it reads as a ring.
+    ring->transform().SetSiblingIndex(1);
+    ring->SetActive(false);
+    o.AddComponent<SelectableButton>()->cursor = ring;
+}
+}  // namespace
+
+SceneObject* ScreenCanvas(const std::string& name, int sortingOrder) {
+    SceneObject* root = SceneObject::Create(name);
+    root->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1280, 720};
+    scaler->SetMatchWidthOrHeight(0.5f);  // between fitting the width and the height
+    RectTransform::Of(*root);
+    return root;
+}
+
+SceneObject* Element(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+    SceneObject* o = SceneObject::Create(name, &parent.transform());
+    RectTransform& rt = RectTransform::Of(*o);
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(anchor);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return o;
+}
+
+SceneObject* Fill(SceneObject& parent, const std::string& name) {
+    SceneObject* o = SceneObject::Create(name, &parent.transform());
+    RectTransform& rt = RectTransform::Of(*o);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    return o;
+}
+
+Image* Picture(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+               const std::string& sprite, Color color) {
+    auto* image = Element(parent, name, anchor, position, size)->AddComponent<Image>();
+    if (!sprite.empty()) image->sprite = Sprite::Load(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Image* Card(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size, Color color,
+            int radius) {
+    // The holder places the card; under it the shadow, then the face, so the face draws on top.
+    SceneObject* o = Element(parent, name, anchor, position, size);
+    SceneObject* shadow = Fill(*o, "Shadow");  // follows the card when its width changes
+    RectTransform::Of(*shadow).SetSizeDelta({4, 4});
+    RectTransform::Of(*shadow).SetAnchoredPosition({0, -4});
+    auto* soft = shadow->AddComponent<Image>();
+    soft->sprite = HudSprites::Card(static_cast<int>(size.x + 4), static_cast<int>(size.y + 4), radius + 2);
+    soft->color = Color(0.1f, 0.12f, 0.2f, 0.16f * color.a);
+    soft->raycastTarget = false;
+    auto* image = Fill(*o, "Face")->AddComponent<Image>();
+    image->sprite = HudSprites::Card(static_cast<int>(size.x), static_cast<int>(size.y), radius);
+    image->color = color;
+    return image;
+}
+
+SceneObject& Holder(Image& card) { return card.transform().parent()->gameObject(); }
+
+Text* Label(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+            const std::string& text, float fontSize, Color color, UiAlignment alignment) {
+    auto* label = Element(parent, name, anchor, position, size)->AddComponent<Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    label->richText = false;
+    label->wrap = false;
+    return label;
+}
+
+Button* TextButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+                   const std::string& text, std::function<void()> onPress, ButtonStyle style) {
+    const Color base = style.primary ? INK : PAPER;
+    const Color ink = style.primary ? Color::White() : INK;
+    Image* card = Card(parent, name, anchor, position, size, base, 16);
+    SceneObject& o = Holder(*card);
+    SelectionOutline(o, size, 16);
+    Text* label = Label(card->gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, size, text, style.fontSize, ink);
+    auto* look = o.AddComponent<RecoloringButton>();
+    look->image = card;
+    look->text = label;
+    look->baseButtonColor = base;
+    look->selectedButtonColor = style.primary ? Mix(INK, ACCENT, 0.45f) : Color(0.86f, 0.9f, 1, 1);
+    look->baseTextColor = ink;
+    look->selectedTextColor = ink;
+    return Clickable(o, std::move(onPress));
+}
+
+Button* IconButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, float size,
+                   const std::string& sprite, std::function<void()> onPress, Image** icon) {
+    Image* card = Card(parent, name, anchor, position, {size, size}, INK, static_cast<int>(size / 2) - 2);
+    SceneObject& o = Holder(*card);
+    SelectionOutline(o, {size, size}, static_cast<int>(size / 2) - 2);
+    Image* picture = Picture(card->gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f}, sprite);
+    if (icon) *icon = picture;
+    auto* look = o.AddComponent<RecoloringButton>();
+    look->image = card;
+    look->baseButtonColor = INK;
+    look->selectedButtonColor = Mix(INK, ACCENT, 0.45f);
+    Button* button = Clickable(o, std::move(onPress));
+    // Buttons of the playing screen answer the pointer only: the arrow keys belong to the hero.
+    button->navigation.mode = Navigation::Mode::None;
+    return button;
+}
+
+}  // namespace pobbin::ui

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "flow/GameManagerHooks.hpp"
+#include "platform/Component.hpp"
+
+namespace pobbin {
+
+class Button;
+class CanvasGroup;
+class RankDataLine;
+class RankingCountDisplay;
+class Text;
+
+// The panel that opens at the goal: the stage, the steps and jumps used with the medal earned, the
+// limits of every medal with the best one held, and the way on (next stage, or the menu).
+class ResultsPanel : public Component {
+public:
+    // Authored.
+    float fadeDuration = 0.3f;
+    float delay = 0.2f;
+    Text* worldDisplay = nullptr;
+    Text* stageDisplay = nullptr;
+    RankingCountDisplay* rankingCountDisplay = nullptr;
+    std::vector<RankDataLine*> rankDataLines;  // best medal first
+    Ref<SceneObject> nextStageButton, mainMenuButton;
+    Ref<SceneObject> newWorldDisplay, tryAgainDisplay, worldCompletedDisplay;
+    CanvasGroup* canvasGroup = nullptr;
+    // Whether a world notification of that type is waiting; unset, none is.
+    std::function<bool(WorldUIEvent::NotificationType type)> hasNotificationOfType;
+    // Runs once the panel has faded in and its first button is ready (a rating prompt, a sound).
+    std::function<void(const StageResult& result)> onShown;
+
+    Button* firstSelection = nullptr;
+
+    void Show(const StageResult& result);
+
+private:
+    Routine Activate(StageResult result);
+    void FillRows(Rank best);
+    bool HasNotification(WorldUIEvent::NotificationType type) const;
+};
+
+}  // namespace pobbin

@@ -93,12 +93,16 @@ def desktop(browser, server):
     width, height, colours = png.colour_count(shot)
     check((width, height) == (1280, 720) and colours >= 300,
           "the canvas shows the game: %dx%d, %d colours" % (width, height, colours))
-    # F3's developer overlay is white text on a dark panel in the top left corner, over the sky.
+    # F3's developer overlay is white text on a dark panel in the top left corner, over the stage's
+    # title card: the panel darkens the corner, and its text lights pixels within it.
     press_key(page, "F3", 114)
     time.sleep(0.3)
-    before, after = png.light_pixels(shot, 0, 0, 400, 130), png.light_pixels(page.screenshot(), 0, 0, 400, 130)
+    overlay = page.screenshot()
     press_key(page, "F3", 114)
-    check(after - before > 150, "text is drawn (the developer overlay lights %d pixels)" % (after - before))
+    darker = png.dark_pixels(overlay, 0, 0, 400, 130) - png.dark_pixels(shot, 0, 0, 400, 130)
+    text = png.light_pixels(overlay, 0, 0, 400, 130)
+    check(darker > 5000 and text > 150,
+          "text is drawn (the developer overlay darkens %d pixels and its text lights %d)" % (darker, text))
     context_loss(page)
 
     for move in STAGE_1_1:

@@ -69,3 +69,14 @@ def light_pixels(data, left, top, right, bottom, floor=225):
             if min(row[x * channels:x * channels + 3]) >= floor:
                 count += 1
     return count
+
+
+def dark_pixels(data, left, top, right, bottom, ceiling=100):
+    """Pixels of the rectangle whose red, green and blue are all at most ceiling."""
+    width, height, channels, rows = decode(data)
+    count = 0
+    for row in rows[top:min(bottom, height)]:
+        for x in range(left, min(right, width)):
+            if max(row[x * channels:x * channels + 3]) <= ceiling:
+                count += 1
+    return count

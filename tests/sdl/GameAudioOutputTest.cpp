@@ -21,12 +21,13 @@ const std::vector<std::pair<std::string, double>> PRESSES = {{"Up", 3.0}, {"Righ
 // what it wrote.
 std::vector<float> RecordGame(const std::filesystem::path& folder, const std::string& name, bool press) {
     std::filesystem::path raw = folder / (name + ".raw");
-    std::string presses;
-    for (const auto& [key, at] : PRESSES) presses += (presses.empty() ? "" : ",") + key + "@" + std::to_string(at);
+    // The stage's two tutorial pages are turned first, in both runs, so the only difference is the moves.
+    std::string presses = "Return@1,Return@1.8";
+    for (const auto& [key, at] : PRESSES) presses += "," + key + "@" + std::to_string(at);
     std::string command = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + raw.string() + "' ASAN_OPTIONS=detect_leaks=0 '" +
                           std::string(POBBIN_BINARY_DIR) + "/pobbin' --data-dir '" + (folder / name).string() +
                           "' --stage 1-1 --seed 11 --seconds 5.8 --screenshot '" + (folder / (name + ".png")).string() + "'" +
-                          (press ? " --press " + presses : "") + " >/dev/null 2>&1";
+                          " --press " + (press ? presses : std::string("Return@1,Return@1.8")) + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::string bytes = pobbin::Storage::ReadAll(raw).value_or("");
     std::vector<float> left(bytes.size() / 8);
@@ -46,7 +47,7 @@ double Energy(const std::vector<float>& a, double from, double to, const std::ve
 
 TEST(GameAudioOutputTest, TheStreamHasMusicFromTheStartAndAnEffectAfterEachPress) {
     if (!pobbin::HaveDisplay()) GTEST_SKIP() << "no display; scripts/test.d/window-tests runs these under xvfb-run";
-    if (!std::filesystem::exists(std::string(POBBIN_BINARY_DIR) + "/music")) GTEST_SKIP() << "this build has no music";
+    if (!std::filesystem::exists(std::string(POBBIN_BINARY_DIR) + "/data/music")) GTEST_SKIP() << "this build has no music";
     pobbin::Harness h;  // for its temporary folder
     std::vector<float> music = RecordGame(h.dataFolder(), "music", false);
     std::vector<float> played = RecordGame(h.dataFolder(), "played", true);

@@ -3,13 +3,15 @@
 #include "content/HudSprites.hpp"
 #include "content/LoaderScene.hpp"
 #include "content/UiParts.hpp"
-#include "flow/EndGameResult.hpp"
 #include "core/GameEvent.hpp"
+#include "flow/EndGameResult.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/services/IRatingService.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "services/RatingPrompt.hpp"
 
 namespace pobbin {
 
@@ -39,6 +41,10 @@ void EndingScene::Build() {
     ending->playedPanel = EndingPanel(face, "Played", "MedalBronze", "Every stage played!", "Now try to earn a medal on each.");
     ending->rankedPanel = EndingPanel(face, "Ranked", "MedalSilver", "A medal on every stage!", "Can you make them all gold?");
     ending->goldPanel = EndingPanel(face, "Gold", "MedalGold", "Gold on every stage!", "A perfect journey. Thank you for playing.");
+    // The ending has already marked itself seen; the desktop's rating service only records the request.
+    ending->openRatingPrompt = [] {
+        if (RatingPrompt::service) RatingPrompt::service->RequestReview();
+    };
     Ref<EndGameResult> self = ending;
     Button* resume = ui::TextButton(face, "Continue", BOTTOM, {110, 36}, {300, 72}, "Continue", [self] {
         if (self) self->OnResumeClick();

@@ -10,6 +10,7 @@
 #include "audio/SoundManager.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageSounds.hpp"
+#include "content/UiParts.hpp"
 #include "core/GameEvent.hpp"
 #include "core/GameEventListener.hpp"
 #include "mechanics/BlockSounds.hpp"
@@ -172,6 +173,11 @@ SoundManager* BuildSoundManager(std::vector<std::shared_ptr<const AudioData>> so
         if (banner) banner->UpdateDisplay(*self->playedSong);
         self->ListenEvent(*self->playedSong);
     });
+    // Every button of every screen says when it is pressed; the press is heard wherever it happens.
+    if (!Resources::HasAsset(ui::BUTTON_PRESSED)) GameEvent::Declare(ui::BUTTON_PRESSED);
+    auto* presses = owner->AddComponent<GameEventListener>();
+    presses->gameEvent = GameEvent::GetEvent(ui::BUTTON_PRESSED);
+    presses->response.push_back([] { SoundManager::PlayEffectIfAny(GameSounds::UI_PRESS); });
     engine.EndBuild();
     RegisterStageSounds();
     // The pieces of every stage name their sounds; the manager plays them.

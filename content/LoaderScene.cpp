@@ -1,5 +1,7 @@
 #include "content/LoaderScene.hpp"
 
+#include "audio/GameSounds.hpp"
+#include "audio/SoundManager.hpp"
 #include "content/UiParts.hpp"
 #include "flow/LoadScreen.hpp"
 #include "flow/SceneTransition.hpp"
@@ -36,7 +38,9 @@ void LoaderScene::BuildTransition() {
     }
     // Last, so the stripes are all there when it collects them.
     SceneObject* holder = SceneObject::Create("Transition", &root->transform());
-    holder->AddComponent<SceneTransition>();
+    auto* transition = holder->AddComponent<SceneTransition>();
+    transition->onCover.AddListener([] { SoundManager::PlayEffectIfAny(GameSounds::TRANSITION_COVER); });
+    transition->onUncover.AddListener([] { SoundManager::PlayEffectIfAny(GameSounds::TRANSITION_UNCOVER); });
 }
 
 void LoaderScene::Build(const std::string& nextScene) {

@@ -1,6 +1,8 @@
 // The stage HUD's panels: pause, failure banner, results, and the on-screen control layouts.
 #include <string>
 
+#include "audio/GameSounds.hpp"
+#include "audio/SoundManager.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageHud.hpp"
 #include "content/UiParts.hpp"
@@ -100,6 +102,7 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     SceneObject* panel = Backdrop(canvas, "Results panel");
     panel->SetActive(false);
     auto* results = panel->AddComponent<ResultsPanel>();
+    results->onShown = [](const StageResult&) { SoundManager::PlayEffectIfAny(GameSounds::RESULTS); };
     results->canvasGroup = panel->AddComponent<CanvasGroup>();
     Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {660, 620}, ui::CARD, 28);
     SceneObject& face = card->gameObject();

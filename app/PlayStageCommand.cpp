@@ -6,11 +6,12 @@
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
 #include "stages/StageFile.hpp"
+#include "stages/StageRules.hpp"
 
 namespace pobbin {
 
 namespace {
-constexpr const char* USAGE = "usage: pobbin play-stage FILE --moves MOVES [--json] [--trace]";
+constexpr const char* USAGE = "usage: pobbin play-stage FILE --moves MOVES [--as W-S] [--json] [--trace]";
 
 struct Options {
     std::string file;
@@ -18,6 +19,7 @@ struct Options {
     bool haveMoves = false;
     bool json = false;
     bool trace = false;
+    StagePlace place;
 };
 
 bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -27,6 +29,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.json = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--as") {
+            if (i + 1 >= args.size() || !ParseStagePlace(args[i + 1], o.place))
+                return error = "--as needs a world and stage, like 1-4", false;
+            ++i;
         } else if (a == "--moves") {
             if (i + 1 >= args.size()) return error = "--moves needs a string of moves", false;
             o.moves = args[++i];
@@ -64,7 +70,7 @@ int RunPlayStageCommand(const std::vector<std::string>& args, std::ostream& out,
         err << "pobbin play-stage: " << error << "\n";
         return 1;
     }
-    StageRunner runner(std::make_shared<const StageDescription>(std::move(*stage)));
+    StageRunner runner(std::make_shared<const StageDescription>(std::move(*stage)), o.place);
     PlayReport report = runner.Play(o.moves, o.trace ? &err : nullptr);
     if (o.json) {
         out << report.ToJson() << "\n";

@@ -18,6 +18,7 @@
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
 
@@ -43,8 +44,12 @@ std::string PlayReport::ToJson() const {
            ",\"refused\":" + std::to_string(refused) + ",\"unused\":" + std::to_string(unused) + "}";
 }
 
-StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage) : stage_(std::move(stage)) {
+StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage, StagePlace place) : stage_(std::move(stage)) {
     harness_ = std::make_unique<Harness>(1.0f / 60.0f);
+    if (WorldDataScriptableObject* worlds = WorldDataScriptableObject::GetWorldData()) {
+        worlds->currentWorld = place.world;
+        worlds->currentLevel = place.stage;
+    }
     StageBuilder::RegisterStageAssets();
     auto description = stage_;
     SceneManager::Register("PlayStage", [description](Scene& scene) { StageBuilder(*description).Build(scene); });
@@ -141,7 +146,18 @@ std::string StageRunner::StateKey() const {
     return key;
 }
 
-PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) {
+PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) { return Play(moves, MoveObserver{}, trace); }
+
+void StageRunner::Count(PlayReport& report, bool stuck) const {
+    report.steps = hero_->resources->steps;
+    report.jumps = hero_->resources->jumps;
+    if (const RankingManager* rm = RankingManager::instance.Get()) report.rank = rm->rank();
+    report.refused = refused_;
+    if (const CollectableManager* cm = CollectableManager::instance.Get()) report.picked = cm->count();
+    report.outcome = Ended() ? "goal" : Fell() ? "fell" : stuck ? "stuck" : "idle";
+}
+
+PlayReport StageRunner::Play(std::string_view moves, const MoveObserver& afterMove, std::ostream* trace) {
     PlayReport report;
     report.pickables = stage_->PickableCount();
     Observe(report);
@@ -159,14 +175,13 @@ PlayReport StageRunner::Play(std::string_view moves, std::ostream* trace) {
                    << ToString(report.facing) << ", steps " << hero_->resources->steps << ", jumps "
                    << hero_->resources->jumps << "\n";
         }
+        if (afterMove) {
+            Count(report, stuck);
+            afterMove(report);
+        }
     }
     for (; i < moves.size(); ++i) report.unused += !IsSpace(moves[i]);
-    report.steps = hero_->resources->steps;
-    report.jumps = hero_->resources->jumps;
-    if (const RankingManager* rm = RankingManager::instance.Get()) report.rank = rm->rank();
-    report.refused = refused_;
-    if (const CollectableManager* cm = CollectableManager::instance.Get()) report.picked = cm->count();
-    report.outcome = Ended() ? "goal" : Fell() ? "fell" : stuck ? "stuck" : "idle";
+    Count(report, stuck);
     return report;
 }
 

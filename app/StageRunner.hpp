@@ -8,6 +8,7 @@
 #include "core/Direction.hpp"
 #include "core/Rank.hpp"
 #include "stages/StageDescription.hpp"
+#include "stages/StageRules.hpp"
 
 namespace pobbin {
 
@@ -36,12 +37,16 @@ struct PlayReport {
 // The same code as the game runs; the save goes to a temporary data folder.
 class StageRunner {
 public:
-    explicit StageRunner(std::shared_ptr<const StageDescription> stage);
+    // `place` is the stage of the catalogue the file is played as (the first three stages have no jumps).
+    explicit StageRunner(std::shared_ptr<const StageDescription> stage, StagePlace place = {});
     ~StageRunner();
 
     // False (with error) when a move is not one of U R D L J.
     static bool CheckMoves(std::string_view moves, std::string& error);
     PlayReport Play(std::string_view moves, std::ostream* trace = nullptr);
+    // Calls afterMove with the report so far after every move delivered, while the scene is still live.
+    using MoveObserver = std::function<void(const PlayReport&)>;
+    PlayReport Play(std::string_view moves, const MoveObserver& afterMove, std::ostream* trace = nullptr);
     // What the stage looks like now, for a search to know a position it has seen: the hero's cell
     // and facing, every platform's place and whether it is there, the items collected.
     std::string StateKey() const;
@@ -55,6 +60,7 @@ private:
     bool WaitFor(const std::function<bool()>& done);
     void Press(char move);
     void Observe(PlayReport& report) const;
+    void Count(PlayReport& report, bool stuck) const;
 
     std::shared_ptr<const StageDescription> stage_;
     std::unique_ptr<Harness> harness_;

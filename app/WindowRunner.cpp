@@ -2,6 +2,7 @@
 #ifdef POBBIN_HAVE_SDL
 #include "app/WindowRunner.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -20,7 +21,8 @@ namespace pobbin {
 
 namespace {
 
-int StartScene(const CommandLine& cl) {
+int StartScene(const CommandLine& cl, const std::string& startScene) {
+    if (!startScene.empty()) return std::max(SceneManager::GetBuildIndexByName(startScene), 0);
     if (!cl.stage) return 0;
     int index = SceneManager::GetBuildIndexByName(StageSceneName(*cl.stage));
     if (index < 0) Log::Warning("app", "there is no stage " + *cl.stage + "; starting at the first scene");
@@ -29,7 +31,7 @@ int StartScene(const CommandLine& cl) {
 
 }  // namespace
 
-int RunWindow(const CommandLine& cl) {
+int RunWindow(const CommandLine& cl, const std::string& startScene) {
     Application::isMobilePlatform = cl.mobile;
     SdlBackendOptions options;
     options.fixedStep = cl.screenshot.has_value();
@@ -43,7 +45,7 @@ int RunWindow(const CommandLine& cl) {
     }
     Engine engine;
     engine.SetBackend(backend.get());
-    SceneManager::LoadNow(StartScene(cl));
+    SceneManager::LoadNow(StartScene(cl, startScene));
 
     // Time to run for, and the frame to capture: the last one. Both the limit and the scripted
     // presses count real game seconds (unscaled), so a paused game still reaches its screenshot.

@@ -7,7 +7,9 @@
 
 #include "app/CommandLine.hpp"
 #include "app/PlayStageCommand.hpp"
+#include "app/ReplayCommand.hpp"
 #include "app/SaveCommand.hpp"
+#include "app/SolveCommand.hpp"
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageBuilder.hpp"
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "save") return RunSaveCommand(argc, argv);
     if (!args.empty() && args[0] == "play-stage")
         return RunPlayStageCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "replay") return RunReplayCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "solve") return RunSolveCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     std::string error;
     auto cl = CommandLine::Parse(args, error);
     if (!cl) {

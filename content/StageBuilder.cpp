@@ -18,6 +18,7 @@
 #include "flow/GameManager.hpp"
 #include "flow/TutorialData.hpp"
 #include "flow/TutorialManager.hpp"
+#include "flow/StageHistory.hpp"
 #include "input/GestureInputReader.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "input/ScreenInputReader.hpp"
@@ -47,6 +48,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TrailRenderer.hpp"
 #include "stages/PatternHandler.hpp"
+#include "stages/StageRules.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
@@ -123,9 +125,9 @@ SceneObject* StageBuilder::Platform(int column, int row, int level) {
     return o;
 }
 
-void StageBuilder::BuildCell(int column, int row) {
+SceneObject* StageBuilder::BuildCell(int column, int row) {
     const auto& cell = stage_.At(column, row);
-    if (cell.kind == Kind::Hole || cell.kind == Kind::Piece) return;  // pieces come from StagePieces
+    if (cell.kind == Kind::Hole || cell.kind == Kind::Piece) return nullptr;  // pieces come from StagePieces
     SceneObject* block = Platform(column, row, cell.level);
     auto paint = [block](const char* name, Color c) {
         block->GetComponentInChildren<MeshRenderer>()->material = BlockLooks::Solid(name, c);
@@ -166,6 +168,7 @@ void StageBuilder::BuildCell(int column, int row) {
         case Kind::Door: BuildDoor(*block); break;
         default: break;
     }
+    return block;
 }
 
 void StageBuilder::BuildCells() {
@@ -365,8 +368,25 @@ void StageBuilder::Build(Scene&) {
     BuildCells();
     BuildHero();
     BuildManagers();
+    BuildHistory();
     BuildShow();
     StageScenery::Build(stage_, hero_->gameObject());
+}
+
+// Undo, hints and replays follow the scene with the stage's rules.
+void StageBuilder::BuildHistory() {
+    auto* history = SceneObject::Create("Stage history")->AddComponent<StageHistory>();
+    history->stageFile = stage_.fileName;
+    if (const WorldDataScriptableObject* worlds = WorldDataScriptableObject::GetWorldData())
+        history->place = {worlds->currentWorld, worlds->currentLevel};
+    history->rules = std::make_shared<const rules::RulesStage>(BuildStageRules(stage_, history->place));
+    history->hero = hero_;
+    auto description = std::make_shared<const StageDescription>(stage_);  // the builder is gone by then
+    history->rebuildCell = [description](int column, int row) { return StageBuilder(*description).BuildCell(column, row); };
+    Ref<StageHistory> keep = history;
+    hero_->onMoveTaken = [keep](char move) {
+        if (keep) keep->Record(move);
+    };
 }
 
 }  // namespace pobbin

@@ -41,16 +41,18 @@ public:
     static inline std::optional<std::uint32_t> randomSeed;
     // Declares the shared event assets and the templates stages use; safe to call again.
     static void RegisterStageAssets();
+    // One cell's block as the stage starts with it (undo brings crumbled blocks back this way).
+    SceneObject* BuildCell(int column, int row);
 
 private:
     SceneObject* Platform(int column, int row, int level);
-    void BuildCell(int column, int row);
     void BuildCells();
     void BuildPickable(int column, int row, int kind);
     void BuildGoal(SceneObject& block);
     void BuildDoor(SceneObject& block);
     void BuildHero();
     void BuildManagers();
+    void BuildHistory();
     void BuildShow();
     TutorialManager* BuildTutorial() const;
     void BuildCameraAndLight();

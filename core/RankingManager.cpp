@@ -35,6 +35,11 @@ std::pair<int, int> RankingManager::GetMovesbyRank(Rank r) const {
     return {level->StepsAllowance(r), level->JumpsAllowance(r)};
 }
 
+void RankingManager::RestoreRank(Rank rank) {
+    rank_ = rank;
+    if (rankingDisplay && level) rankingDisplay->SetValues(level->StepsAllowance(rank), level->JumpsAllowance(rank), rank);
+}
+
 void RankingManager::LowerRanking() {
     if (rank_ == Rank::None) return;
     rank_ = static_cast<Rank>(static_cast<int>(rank_) - 1);

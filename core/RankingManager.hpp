@@ -26,6 +26,8 @@ public:
     void CompareJumps(int value);
     std::pair<int, int> GetMovesbyRank(Rank r) const;
     Rank rank() const { return rank_; }
+    // Undo: back to a medal the stage had before, with the display to match.
+    void RestoreRank(Rank rank);
 
 private:
     void LowerRanking();

@@ -38,11 +38,15 @@ void UnitMovement::Start() {
 }
 
 void UnitMovement::ReceiveAxisInput(Direction moveDirection) {
-    if (playerState == UnitState::Idle) MoveIntoDirection(moveDirection, false, 1);
+    if (playerState != UnitState::Idle) return;
+    MoveIntoDirection(moveDirection, false, 1);
+    if (playerState == UnitState::Moving && onMoveTaken) onMoveTaken("URDL"[static_cast<int>(moveDirection) & 3]);
 }
 
 void UnitMovement::ReceiveJumpInput() {
-    if (playerState == UnitState::Idle && canJump) JumpIntoDirection(false);
+    if (playerState != UnitState::Idle || !canJump) return;
+    JumpIntoDirection(false);
+    if (onMoveTaken) onMoveTaken('J');
 }
 
 void UnitMovement::HideProjection() {
@@ -57,8 +61,9 @@ bool UnitMovement::IsPathBlocked(Direction direction, int distance, bool checkIn
         Vector3 origin = Vector3Extensions::From(transform().position()) + v * static_cast<float>(UNIT_SIZE * i) +
                          Vector3{0, 2, 0};
         RaycastHit hit;
-        // The first cell whose ray meets anything decides.
-        if (Physics::Raycast(origin, Vector3::Down(), hit, 1.0f, Layers::ALL))
+        // The first cell whose ray meets anything solid decides. Items and the goal are trigger volumes:
+        // were they to answer, a push could carry the hero past them into a wall.
+        if (Physics::Raycast(origin, Vector3::Down(), hit, 1.0f, Layers::ALL, QueryTriggerInteraction::Ignore))
             return hit.gameObject() && hit.gameObject()->CompareTag("Ground");
     }
     return false;

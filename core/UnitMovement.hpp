@@ -39,6 +39,8 @@ public:
     GameEvent* onBonkEvent = nullptr;
     GameEvent* impossibleMoveEvent = nullptr;
     GameEvent* endMovementEvent = nullptr;
+    // Told of every move the player's input starts (U R D L, J), for the stage's history.
+    std::function<void(char move)> onMoveTaken;
 
     // State.
     UnitState playerState = UnitState::Idle;

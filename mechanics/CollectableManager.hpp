@@ -25,6 +25,8 @@ public:
     void PickItemEvent();
 
     int count() const { return count_; }
+    // Undo: the items collected before; the items themselves are shown again by the caller.
+    void RestoreCount(int count) { count_ = count; }
     // Every object tagged "Pickable", also those that carry no item (and so can never be collected).
     int max() const { return max_; }
 

@@ -9,6 +9,7 @@
 namespace pobbin {
 
 void OpenDoor::Start() {
+    if (SceneObject* s = shield.Get()) shieldScale_ = s->transform().localScale();
     CollectableManager* manager = CollectableManager::instance.Get();
     if (!manager) {
         Log::Warning("doors", "'" + gameObject().name + "' found no collectable manager; it stays shut");
@@ -17,6 +18,14 @@ void OpenDoor::Start() {
     manager->OnPickingAll.push_back([self = Ref<OpenDoor>(this)] {
         if (self) self->RemoveShield();
     });
+}
+
+void OpenDoor::CloseShield() {
+    if (BoxCollider* box = boxCollider.Get()) box->center = {0, 0, 0};
+    if (SceneObject* s = shield.Get()) {
+        Tweens::CancelAllOf(s->transform());
+        s->transform().SetLocalScale(shieldScale_);
+    }
 }
 
 void OpenDoor::RemoveShield() {

@@ -20,6 +20,11 @@ public:
 
     void Start() override;
     void RemoveShield();
+    // Undo: shut again, as before its last item was collected.
+    void CloseShield();
+
+private:
+    Vector3 shieldScale_{1, 1, 1};
 };
 
 }  // namespace pobbin

@@ -130,3 +130,14 @@ TEST(PlayStageTest, BadStageFilesAndBadMovesExitWithTwo) {
 }
 
 }  // namespace
+
+TEST(PlayStageTest, AsTheFourthStageAJumpCountsWhereTheFirstIgnoresIt) {
+    fs::path file = GameDataFolder() / "stages" / "Level101.stage";
+    for (auto [place, jumps] : {std::pair<const char*, int>{"1-1", 0}, {"1-4", 1}}) {
+        std::ostringstream out, err;
+        ASSERT_EQ(RunPlayStageCommand({file.string(), "--moves", "J", "--as", place, "--json"}, out, err), 0) << err.str();
+        EXPECT_EQ(nlohmann::json::parse(out.str())["jumps"], jumps) << place;
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(RunPlayStageCommand({file.string(), "--moves", "J", "--as", "4"}, out, err), 2);
+}

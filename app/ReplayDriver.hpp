@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.hpp"
+
+namespace pobbin {
+
+// Plays a string of moves into the stage scene it lives in, each as soon as the hero takes input,
+// the way a player's keys would: what `pobbin replay --window` shows.
+class ReplayDriver : public Component {
+public:
+    std::string moves;
+
+    void Update() override;
+    bool done() const { return next_ >= moves.size(); }
+
+private:
+    std::size_t next_ = 0;
+};
+
+}  // namespace pobbin

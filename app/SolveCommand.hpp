@@ -1,0 +1,13 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace pobbin {
+
+// `pobbin solve FILE [--as W-S] [--json]`: the fewest steps and jumps that clear a stage file, found
+// by a breadth-first search over the stage rules, and whether its Gold limits are tight.
+// Exit 0 when solvable, 1 when not, 2 for a bad file or usage.
+int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace pobbin

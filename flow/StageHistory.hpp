@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "rules/RulesStage.hpp"
+#include "rules/StageState.hpp"
+#include "stages/StageRules.hpp"
+
+namespace pobbin {
+
+class SceneObject;
+class StageRestorer;
+class UnitMovement;
+
+// The stage's moves so far, kept as rules states beside the scene: Undo puts the scene back one move
+// (a fall included), Hint shows the next move of a shortest way to the goal, and a finished stage
+// leaves its replay in the data folder. Backspace or Z undoes, H hints; HUD buttons call Undo and Hint.
+class StageHistory : public Component {
+public:
+    static constexpr const char* UNDO_KEY = "Undo";  // preference: 0 switches undo off
+    static constexpr float HINT_SECONDS = 1.5f;
+
+    // Wiring, set by the stage builder.
+    std::string stageFile;
+    StagePlace place;
+    std::shared_ptr<const rules::RulesStage> rules;
+    UnitMovement* hero = nullptr;
+    std::function<SceneObject*(int column, int row)> rebuildCell;  // a crumbled block made anew
+
+    StageHistory();
+    ~StageHistory() override;
+    void Start() override;
+    void Update() override;
+
+    void Record(char move);
+    // False (and nothing changes) when there is nothing to undo, undo is off, or a turn is under way.
+    bool Undo();
+    // The next move of a shortest solution from here, shown over the hero; none when the goal can no
+    // longer be reached (a message says so).
+    std::optional<char> Hint();
+
+    const std::vector<rules::StageState>& states() const { return states_; }
+    const std::string& moves() const { return moves_; }
+    static bool UndoEnabled();
+
+private:
+    void WriteReplay() const;
+    void ShowHint(std::optional<char> move);
+    void HideHint();
+
+    std::vector<rules::StageState> states_;
+    std::string moves_;
+    std::unique_ptr<StageRestorer> restorer_;
+    SceneObject* hintArrow_ = nullptr;
+    SceneObject* hintMessage_ = nullptr;
+    float hintLeft_ = 0;
+};
+
+}  // namespace pobbin

@@ -1,0 +1,134 @@
+#include "rules/Solver.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "rules/Rules.hpp"
+
+namespace pobbin::rules {
+
+namespace {
+constexpr const char* MOVES = "URDLJ";
+using Outcome = StageState::Outcome;
+
+// One position reached in the search: the cheapest way there (fewest jumps) and how many
+// shortest move strings lead there.
+struct Node {
+    int parent = -1;
+    char move = 0;
+    int jumps = 0;
+    std::int64_t ways = 0;
+    int depth = 0;
+};
+
+std::string PathTo(const std::vector<Node>& nodes, int index) {
+    std::string moves;
+    for (int i = index; i >= 0 && nodes[static_cast<std::size_t>(i)].parent >= 0; i = nodes[static_cast<std::size_t>(i)].parent)
+        moves += nodes[static_cast<std::size_t>(i)].move;
+    std::reverse(moves.begin(), moves.end());
+    return moves;
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    return a > std::numeric_limits<std::int64_t>::max() - b ? std::numeric_limits<std::int64_t>::max() : a + b;
+}
+}  // namespace
+
+Solution Solver::Solve(const StageState& from) const {
+    Solution best;
+    if (from.outcome != Outcome::Playing) return best;
+    std::vector<StageState> states{from.Position()};
+    std::vector<Node> nodes{Node{-1, 0, 0, 1, 0}};
+    std::unordered_map<StageState, int, StageStateHash> index{{states[0], 0}};
+    std::vector<int> layer{0};
+    int goalFrom = -1;
+    char goalMove = 0;
+    int goalJumps = 0;
+    for (int depth = 1; !layer.empty() && goalFrom < 0; ++depth) {
+        std::vector<int> next;
+        for (int at : layer) {
+            for (const char* m = MOVES; *m; ++m) {
+                TurnResult r = ApplyMove(stage_, states[static_cast<std::size_t>(at)], *m);
+                ++best.tried;
+                const Node here = nodes[static_cast<std::size_t>(at)];
+                const int jumps = here.jumps + (*m == 'J');
+                if (r.state.outcome == Outcome::Goal) {
+                    best.solutions = SaturatingAdd(best.solutions, here.ways);
+                    if (goalFrom < 0 || jumps < goalJumps) goalFrom = at, goalMove = *m, goalJumps = jumps;
+                    continue;
+                }
+                if (r.state.outcome != Outcome::Playing) continue;
+                StageState key = r.state.Position();
+                if (key == states[static_cast<std::size_t>(at)]) continue;  // refused, or nothing changed
+                auto [it, fresh] = index.try_emplace(key, static_cast<int>(states.size()));
+                if (fresh) {
+                    states.push_back(std::move(key));
+                    nodes.push_back(Node{at, *m, jumps, here.ways, depth});
+                    next.push_back(it->second);
+                    continue;
+                }
+                Node& seen = nodes[static_cast<std::size_t>(it->second)];
+                if (seen.depth != depth) continue;  // reached sooner another way
+                seen.ways = SaturatingAdd(seen.ways, here.ways);
+                if (jumps < seen.jumps) seen.parent = at, seen.move = *m, seen.jumps = jumps;
+            }
+        }
+        layer = std::move(next);
+    }
+    best.states = static_cast<long>(states.size());
+    if (goalFrom < 0) return best;
+    best.solvable = true;
+    best.moves = PathTo(nodes, goalFrom) + goalMove;
+    best.jumps = goalJumps;
+    best.steps = static_cast<int>(best.moves.size()) - goalJumps;
+    best.gold = GoldIsTight();
+    return best;
+}
+
+// Breadth first over positions and jump counts, only as deep as the Gold limits reach: the fewest
+// steps for each number of jumps up to the limit.
+bool Solver::GoldIsTight() const {
+    const int maxSteps = stage_.limits.moves, maxJumps = stage_.limits.jumps;
+    if (maxSteps < 0 || maxJumps < 0) return false;
+    std::vector<int> fewestSteps(static_cast<std::size_t>(maxJumps) + 1, std::numeric_limits<int>::max());
+    StageState start = StageState::Start(stage_).Position();
+    std::unordered_set<StageState, StageStateHash> seen{start};
+    std::vector<StageState> layer{start};
+    for (int depth = 1; depth <= maxSteps + maxJumps && !layer.empty(); ++depth) {
+        std::vector<StageState> next;
+        for (const StageState& s : layer) {
+            for (const char* m = MOVES; *m; ++m) {
+                TurnResult r = ApplyMove(stage_, s, *m);
+                const int jumps = r.state.jumps;
+                if (jumps > maxJumps) continue;
+                if (r.state.outcome == Outcome::Goal) {
+                    auto& f = fewestSteps[static_cast<std::size_t>(jumps)];
+                    f = std::min(f, depth - jumps);
+                    continue;
+                }
+                if (r.state.outcome != Outcome::Playing) continue;
+                StageState key = r.state.Position();
+                key.jumps = r.state.jumps;  // the jumps so far matter here: they are spent against the limit
+                if (key == s || !seen.insert(key).second) continue;
+                next.push_back(std::move(key));
+            }
+        }
+        layer = std::move(next);
+    }
+    if (fewestSteps[static_cast<std::size_t>(maxJumps)] != maxSteps) return false;
+    for (int j = 0; j < maxJumps; ++j)
+        if (fewestSteps[static_cast<std::size_t>(j)] <= maxSteps) return false;
+    return true;
+}
+
+std::string Solution::ToJson() const {
+    return std::string("{\"solvable\":") + (solvable ? "true" : "false") + ",\"moves\":\"" + moves +
+           "\",\"steps\":" + std::to_string(steps) + ",\"jumps\":" + std::to_string(jumps) +
+           ",\"states\":" + std::to_string(states) + ",\"solutions\":" + std::to_string(solutions) +
+           ",\"gold\":" + (gold ? "true" : "false") + "}";
+}
+
+}  // namespace pobbin::rules

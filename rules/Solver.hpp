@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "rules/StageState.hpp"
+
+namespace pobbin::rules {
+
+// The outcome of a breadth-first search over the rules.
+struct Solution {
+    bool solvable = false;
+    std::string moves;              // a shortest solution (fewest steps plus jumps, then fewest jumps)
+    int steps = 0, jumps = 0;
+    long states = 0;                // distinct positions visited
+    long tried = 0;                 // moves played to find them
+    std::int64_t solutions = 0;     // distinct shortest move strings
+    bool gold = false;              // the Gold limits are those of a solution nothing beats on both counts
+
+    std::string ToJson() const;
+};
+
+class Solver {
+public:
+    explicit Solver(const RulesStage& stage) : stage_(stage) {}
+
+    // From the start of the stage, or from any state in play (a hint).
+    Solution Solve() const { return Solve(StageState::Start(stage_)); }
+    Solution Solve(const StageState& from) const;
+    // Whether no solution stays within the Gold limits with one count lower, and one meets them.
+    bool GoldIsTight() const;
+
+private:
+    const RulesStage& stage_;
+};
+
+}  // namespace pobbin::rules

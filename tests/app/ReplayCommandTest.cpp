@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/ReplayCommand.hpp"
+#include "content/GameAssets.hpp"
+#include "platform/Storage.hpp"
+#include "stages/ReplayFile.hpp"
+#include "stages/StageFile.hpp"
+
+using namespace pobbin;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Replayed {
+    int status;
+    std::string out, err;
+};
+
+Replayed Replay(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    int status = RunReplayCommand(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+fs::path Folder() {
+    // One folder per process: other test runs may share the machine.
+    fs::path f = fs::temp_directory_path() / ("pobbin-replay-test-" + std::to_string(::getpid()));
+    fs::create_directories(f);
+    return f;
+}
+
+ReplayFile BestOf(const fs::path& stageFile, int stage) {
+    std::string error;
+    auto d = StageFile::Load(stageFile, error);
+    EXPECT_TRUE(d) << error;
+    return {stageFile.string(), StageHash(*Storage::ReadAll(stageFile)), {1, stage}, d ? d->best : ""};
+}
+
+fs::path Write(const std::string& name, const std::string& text) {
+    fs::path p = Folder() / name;
+    std::ofstream(p) << text;
+    return p;
+}
+
+TEST(ReplayCommandTest, TheBestOfEveryShippedStageReplaysToGold) {
+    for (int s = 1; s <= 10; ++s) {
+        const std::string name = "Level1" + std::string(s < 10 ? "0" : "") + std::to_string(s);
+        fs::path replay = Write(name + ".replay", BestOf(GameDataFolder() / "stages" / (name + ".stage"), s).Text());
+        Replayed r = Replay({replay.string(), "--json"});
+        ASSERT_EQ(r.status, 0) << name << ": " << r.err;
+        auto j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j["outcome"], "goal") << name;
+        EXPECT_EQ(j["rank"], "Gold") << name;
+    }
+}
+
+TEST(ReplayCommandTest, RefusesAReplayWhoseStageHasChanged) {
+    fs::path stage = Folder() / "edited.stage";
+    fs::copy_file(GameDataFolder() / "stages" / "Level103.stage", stage, fs::copy_options::overwrite_existing);
+    fs::path replay = Write("edited.replay", BestOf(stage, 3).Text());
+    ASSERT_EQ(Replay({replay.string()}).status, 0);
+    std::ofstream(stage, std::ios::app) << "// one more comment\n";
+    Replayed r = Replay({replay.string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("has changed since"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+}
+
+TEST(ReplayCommandTest, RefusesWhatIsNoReplay) {
+    const std::vector<std::string> bad = {"stage x.stage\nmoves UU\n", "stage x.stage\nhash 0123456789abcdef\nmoves UQ\n",
+                                          "hello\n"};
+    for (const std::string& text : bad) {
+        Replayed r = Replay({Write("bad.replay", text).string()});
+        EXPECT_EQ(r.status, 2) << text;
+        EXPECT_NE(r.err.find("bad.replay"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Replay({}).status, 2);
+    EXPECT_EQ(Replay({"/no/such.replay"}).status, 2);
+    EXPECT_EQ(Replay({Write("x.replay", "").string(), "--fast"}).status, 2);
+}
+
+}  // namespace

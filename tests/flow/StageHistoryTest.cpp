@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/StageRunner.hpp"
+#include "content/GameAssets.hpp"
+#include "flow/StageHistory.hpp"
+#include "platform/Log.hpp"
+#include "platform/Object.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/Storage.hpp"
+#include "rules/Solver.hpp"
+#include "stages/ReplayFile.hpp"
+#include "stages/StageFile.hpp"
+#include "tests/fixtures/RulesSnapshot.hpp"
+
+using namespace pobbin;
+using Kind = rules::TurnEvent::Kind;
+
+namespace {
+
+constexpr StagePlace FOURTH{1, 4};  // jumps allowed everywhere
+
+class StageHistoryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        std::string error;
+        ASSERT_TRUE(RegisterGameAssets(error)) << error;
+    }
+
+    std::shared_ptr<const StageDescription> Load(const std::string& name) {
+        std::string error;
+        auto stage = StageFile::Load(GameDataFolder() / "stages" / name, error);
+        EXPECT_TRUE(stage) << error;
+        return stage ? std::make_shared<const StageDescription>(std::move(*stage)) : nullptr;
+    }
+
+    static StageHistory* History() {
+        auto all = Object::FindObjectsOfType<StageHistory>();
+        return all.empty() ? nullptr : all.front();
+    }
+};
+
+struct UndoCase {
+    const char* file;
+    const char* moves;  // the last is undone, then played again
+    Kind kind;          // what its turn does
+};
+
+// After every kind of turn, undo gives back exactly the state before it, in the rules and in the
+// scene, and the same move played again does the same again (so nothing hidden was left behind).
+TEST_F(StageHistoryTest, UndoPutsEveryKindOfTurnBack) {
+    const UndoCase cases[] = {
+        {"examples/push.stage", "U", Kind::Push},        {"Level110.stage", "RRR", Kind::Push},
+        {"examples/warp.stage", "R", Kind::Warp},        {"examples/break.stage", "UR", Kind::Crumble},
+        {"examples/mover.stage", "UR", Kind::PieceMoved}, {"examples/turner.stage", "UR", Kind::PieceMoved},
+        {"examples/swapper.stage", "U", Kind::Swap},     {"examples/switch.stage", "R", Kind::PieceMoved},
+        {"examples/pickables.stage", "ULRR", Kind::Door}, {"Level101.stage", "R", Kind::Fell},
+        {"Level109.stage", "URRUU", Kind::Crumble},     {"Level107.stage", "UUJ", Kind::Jump},
+    };
+    for (const UndoCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.moves);
+        auto stage = Load(c.file);
+        ASSERT_TRUE(stage);
+        const rules::RulesStage rules = BuildStageRules(*stage, FOURTH);
+        std::vector<rules::StageState> states{rules::StageState::Start(rules)};
+        rules::TurnEvents last;
+        for (const char* m = c.moves; *m; ++m) {
+            auto r = rules::ApplyMove(rules, states.back(), *m);
+            states.push_back(r.state);
+            last = r.events;
+        }
+        ASSERT_TRUE(std::any_of(last.begin(), last.end(), [&](const rules::TurnEvent& e) { return e.kind == c.kind; }))
+            << "the case does not test what it says";
+
+        const std::string moves = std::string(c.moves) + c.moves[std::strlen(c.moves) - 1];
+        const std::size_t undoAt = std::strlen(c.moves);
+        StageRunner runner(stage, FOURTH);
+        std::size_t turn = 0;
+        std::string before;
+        runner.Play(moves, [&](const PlayReport& r) {
+            ++turn;
+            if (turn == undoAt) {
+                before = test::FromReport(r).Text();
+                StageHistory* history = History();
+                ASSERT_TRUE(history);
+                ASSERT_TRUE(history->Undo());
+                EXPECT_EQ(history->states().back(), states[undoAt - 1]);
+                EXPECT_EQ(test::SceneNow(*stage).Text(), test::FromRules(rules, states[undoAt - 1]).Text());
+            } else if (turn == undoAt + 1) {
+                EXPECT_EQ(test::FromReport(r).Text(), before) << "the move again, after the undo";
+            }
+        });
+        EXPECT_EQ(turn, undoAt + 1);
+    }
+}
+
+TEST_F(StageHistoryTest, UndoNeedsAMoveAndCanBeSwitchedOff) {
+    auto stage = Load("Level101.stage");
+    ASSERT_TRUE(stage);
+    StageRunner runner(stage);
+    runner.Play("");
+    StageHistory* history = History();
+    ASSERT_TRUE(history);
+    EXPECT_FALSE(history->Undo()) << "nothing to undo yet";
+    runner.Play("U");
+    Preferences::SetInt(StageHistory::UNDO_KEY, 0);
+    EXPECT_FALSE(history->Undo());
+    EXPECT_EQ(history->moves(), "U");
+    Preferences::DeleteKey(StageHistory::UNDO_KEY);
+    EXPECT_TRUE(history->Undo());
+    EXPECT_EQ(history->moves(), "");
+}
+
+// From the start the hint is the first move of a shortest solution; from a state with no way to
+// the goal there is none, and the player is told so.
+TEST_F(StageHistoryTest, HintShowsTheNextMoveOrSaysThereIsNone) {
+    auto stage = Load("Level109.stage");
+    ASSERT_TRUE(stage);
+    const rules::RulesStage rules = BuildStageRules(*stage);
+    // A way into a dead end: the crumbled path behind, nowhere ahead.
+    std::string dead;
+    for (const std::string tryMoves : {"URRUD", "URRUUL"}) {
+        rules::StageState s = rules::StageState::Start(rules);
+        for (char m : tryMoves) s = rules::ApplyMove(rules, s, m).state;
+        if (s.outcome == rules::StageState::Outcome::Playing && !rules::Solver(rules).Solve(s).solvable) {
+            dead = tryMoves;
+            break;
+        }
+    }
+    ASSERT_FALSE(dead.empty());
+
+    StageRunner runner(stage);
+    runner.Play("");
+    ASSERT_TRUE(History());
+    EXPECT_EQ(History()->Hint(), 'U');
+    EXPECT_TRUE(Object::Find("Hint arrow"));
+    runner.Play(dead);
+    EXPECT_EQ(History()->Hint(), std::nullopt);
+    EXPECT_FALSE(Object::Find("Hint arrow"));
+    EXPECT_TRUE(Object::Find("Hint message"));
+}
+
+TEST_F(StageHistoryTest, AFinishedStageLeavesItsReplay) {
+    auto stage = Load("Level103.stage");
+    ASSERT_TRUE(stage);
+    StageRunner runner(stage, {1, 3});
+    std::optional<std::string> written;
+    runner.Play(stage->best, [&](const PlayReport& r) {
+        if (r.outcome == "goal") written = Storage::ReadAll(ReplayFile::PathFor(stage->fileName));
+    });
+    ASSERT_TRUE(written);
+    std::string error;
+    auto replay = ReplayFile::Parse(*written, "replay", error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->moves, stage->best);
+    EXPECT_EQ(replay->hash, StageHash(*Storage::ReadAll(stage->fileName)));
+    EXPECT_EQ(replay->place.stage, 3);
+}
+
+}  // namespace

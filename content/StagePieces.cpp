@@ -102,8 +102,17 @@ SceneObject* StagePieces::SingleCell(const Piece& piece, Color colour, const std
 }
 
 SceneObject* StagePieces::BuildBarrier(const Piece& piece) {
-    SceneObject* barrier = SingleCell(piece, BARRIER, "Barrier");
+    // A barrier of several cells rises and sinks as one, like a mover of several cells travels as one.
+    SceneObject* barrier = nullptr;
+    if (piece.cells.size() == 1) {
+        barrier = SingleCell(piece, BARRIER, "Barrier");
+    } else {
+        barrier = Holder(piece, stage_.CellPosition(piece.cells.front().first, piece.cells.front().second));
+        for (Transform* child : barrier->transform().children()) Paint(child->gameObject(), BARRIER, "Barrier");
+    }
     auto* b = barrier->AddComponent<DispatchableEventBarrier>();
+    // Each cell tells the barrier who stands on it: a barrier never lifts the hero.
+    if (piece.cells.size() > 1) SubEventBlockCaller::AdoptDirectChildren(*b, b);
     b->duration = piece.duration;
     b->elevationLevel = piece.elevation;
     AddCountdown(*barrier, piece);

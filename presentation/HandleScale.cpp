@@ -12,6 +12,9 @@ void HandleScale::Start() { StaticDataManager::sceneObjectGroundPlayer.Reset(); 
 void HandleScale::Shake() {
     go = StaticDataManager::sceneObjectGroundPlayer;
     if (!go) return;
+    // A hero riding a piece would let go of it while the piece turns under it, and a block that
+    // carries a door or a plate would squash those along: such landings keep still.
+    if (transform().parent() || !go->transform().children().empty()) return;
     // A squash already under way would start from a squashed scale and never spring back to whole.
     Transform& block = go->transform();
     Tweens::CancelAllOf(&block, true);

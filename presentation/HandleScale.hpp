@@ -7,8 +7,8 @@ namespace pobbin {
 class SceneObject;
 class Transform;
 
-// On the hero: the block it lands on squashes down a little and springs back. The hero lets go of
-// its parent for the squash, so a block it is carried by does not squash it too.
+// On the hero: the block it lands on squashes down a little and springs back. A landing on a piece
+// that carries the hero, or on a block that carries something else, does not squash.
 class HandleScale : public Component {
 public:
     float enterShakeScale = 0.5f;

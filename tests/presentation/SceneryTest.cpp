@@ -96,14 +96,17 @@ TEST_F(SceneryTest, TheLandingSquashSpringsBackAndReducedMotionSoftensIt) {
         h.Step();
         StaticDataManager::sceneObjectGroundPlayer = block;
         squash->Shake();
-        EXPECT_EQ(squash->transform().parent(), nullptr) << "the hero lets go during the squash";
+        h.Step(12);
+        EXPECT_EQ(block->transform().localScale().y, 1.0f) << "a hero carried by a piece keeps it still";
+        EXPECT_EQ(squash->transform().parent(), &holder->transform()) << "and never lets go of it";
+        squash->transform().SetParent(nullptr, true);
+        squash->Shake();
         float lowest = 1;
         for (int i = 0; i < 12; ++i) {
             h.Step();
             lowest = std::min(lowest, block->transform().localScale().y);
         }
         EXPECT_NEAR(block->transform().localScale().y, 1.0f, 1e-4f);
-        EXPECT_EQ(squash->transform().parent(), &holder->transform());
         if (reduced)
             EXPECT_GT(lowest, 0.93f);
         else

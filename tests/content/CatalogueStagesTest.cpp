@@ -95,8 +95,9 @@ TEST(CatalogueStagesTest, EveryStageIsAProvenPuzzleWithItsBestAsGold) {
         EXPECT_EQ(st.medal, rules::Medal::Gold);
         EXPECT_EQ(c.stage.best.size(), static_cast<std::size_t>(c.stage.moves + c.stage.jumps)) << c.stage.best;
         // Walking straight from the start is not a puzzle (the first world's pages of a new block may be).
-        if (c.place.world > 1)
+        if (c.place.world > 1) {
             EXPECT_NE(c.stage.best.find_first_not_of(c.stage.best[0]), std::string::npos) << c.stage.best;
+        }
         EXPECT_FALSE(c.stage.name.empty());
     }
 }

@@ -80,7 +80,7 @@ std::set<std::string> Mechanics(const StageDescription& d) {
 TEST(CatalogueStagesTest, EveryStageIsAProvenPuzzleWithItsBestAsGold) {
     Log::SetEcho(false);
     const auto stages = LoadCatalogueStages();
-    ASSERT_GE(stages.size(), 20u);
+    ASSERT_EQ(stages.size(), 60u);
     for (const CatalogueStage& c : stages) {
         SCOPED_TRACE(PlaceName(c.place) + " " + c.file.filename().string());
         const rules::RulesStage rules = BuildStageRules(c.stage, c.place);
@@ -117,8 +117,8 @@ TEST(CatalogueStagesTest, EveryPieceIsMetInThreeStagesAndNoGridRepeats) {
         auto [it, fresh] = grids.emplace(grid, PlaceName(c.place));
         EXPECT_TRUE(fresh) << PlaceName(c.place) << " has the grid of " << it->second;
     }
-    // Turning pieces, swappers, pickables and doors still wait for worlds of their own.
-    for (const char* m : {"push", "spin", "warp", "crumble", "mover", "barrier", "countdown", "switch"})
+    for (const char* m : {"push", "spin", "warp", "crumble", "mover", "barrier", "countdown", "turner", "switch",
+                          "swapper", "pickable", "door"})
         EXPECT_GE(uses[m], 3) << m;
 }
 

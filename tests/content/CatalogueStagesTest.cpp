@@ -128,6 +128,8 @@ TEST(CatalogueStagesTest, EveryPieceIsMetInThreeStagesAndNoGridRepeats) {
 TEST(CatalogueStagesTest, PlayingEveryBestInOrderOpensEveryWorldAndReachesTheEnding) {
     Log::SetEcho(false);
     Harness h(1.0f / 30.0f);
+    SaveSystem::ResetForTests();
+    StaticDataManager::ResetForTests();
     const auto stages = LoadCatalogueStages();
     std::string error;
     ASSERT_TRUE(RegisterGameScenes(error)) << error;
@@ -161,6 +163,24 @@ TEST(CatalogueStagesTest, PlayingEveryBestInOrderOpensEveryWorldAndReachesTheEnd
         EXPECT_EQ(StaticDataManager::GetWorldRank(static_cast<int>(w + 1)), Rank::Gold) << "world " << w + 1;
     }
     EXPECT_EQ(SaveSystem::GetEndingResult().ending, EndingResult::AllStagesGold);
+    EXPECT_TRUE(SaveSystem::progress().allStagesGoldAchieved);
+}
+
+// Medals open the worlds: a player who takes only Bronze on every stage still reaches the last one.
+TEST(CatalogueStagesTest, BronzeOnEveryStageOpensEveryWorld) {
+    Harness h;
+    SaveSystem::ResetForTests();
+    StaticDataManager::ResetForTests();
+    const auto stages = LoadCatalogueStages();
+    for (const CatalogueStage& c : stages) {
+        SaveSystem::UnlockLevel(c.place.world, c.place.stage);
+        SaveSystem::UpdateBest(c.place.world, c.place.stage, Rank::Bronze);
+        StaticDataManager::UpdateTotalScore();
+        StaticDataManager::UpdateWorldsList();
+    }
+    ASSERT_EQ(StaticDataManager::unlockedWorlds().size(), 6u);
+    for (std::size_t w = 0; w < 6; ++w) EXPECT_TRUE(StaticDataManager::unlockedWorlds()[w]) << "world " << w + 1;
+    EXPECT_EQ(SaveSystem::CheckEnding().Ending, EndingResult::AllStagesRanked);
 }
 
 }  // namespace

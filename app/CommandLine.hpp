@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ScriptedPresses.hpp"
@@ -19,6 +20,7 @@ struct CommandLine {
     std::optional<std::string> stage;
     bool mobile = false;
     std::optional<ScriptedPresses> presses;  // --press KEY@SECONDS,... for window runs
+    std::optional<std::pair<int, int>> window;  // --window WxH: the window's size in points
     std::vector<std::string> rest;  // options left for a sub-command
 
     // Parses argv; on a malformed option returns nothing and fills error.

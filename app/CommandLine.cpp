@@ -83,6 +83,16 @@ const std::vector<CommandLine::Option> OPTIONS = {
          c.presses = ScriptedPresses::Parse(v, e);
          return c.presses.has_value();
      }},
+    {"--window", "WxH", "opens the window at that size in points (default 1280x720), from 320x240",
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         const std::size_t x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+             w < 320 || h < 240 || w > 7680 || h > 4320)
+             return Fail(e, "--window takes a size like 800x600, from 320x240 to 7680x4320, not \"" + Excerpt(v) + "\"");
+         c.window = std::pair{w, h};
+         return true;
+     }},
     {"--from-notification", "ID", "starts the game as opened from the notification ID",
      [](CommandLine& c, const std::string& v, std::string&) {
          c.fromNotification = v;

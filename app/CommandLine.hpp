@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ScriptedPresses.hpp"
@@ -22,6 +23,7 @@ struct CommandLine {
     std::optional<ScriptedPresses> presses;        // --press KEY@SECONDS,... for window runs
     std::optional<std::string> fromNotification;   // the id of the notification that opened the game
     std::optional<std::string> startScene;         // set by a sub-command that opens its own scene
+    std::optional<std::pair<int, int>> window;     // --window WxH: the window's size in points
 
     // One row per option: the help lists them in this order. `value` names the option's argument
     // (null for a switch); `apply` takes the argument (empty for a switch) and answers false with a

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "app/CommandLine.hpp"
 #include "app/SceneList.hpp"
@@ -41,6 +42,7 @@ int RunWindow(const CommandLine& cl, const std::string& startScene) {
     SdlBackendOptions options;
     options.fixedStep = cl.screenshot.has_value();
     options.mouseIsFinger = cl.mobile;
+    if (cl.window) std::tie(options.width, options.height) = *cl.window;
     std::string error;
     auto backend = SdlBackend::Create(options, error);
     if (!backend) {

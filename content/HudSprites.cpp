@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/Color.hpp"
@@ -21,7 +22,19 @@ struct Ink {
 };
 using Painter = std::function<Ink(float x, float y)>;  // x, y from -1 to 1, y up
 
+std::shared_ptr<Sprite> PaintNow(const std::string& name, int width, int height, const Painter& paint);
+
+// A picture depends on nothing but its name and size, and a sprite never changes once made: each is
+// painted once a process, however often the resource store is emptied (every stage run in the tools).
 std::shared_ptr<Sprite> Paint(const std::string& name, int width, int height, const Painter& paint) {
+    static std::map<std::string, std::shared_ptr<Sprite>> painted;
+    const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
+    auto found = painted.find(key);
+    if (found != painted.end()) return found->second;
+    return painted[key] = PaintNow(name, width, height, paint);
+}
+
+std::shared_ptr<Sprite> PaintNow(const std::string& name, int width, int height, const Painter& paint) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4));
     const float half = static_cast<float>(std::min(width, height)) / 2;
     for (int py = 0; py < height; ++py) {

@@ -38,6 +38,7 @@
 #include "mechanics/OpenDoor.hpp"
 #include "mechanics/PickableAnimation.hpp"
 #include "mechanics/PickableItem.hpp"
+#include "mechanics/PickableTrigger.hpp"
 #include "mechanics/StartPickables.hpp"
 #include "mechanics/StartPlatforms.hpp"
 #include "platform/BoxCollider.hpp"
@@ -255,11 +256,15 @@ SceneObject* StageBuilder::BuildPickable(int column, int row, int kind) {
     Material look("Gem", Color::FromBytes(90, 170, 255));
     look.emission = Color(0.08f, 0.16f, 0.3f);
     model->AddComponent<MeshRenderer>(MeshFactory::Gem(), look);
-    auto* volume = item->AddComponent<BoxCollider>();
+    auto* pickable = item->AddComponent<PickableItem>();
+    pickable->particles = {"PickSparkle"};
+    item->AddComponent<PickableAnimation>()->alternateAnimamation = kind == 2;
+    SceneObject* still = SceneObject::Create("Pickable volume", &holder->transform());
+    still->transform().SetLocalPosition({0, PickableAnimation::LOW, 0});
+    auto* volume = still->AddComponent<BoxCollider>();
     volume->isTrigger = true;
     volume->size = {0.8f, 0.8f, 0.8f};
-    item->AddComponent<PickableItem>()->particles = {"PickSparkle"};
-    item->AddComponent<PickableAnimation>()->alternateAnimamation = kind == 2;
+    still->AddComponent<PickableTrigger>()->item = pickable;
     return holder;
 }
 

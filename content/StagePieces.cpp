@@ -77,13 +77,7 @@ SceneObject* StagePieces::Holder(const Piece& piece, const Vector3& at) {
 }
 
 SceneObject* StagePieces::BuildMover(const Piece& piece) {
-    SceneObject* mover = nullptr;
-    if (piece.cells.size() == 1) {
-        mover = SingleCell(piece, MOVER, "Mover");
-    } else {
-        mover = Holder(piece, stage_.CellPosition(piece.cells.front().first, piece.cells.front().second));
-        for (Transform* child : mover->transform().children()) Paint(child->gameObject(), MOVER, "Mover");
-    }
+    SceneObject* mover = Painted(piece, MOVER, "Mover");
     auto* m = mover->AddComponent<DispatchableEventMover>();
     m->duration = piece.duration;
     m->movementPattern = piece.path;
@@ -91,6 +85,14 @@ SceneObject* StagePieces::BuildMover(const Piece& piece) {
     m->previewIconTemplate = "MoverArrow";
     AddCountdown(*mover, piece);
     return mover;
+}
+
+// A piece that moves as one: a single painted platform, or a holder of painted cells.
+SceneObject* StagePieces::Painted(const Piece& piece, Color colour, const std::string& look) {
+    if (piece.cells.size() == 1) return SingleCell(piece, colour, look);
+    SceneObject* holder = Holder(piece, stage_.CellPosition(piece.cells.front().first, piece.cells.front().second));
+    for (Transform* child : holder->transform().children()) Paint(child->gameObject(), colour, look);
+    return holder;
 }
 
 // A piece of one cell: its platform, painted.
@@ -102,8 +104,11 @@ SceneObject* StagePieces::SingleCell(const Piece& piece, Color colour, const std
 }
 
 SceneObject* StagePieces::BuildBarrier(const Piece& piece) {
-    SceneObject* barrier = SingleCell(piece, BARRIER, "Barrier");
+    // A barrier of several cells rises and sinks as one, like a mover of several cells travels as one.
+    SceneObject* barrier = Painted(piece, BARRIER, "Barrier");
     auto* b = barrier->AddComponent<DispatchableEventBarrier>();
+    // Each cell tells the barrier who stands on it: a barrier never lifts the hero.
+    if (piece.cells.size() > 1) SubEventBlockCaller::AdoptDirectChildren(*b, b);
     b->duration = piece.duration;
     b->elevationLevel = piece.elevation;
     AddCountdown(*barrier, piece);

@@ -32,6 +32,7 @@ private:
     SceneObject* BuildSwitch(const StageDescription::Piece& piece);
     SceneObject* Holder(const StageDescription::Piece& piece, const Vector3& at);
     SceneObject* SingleCell(const StageDescription::Piece& piece, Color colour, const std::string& look);
+    SceneObject* Painted(const StageDescription::Piece& piece, Color colour, const std::string& look);
     void AddCountdown(SceneObject& object, const StageDescription::Piece& piece);
     void FinishWarps();
     void FinishSwappers();

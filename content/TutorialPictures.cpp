@@ -83,6 +83,14 @@ std::shared_ptr<Sprite> FromBitmap(const std::string& uiName, const Bitmap& bitm
     return Sprite::Create(uiName, bitmap.width, bitmap.height, bitmap.rgba);
 }
 
+// Drawn once a process: the pictures never change, and the resource store is emptied for every run.
+std::shared_ptr<Sprite> Once(const std::string& uiName, const std::function<Bitmap()>& draw) {
+    static std::map<std::string, std::shared_ptr<Sprite>> made;
+    auto found = made.find(uiName);
+    if (found != made.end()) return found->second;
+    return made[uiName] = FromBitmap(uiName, draw());
+}
+
 Bitmap Turned(const Bitmap& in, int quarterTurns) {
     Bitmap out = in;
     for (int q = 0; q < quarterTurns; ++q) {
@@ -130,9 +138,9 @@ void TutorialPictures::RegisterSprites() {
         Sprite::Register("ui-arrow-down", [] { return FromBitmap("ui-arrow-down", Turned(*SpriteLibrary::Find("arrow-1"), 2)); });
         Sprite::Register("ui-arrow-left", [] { return FromBitmap("ui-arrow-left", Turned(*SpriteLibrary::Find("arrow-1"), 3)); });
     }
-    if (!Resources::HasAsset("ui-rounded")) Sprite::Register("ui-rounded", [] { return FromBitmap("ui-rounded", Rounded(96, 96, 18)); });
+    if (!Resources::HasAsset("ui-rounded")) Sprite::Register("ui-rounded", [] { return Once("ui-rounded", [] { return Rounded(96, 96, 18); }); });
     // Drawn at the size the cards are laid out in, so their corners stay round and crisp.
-    if (!Resources::HasAsset("ui-card")) Sprite::Register("ui-card", [] { return FromBitmap("ui-card", Rounded(760, 470, 30)); });
+    if (!Resources::HasAsset("ui-card")) Sprite::Register("ui-card", [] { return Once("ui-card", [] { return Rounded(760, 470, 30); }); });
 }
 
 std::vector<std::string> TutorialPictures::Names() {

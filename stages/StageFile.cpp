@@ -405,9 +405,6 @@ void CheckPieces(Reader& r) {
                 it->second.driven = true;
             }
         }
-        // A barrier rises and sinks as one block; draw one barrier per cell for a wider wall.
-        if (p.type == Piece::Type::Barrier && p.cells.size() != 1)
-            Fail(p.line, std::string("barrier '") + letter + "' must be one cell");
         if (p.type == Piece::Type::Mover) {
             // Every cell of the mover stays on the grid along the whole path.
             for (auto [col, row] : p.cells) {

@@ -180,3 +180,20 @@ TEST(PlayStageTest, APushStopsAtAWallBehindAnItem) {
     EXPECT_EQ(p.report["picked"], 1);
     fs::remove(file);
 }
+
+// A gem floats and bobs over its cell; a jump over the cell must leave it, on every beat of the bob,
+// and landing in the cell must take it.
+TEST(PlayStageTest, AJumpOverAGemLeavesItOnEveryBeatAndLandingTakesIt) {
+    fs::path file = fs::temp_directory_path() / ("pobbin-gem-jump-" + std::to_string(::getpid()) + ".stage");
+    ASSERT_TRUE(Storage::WriteAtomic(file, "moves 0\njumps 1\ngrid\n G\n .\n *\n +\n .\n S^\nend\n"));
+    const struct {
+        const char* moves;
+        int picked;
+    } cases[] = {{"UJ", 0}, {"UDUJ", 0}, {"UDUDUJ", 0}, {"UDUDUDUJ", 0}, {"UUU", 2}, {"UUDUU", 2}};
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        ASSERT_EQ(RunPlayStageCommand({file.string(), "--moves", c.moves, "--as", "2-1", "--json"}, out, err), 0) << err.str();
+        EXPECT_EQ(nlohmann::json::parse(out.str())["picked"], c.picked) << c.moves;
+    }
+    fs::remove(file);
+}

@@ -81,7 +81,6 @@ TEST(StageFileTest, WrongFilesNameTheLineAndTheFault) {
         {"grid\n S^ . G\n . . .\n . G .\nend\n", "bad.stage:4: a second goal (the first is on line 2)"},
         {"grid\n S^ t G\nend\nturner t pivot=3,0\n", "bad.stage:4: the pivot of turner 't' is off the grid"},
         {"grid\n S^ Bx G\nend\n", "bad.stage:2: unknown cell code 'Bx'"},
-        {"grid\n S^ b b G\nend\nbarrier b\n", "bad.stage:4: barrier 'b' must be one cell"},
         {"", "bad.stage:1: the file is empty"},
         {"grid\n S^ \x1B[2J\xFF G\nend\n", "bad.stage:2: unknown cell code '\\x1B[2J\\xFF'"},
         {"grid\n S^ s G\nend\nswitch s drives=x\n", "bad.stage:4: switch 's' names 'x', which is not a piece"},

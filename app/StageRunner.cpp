@@ -11,6 +11,7 @@
 #include "flow/GameEvent.hpp"
 #include "flow/GameEventListener.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/GameManagerHooks.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "platform/BoxCollider.hpp"
@@ -93,6 +94,11 @@ bool StageRunner::WaitFor(const std::function<bool()>& done) {
     double limit = Time::time + STUCK_SECONDS;
     while (!done() && !Ended() && !Fell()) {
         if (Time::time > limit) return false;
+        const GameManager* gm = GameManager::instance.Get();
+        // A tutorial stands between the show and play: turn its pages as a player would.
+        if (gm && gm->OnTutorial() && gm->tutorial && gm->tutorial->pagesObject().activeInHierarchy()) {
+            harness_->input().Tap(KeyCode::Return);
+        }
         harness_->Step();
     }
     return true;

@@ -18,6 +18,8 @@
 #include "backends/sdl/SdlBackend.hpp"
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
+#include "content/StageScenery.hpp"
+#include "flow/TutorialManager.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
 
@@ -58,6 +60,7 @@ struct Mode {
     bool multisample;
     bool partialRedraw;
     bool stage = true;  // false: no scene at all, so a frame is only clearing and presenting
+    bool scenery = true;  // false: no world look, clouds or effects
 };
 
 Run Open(const Mode& mode) {
@@ -81,6 +84,9 @@ Run Open(const Mode& mode) {
         std::fprintf(stderr, "bench_render: %s\n", why.c_str());
         std::exit(1);
     }
+    // The stage in play: its tutorial counts as seen, so the frames are of the stage, not of its pages.
+    TutorialManager::displayedTutorials = {"Level101"};
+    StageScenery::enabled = mode.scenery;
     if (mode.stage) SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName("1-1")));
     return r;
 }
@@ -127,17 +133,21 @@ int main(int argc, char** argv) {
     Log::SetEcho(false);
     int frames = 600;
     bool withoutMultisampling = false;
+    bool withoutScenery = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
         if (a == "--also-without-multisampling") withoutMultisampling = true;
         if (a == "--dump" && i + 1 < argc) dumpPath = argv[++i];
+        if (a == "--also-without-scenery") withoutScenery = true;
     }
     Frames({"default (4x multisampling on a GPU, single-sampled on software)", true, true}, frames, true);
     // The worst case: every frame drawn whole, as after a resize or on a renderer whose buffer
     // does not keep its pixels.
     Frames({"whole frames (no partial redraw)", true, false}, frames, false);
     if (withoutMultisampling) Frames({"multisampling off", false, true}, frames, false);
+    // What the world look, the clouds and the effects cost: the default frames without them.
+    if (withoutScenery) Frames({"default without scenery", true, true, true, false}, frames, false);
     // What this machine needs for a frame with nothing in it: the floor under the figures above.
     Frames({"empty window, whole frames (clearing and presenting only)", true, false, false}, frames, false);
     return 0;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <system_error>
@@ -10,12 +11,17 @@
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 #include "stages/IconSpritesScriptableObject.hpp"
+#include "content/TutorialPictures.hpp"
+#include "flow/TutorialData.hpp"
+#include "stages/PatternData.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
 
 namespace {
 constexpr const char* CATALOGUE_FILE = "catalogue.json";
+constexpr const char* PATTERNS_FILE = "patterns.json";
+constexpr const char* TUTORIALS_FILE = "tutorials.json";
 constexpr std::array<const char*, 4> EVENT_ASSETS = {"LevelStarted", "LevelFinished", "MenuStateChanged",
                                                      "RankLowered"};
 
@@ -24,6 +30,31 @@ std::filesystem::path ExecutableFolder() {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path() : exe.parent_path();
 }
+// Every world's look, checked against the catalogue: a world whose style has no look would play in
+// whatever colours the last stage left, so the start stops with the file to mend instead.
+bool RegisterPatterns(const std::filesystem::path& file, const WorldDataScriptableObject& catalogue,
+                      std::string& error) {
+    auto looks = PatternData::LoadFromFile(file, error);
+    if (looks.empty()) return false;
+    for (int w = 0; w < catalogue.worlds.Count(); ++w) {
+        const std::string& style = catalogue.worlds[w].style;
+        bool found = std::any_of(looks.begin(), looks.end(), [&](const auto& l) { return l->style == style; });
+        if (!found) {
+            error = file.string() + ": no look for the style \"" + style + "\" of world " + std::to_string(w + 1);
+            return false;
+        }
+    }
+    for (const auto& look : looks) Resources::RegisterAsset(look->name, [look] { return std::const_pointer_cast<PatternData>(look); });
+    return true;
+}
+
+bool RegisterTutorials(const std::filesystem::path& file, std::string& error) {
+    auto tutorials = TutorialData::LoadFromFile(file, TutorialPictures::Names(), error);
+    if (!error.empty()) return false;
+    for (const auto& t : tutorials) Resources::RegisterAsset(t->name, [t] { return std::const_pointer_cast<TutorialData>(t); });
+    return true;
+}
+
 }  // namespace
 
 std::filesystem::path GameDataFolder() {
@@ -43,6 +74,8 @@ bool RegisterGameAssets(const std::filesystem::path& dataFolder, std::string& er
     // Each load after an unload starts from the authored content, with the cursor at stage 1 of world 1.
     Resources::RegisterAsset(WorldDataScriptableObject::RESOURCE_NAME,
                              [authored] { return std::make_shared<WorldDataScriptableObject>(*authored); });
+    if (!RegisterPatterns(dataFolder / PATTERNS_FILE, *authored, error)) return false;
+    if (!RegisterTutorials(dataFolder / TUTORIALS_FILE, error)) return false;
     for (const char* name : EVENT_ASSETS) GameEvent::Declare(name);
     return true;
 }

@@ -8,6 +8,8 @@
 #include "flow/RankingCountDisplay.hpp"
 #include "content/StageLook.hpp"
 #include "content/StagePieces.hpp"
+#include "content/StageScenery.hpp"
+#include "content/TutorialBuilder.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/PlayerEffects.hpp"
 #include "core/RankingManager.hpp"
@@ -20,6 +22,8 @@
 #include "flow/GameEvent.hpp"
 #include "flow/GameEventListener.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/TutorialData.hpp"
+#include "flow/TutorialManager.hpp"
 #include "input/GestureInputReader.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "input/ScreenInputReader.hpp"
@@ -38,6 +42,7 @@
 #include "platform/BoxCollider.hpp"
 #include "platform/Layers.hpp"
 #include "platform/Object.hpp"
+#include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/BlobShadow.hpp"
@@ -49,6 +54,7 @@
 #include "platform/render/Sky.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TrailRenderer.hpp"
+#include "stages/PatternHandler.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
@@ -195,6 +201,7 @@ void StageBuilder::BuildCells() {
 // The goal: a lavender block with a star on top and a flag at its back corner, so it reads as the
 // goal at a glance, and a trigger above it that ends the stage when the hero enters.
 void StageBuilder::BuildGoal(SceneObject& block) {
+    block.name = "EndPortalPrefab";  // the world's look passes the goal by, whatever it carries
     block.GetComponentInChildren<MeshRenderer>()->material = StageLook::Goal();
     BlockLooks::AddTopIcon(block, "star", Color(1, 1, 1, 0.95f));
     SceneObject* pole = SceneObject::Create("Flag pole", &block.transform());
@@ -328,9 +335,12 @@ std::shared_ptr<const LevelScriptableObject> StageBuilder::Thresholds() const {
 void StageBuilder::BuildManagers() {
     auto* ranking = SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
     SceneObject::Create("CollectableManager")->AddComponent<CollectableManager>();
+    // A stage drawn in its own colours has no handler, so the world's look never reaches it.
+    if (!stage_.bypassPattern && StageScenery::enabled) SceneObject::Create("PatternHandler")->AddComponent<PatternHandler>();
     auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
     gm->levelData = Thresholds();
     gm->levels = WorldDataScriptableObject::GetWorldData();
+    gm->tutorial = BuildTutorial();
     SceneObject::Create("Developer overlay")->AddComponent<StageDevOverlay>()->hero = hero_;
     BuildHud(*ranking);
 }
@@ -346,6 +356,18 @@ void StageBuilder::BuildHud(RankingManager& ranking) {
     Wire(HERO_FELL, [banner] {
         if (banner) banner->SetActive(true);
     });
+}
+
+// The stage file names its tutorial by id; the catalogue's stages are checked to name real ones.
+TutorialManager* StageBuilder::BuildTutorial() const {
+    if (stage_.tutorial.empty()) return nullptr;
+    auto tutorial = Resources::Load<const TutorialData>(TutorialData::ResourceName(stage_.tutorial));
+    if (!tutorial) {
+        Log::Warning("content", "the stage '" + stage_.name + "' names the tutorial '" + stage_.tutorial +
+                                    "', which does not exist; it plays without one");
+        return nullptr;
+    }
+    return TutorialBuilder::Build(*tutorial);
 }
 
 // The opening show: platforms and pickables rise when the stage starts, and the hero's controls come
@@ -408,6 +430,7 @@ void StageBuilder::Build(Scene&) {
     BuildHero();
     BuildManagers();
     BuildShow();
+    StageScenery::Build(stage_, hero_->gameObject());
 }
 
 }  // namespace pobbin

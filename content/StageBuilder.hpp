@@ -8,6 +8,8 @@
 
 namespace pobbin {
 
+class TutorialManager;
+
 class GameEvent;
 class LevelScriptableObject;
 class RankingManager;
@@ -54,6 +56,7 @@ private:
     void BuildManagers();
     void BuildHud(RankingManager& ranking);
     void BuildShow();
+    TutorialManager* BuildTutorial() const;
     void BuildCameraAndLight();
     std::shared_ptr<const LevelScriptableObject> Thresholds() const;
     Vector3 CellTop(int column, int row) const;

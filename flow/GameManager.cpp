@@ -24,6 +24,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
+#include "stages/PatternHandler.hpp"
 #include "stages/ScenesPath.hpp"
 
 namespace pobbin {
@@ -134,8 +135,9 @@ void GameManager::SetUpBudget() {
 void GameManager::ApplyGroundLook() {
     // The catalogue's cursor decides this even by convention.
     const LevelInfo* current = levels ? levels->GetCurrentLevel() : nullptr;
-    if (!current || current->BypassPattern || !GameManagerHooks::setPattern) return;
-    GameManagerHooks::setPattern(levels->GetCurrentPatternData());
+    PatternHandler* handler = PatternHandler::instance.Get();
+    if (!current || current->BypassPattern || !handler) return;
+    if (auto look = PatternHandler::Find(levels->GetCurrentPatternData())) handler->SetPattern(std::move(look));
 }
 
 void GameManager::EnterTutorialOrPlay() {

@@ -63,8 +63,6 @@ struct GameManagerHooks {
     static inline std::function<IStageHud*()> hud;
     // Covers the screen and loads the scene; unset, the scene is loaded straight away.
     static inline std::function<void(const std::string& sceneName)> transitionTo;
-    // Applies a world's ground look; unset when the stage has no pattern handler.
-    static inline std::function<void(const std::string& style)> setPattern;
     // Hands the main camera to the run-wide background effects.
     static inline std::function<void()> handCameraToBackground;
     // The hero's animation listener switching its input readers.
@@ -84,7 +82,6 @@ struct GameManagerHooks {
     static void ResetForTests() {
         hud = nullptr;
         transitionTo = nullptr;
-        setPattern = nullptr;
         handCameraToBackground = nullptr;
         enableHeroControls = nullptr;
         disableHeroControls = nullptr;

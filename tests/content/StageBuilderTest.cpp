@@ -13,12 +13,17 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/Time.hpp"
+#include "flow/GameManagerHooks.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "platform/Layers.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "progress/SaveSystem.hpp"
+#include "platform/Resources.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/Sky.hpp"
+#include "stages/PatternData.hpp"
 #include "stages/StageFile.hpp"
 
 using namespace pobbin;
@@ -44,7 +49,7 @@ struct StageBuilderTest : ::testing::Test {
 };
 
 TEST_F(StageBuilderTest, ControlsStayOffThroughTheOpeningShowAndComeOnAfter) {
-    Load("Level101.stage");
+    Load("Level103.stage");  // a stage without a tutorial: play follows the show
     h.Step(3);
     EXPECT_FALSE(ControlsOn()) << "the platforms are still rising";
     h.input().Press("Up");
@@ -93,8 +98,15 @@ TEST(StageFlowTest, TheGoalShowsTheResultsAndTheirFirstButtonGoesOnToTheNextStag
         return hero && gm && gm->IsPlaying() && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled() &&
                hero->playerState == UnitMovement::UnitState::Idle;
     };
+    // The stage opens with its tutorial; Return turns its pages until play starts.
+    auto closingTheTutorial = [&] {
+        const GameManager* gm = GameManager::instance.Get();
+        if (gm && gm->OnTutorial() && gm->tutorial && gm->tutorial->pagesObject().activeInHierarchy())
+            h.input().Tap(KeyCode::Return);
+        return controlsOn();
+    };
     for (const char* key : {"Up", "Right", "Right", "Up", "Up"}) {
-        ASSERT_TRUE(h.StepUntil(controlsOn, 10)) << key;
+        ASSERT_TRUE(h.StepUntil(closingTheTutorial, 10)) << key;
         h.input().Press(key);
         h.Step();
         h.input().Release(key);
@@ -116,3 +128,38 @@ TEST(StageFlowTest, TheGoalShowsTheResultsAndTheirFirstButtonGoesOnToTheNextStag
 }
 
 }  // namespace
+
+// The world's look reaches every plain block and the sky once the stage starts; a stage marked to
+// keep its own look never gets it.
+TEST(StageLookTest, TheWorldLookDressesTheStageUnlessItKeepsItsOwn) {
+    for (bool bypass : {false, true}) {
+        Harness h;
+        std::string error;
+        ASSERT_TRUE(RegisterGameAssets(error)) << error;
+        auto look = std::make_shared<PatternData>();
+        look->style = "Meadow";
+        look->groundColors = {Material("test even", Color::FromBytes(1, 2, 3)), Material("test odd", Color::FromBytes(4, 5, 6))};
+        look->skybox = {Color::FromBytes(7, 8, 9), Color::FromBytes(10, 11, 12), Color::FromBytes(13, 14, 15)};
+        Resources::RegisterAsset(PatternData::ResourceName("Meadow"), [look] { return look; });
+        auto stage = StageFile::Load(GameDataFolder() / "stages" / "Level101.stage", error);
+        ASSERT_TRUE(stage) << error;
+        stage->bypassPattern = bypass;
+        auto shared = std::make_shared<const StageDescription>(std::move(*stage));
+        SceneManager::ClearRegistry();
+        SceneManager::Register("Stage", [shared](Scene& scene) { StageBuilder(*shared).Build(scene); });
+        SceneManager::LoadNow(0);
+        h.Step(2);
+        int dressed = 0;
+        for (SceneObject* block : Object::FindGameObjectsWithTag("Ground"))
+            if (auto* r = block->GetComponentInChildren<MeshRenderer>(); r && r->material.name.rfind("test ", 0) == 0) ++dressed;
+        const Sky* sky = Object::FindObjectOfType<Sky>();
+        ASSERT_NE(sky, nullptr);
+        if (bypass) {
+            EXPECT_EQ(dressed, 0);
+            EXPECT_NE(sky->topColor, look->skybox.top);
+        } else {
+            EXPECT_GE(dressed, 5) << "every plain block of stage 1-1";
+            EXPECT_EQ(sky->topColor, look->skybox.top);
+        }
+    }
+}

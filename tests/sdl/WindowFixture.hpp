@@ -12,6 +12,7 @@
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
 #include "platform/Scene.hpp"
+#include "flow/TutorialManager.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
 
@@ -41,6 +42,7 @@ struct WindowFixture : ::testing::Test {
         h->engine().SetBackend(backend.get());
         std::string why;
         ASSERT_TRUE(RegisterGameAssets(why) && RegisterGameScenes(why)) << why;
+        TutorialManager::displayedTutorials = {"Level101"};  // the stage in play, its pages already seen
         SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName("1-1")));
     }
 

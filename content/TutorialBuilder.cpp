@@ -1,0 +1,134 @@
+#include "content/TutorialBuilder.hpp"
+
+#include "content/TutorialPictures.hpp"
+#include "content/TutorialLayout.hpp"
+#include "flow/DotIndexDisplay.hpp"
+#include "flow/GameEvent.hpp"
+#include "flow/GameEventListener.hpp"
+#include "flow/TutorialData.hpp"
+#include "flow/TutorialManager.hpp"
+#include "flow/TutorialRankCheck.hpp"
+#include "platform/Application.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "presentation/AspectRatioCheck.hpp"
+
+namespace pobbin {
+
+namespace {
+
+const Color INK = TutorialLayout::INK;
+const Color ACCENT = Color::FromBytes(62, 142, 65);
+constexpr Vector2 CARD{760, 470};
+
+// The dimmed stage behind, and the card that holds every page.
+SceneObject* BuildCard(SceneObject& root) {
+    SceneObject* shade = SceneObject::Create("Shade", &root.transform());
+    RectTransform& rt = RectTransform::Of(*shade);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    auto* dim = shade->AddComponent<Image>();
+    dim->color = Color(0.17f, 0.18f, 0.26f, 0.35f);
+    SceneObject* shadow = TutorialLayout::Box(root, "Card shadow", {6, -10}, CARD);
+    auto* soft = shadow->AddComponent<Image>();
+    soft->SetSprite("ui-card");
+    soft->color = Color(0.1f, 0.1f, 0.2f, 0.25f);
+    SceneObject* card = TutorialLayout::Box(root, "Card", {0, 0}, CARD);
+    auto* face = card->AddComponent<Image>();
+    face->SetSprite("ui-card");
+    face->color = Color(1, 1, 1, 0.94f);
+    return card;
+}
+
+// Beside the medals: the one the player still holds, kept up to date as the rank drops.
+void BuildMedalCompanion(SceneObject& page) {
+    SceneObject* row = TutorialLayout::Box(page, "Medal held", {300, -60}, {120, 150});
+    TutorialLayout::Label(*row, "Caption", "now", {0, 52}, {120, 30}, 22, INK);
+    auto* check = row->AddComponent<TutorialRankCheck>();
+    const struct {
+        Ref<SceneObject> TutorialRankCheck::*slot;
+        Color colour;
+        const char* icon;
+    } medals[] = {{&TutorialRankCheck::Gold, Color::FromBytes(0xF2, 0xC1, 0x4E), "ui-star"},
+                  {&TutorialRankCheck::Silver, Color::FromBytes(0xC7, 0xCE, 0xD6), "ui-star"},
+                  {&TutorialRankCheck::Vinyl, Color::FromBytes(0xC9, 0x8A, 0x4B), "ui-star"},
+                  {&TutorialRankCheck::None, Color::FromBytes(0x8A, 0x8F, 0x98), "ui-cross"}};
+    for (const auto& m : medals) {
+        SceneObject* medal = TutorialLayout::Box(*row, "Medal", {0, -10}, {84, 84});
+        auto* face = medal->AddComponent<Image>();
+        face->SetSprite("ui-circle");
+        face->color = m.colour;
+        auto* icon = TutorialLayout::Box(*medal, "Icon", {0, 0}, {48, 48})->AddComponent<Image>();
+        icon->SetSprite(m.icon);
+        icon->color = Color(1, 1, 1, 0.95f);
+        medal->SetActive(m.slot == &TutorialRankCheck::Gold);
+        check->*(m.slot) = medal;
+    }
+    Ref<TutorialRankCheck> self = check;
+    auto* listener = SceneObject::Create("Tutorial medal on RankLowered", &row->transform())->AddComponent<GameEventListener>();
+    listener->gameEvent = GameEvent::GetEvent("RankLowered");
+    listener->response.push_back([self, event = listener->gameEvent] {
+        if (self && event) self->OnRankLowered(*event);
+    });
+}
+
+Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, int number) {
+    SceneObject* o = TutorialLayout::Box(card, "Page " + std::to_string(number + 1), {0, 0}, CARD);
+    auto* group = o->AddComponent<CanvasGroup>();
+    TutorialLayout::Label(*o, "Title", page.title, {0, 178}, {CARD.x - 60, 64}, 48, INK);
+    TutorialLayout::Label(*o, "Text", TutorialLayout::Wrapped(page.text, 44), {0, 96}, {CARD.x - 80, 100}, 28, INK);
+    if (!page.picture.empty()) TutorialPictures::Build(page.picture, *TutorialLayout::Box(*o, "Picture", {0, -60}, {CARD.x - 60, 170}));
+    if (page.picture == "medals") BuildMedalCompanion(*o);
+    return group;
+}
+
+DotIndexDisplay* BuildDots(SceneObject& card, int count) {
+    SceneObject* row = TutorialLayout::Box(card, "Dots", {0, -176}, {static_cast<float>(count) * 30, 24});
+    auto* dots = row->AddComponent<DotIndexDisplay>();
+    Ref<SceneObject> holder = row;
+    dots->makeDot = [holder, count](Transform& parent) {
+        const int index = static_cast<int>(parent.children().size());
+        SceneObject* dot = SceneObject::Create("Dot", &parent);
+        RectTransform& rt = RectTransform::Of(*dot);
+        rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt.SetSizeDelta({16, 16});
+        rt.SetAnchoredPosition({(static_cast<float>(index) - static_cast<float>(count - 1) / 2) * 30, 0});
+        auto* image = dot->AddComponent<Image>();
+        image->SetSprite("ui-circle");
+        image->color = ACCENT;
+        image->raycastTarget = false;
+        return dot;
+    };
+    dots->makeDot(row->transform());
+    return dots;
+}
+
+}  // namespace
+
+TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial) {
+    TutorialPictures::RegisterSprites();
+    SceneObject* root = SceneObject::Create("Tutorial");
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = SORTING_ORDER;
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1280, 720};
+    root->AddComponent<AspectRatioCheck>();
+    root->AddComponent<CanvasGroup>();
+    SceneObject* card = BuildCard(*root);
+    auto* manager = root->AddComponent<TutorialManager>();
+    for (std::size_t i = 0; i < tutorial.pages.size(); ++i)
+        manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i)));
+    manager->indexDisplay = BuildDots(*card, static_cast<int>(tutorial.pages.size()));
+    const bool phone = Application::isMobilePlatform;
+    TutorialLayout::Label(*card, "Hint", phone ? "tap to go on" : "Return or a click to go on", {0, -214}, {CARD.x - 60, 30}, 22,
+          Color::FromBytes(90, 94, 110));
+    root->SetActive(false);
+    return manager;
+}
+
+}  // namespace pobbin

@@ -1,0 +1,170 @@
+#include "content/TutorialPictures.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "content/StageLook.hpp"
+#include "content/TutorialLayout.hpp"
+#include "mechanics/BlockLooks.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/render/SpriteLibrary.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace pobbin {
+
+namespace {
+
+constexpr float TILE = 96;
+constexpr float GAP = 14;
+const Color GROUND = Color::FromBytes(140, 204, 118);
+const Color RAISED = Color::FromBytes(226, 206, 160);
+const Color INK = TutorialLayout::INK;
+
+// One tile of a picture: a rounded block face, an icon on it, maybe the hero standing there.
+struct Tile {
+    Color fill = GROUND;
+    std::string icon;  // stage icon name, empty for none
+    Color iconTint = BlockLooks::ICON;
+    bool hero = false;
+    bool hole = false;  // an empty cell: a faint outline only
+    std::string label;  // a short word under the tile
+};
+
+Tile Ground(bool hero = false) { return {GROUND, "", BlockLooks::ICON, hero, false, ""}; }
+Tile Hole() { return {Color(1, 1, 1, 0.35f), "tile", Color(1, 1, 1, 0.7f), false, true, ""}; }
+Tile Piece(Color fill, const char* icon, const char* label = "", bool hero = false) {
+    return {fill, icon, BlockLooks::ICON, hero, false, label};
+}
+
+const std::map<std::string, std::vector<Tile>>& Pictures() {
+    static const std::map<std::string, std::vector<Tile>> pictures = {
+        {"steps", {Ground(true), Piece(GROUND, "ui-arrow-right"), Ground(), Piece(StageLook::Goal().color, "star", "goal")}},
+        {"walls", {Ground(true), Piece(RAISED, "cross", "wall"), Ground(), Ground()}},
+        {"jump", {Ground(true), Hole(), Hole(), Piece(GROUND, "star", "lands")}},
+        {"push", {Ground(true), Piece(BlockLooks::PUSH, "push-1", "push"), Hole(), Hole(), Ground()}},
+        {"spin", {Ground(true), Piece(BlockLooks::SPIN_CLOCKWISE, "spin-cw", "turn"),
+                  Piece(BlockLooks::SPIN_COUNTER_CLOCKWISE, "spin-ccw", "turn back")}},
+        {"warp", {Ground(true), Piece(BlockLooks::WARP_RED, "warp", "warp"), Hole(), Hole(),
+                  Piece(BlockLooks::WARP_RED, "warp", "its twin")}},
+        {"crumble", {Ground(true), Piece(BlockLooks::BREAK, "crumble", "once"), Hole()}},
+        {"medals", {Piece(Color::FromBytes(0xF2, 0xC1, 0x4E), "star", "gold"), Piece(Color::FromBytes(0xC7, 0xCE, 0xD6), "star", "silver"),
+                    Piece(Color::FromBytes(0xC9, 0x8A, 0x4B), "star", "bronze")}},
+        {"mover", {Ground(true), Piece(Color::FromBytes(120, 170, 230), "ui-arrow-right", "mover"), Hole(), Ground()}},
+        {"barrier", {Ground(true), Piece(Color::FromBytes(170, 150, 220), "dash", "up"), Piece(GROUND, "dash", "down"), Ground()}},
+        {"turner", {Piece(Color::FromBytes(120, 200, 190), "spin-ccw", "pivot"), Piece(Color::FromBytes(120, 200, 190), "", "", true), Hole()}},
+        {"switch", {Piece(Color::FromBytes(240, 150, 110), "ring", "switch", true), Piece(Color::FromBytes(170, 150, 220), "dash", "barrier")}},
+        {"countdown", {Ground(true), Piece(Color::FromBytes(120, 170, 230), "soft-dot", "every turn"), Ground()}},
+        {"swapper", {Piece(BlockLooks::SWAP_RED, "circle", "solid"), Piece(BlockLooks::SWAP_BLUE, "cross", "gone"),
+                     Piece(BlockLooks::SWAP_RED, "cross", "gone"), Piece(BlockLooks::SWAP_BLUE, "circle", "solid")}},
+        {"pickables", {Ground(true), Piece(GROUND, "star", "pick"), Piece(Color::FromBytes(150, 200, 245), "tile", "door"),
+                       Piece(StageLook::Goal().color, "star", "goal")}},
+    };
+    return pictures;
+}
+
+void BuildTile(SceneObject& parent, const Tile& tile, float x) {
+    TutorialLayout::Picture(parent, "Tile", tile.hole ? "ui-tile" : "ui-rounded", tile.hole ? tile.iconTint : tile.fill, {x, 10},
+                     {TILE, TILE});
+    if (!tile.icon.empty() && !tile.hole) {
+        const std::string icon = tile.icon.rfind("ui-", 0) == 0 ? tile.icon : "ui-" + tile.icon;
+        TutorialLayout::Picture(parent, "Icon", icon, tile.iconTint, {x, 10}, {TILE * 0.62f, TILE * 0.62f});
+    }
+    if (tile.hero) TutorialLayout::Picture(parent, "Hero", "ui-circle", StageLook::HERO_COLOR, {x, 10}, {TILE * 0.46f, TILE * 0.46f});
+    if (!tile.label.empty()) TutorialLayout::Label(parent, "Label", tile.label, {x, -58}, {TILE + GAP, 30}, 22);
+}
+
+// A picture of the stage's icons for the interface: white shapes on transparent, tinted by the image.
+std::shared_ptr<Sprite> FromBitmap(const std::string& uiName, const Bitmap& bitmap) {
+    return Sprite::Create(uiName, bitmap.width, bitmap.height, bitmap.rgba);
+}
+
+Bitmap Turned(const Bitmap& in, int quarterTurns) {
+    Bitmap out = in;
+    for (int q = 0; q < quarterTurns; ++q) {
+        Bitmap next(out.height, out.width);
+        for (int y = 0; y < next.height; ++y)
+            for (int x = 0; x < next.width; ++x) std::copy_n(out.At(y, out.height - 1 - x), 4, next.At(x, y));
+        out = next;
+    }
+    return out;
+}
+
+// A filled rounded rectangle with a soft edge: block faces, keys and cards.
+Bitmap Rounded(int width, int height, float radius) {
+    Bitmap b(width, height);
+    const float hx = static_cast<float>(width) / 2, hy = static_cast<float>(height) / 2;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float qx = std::fabs(static_cast<float>(x) + 0.5f - hx) - (hx - radius - 1);
+            float qy = std::fabs(static_cast<float>(y) + 0.5f - hy) - (hy - radius - 1);
+            float d = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+            std::uint8_t* p = b.At(x, y);
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255);
+        }
+    return b;
+}
+
+}  // namespace
+
+void TutorialPictures::RegisterSprites() {
+    StageLook::RegisterSprites();
+    auto fromLibrary = [](const std::string& name, int turns = 0) {
+        const std::string ui = "ui-" + name;
+        if (Resources::HasAsset(ui)) return;
+        Sprite::Register(ui, [name, ui, turns] {
+            const Bitmap* b = SpriteLibrary::Find(name);
+            return b ? FromBitmap(ui, Turned(*b, turns)) : Sprite::Create(ui, 1, 1, {255, 255, 255, 255});
+        });
+    };
+    for (const char* name : {"push-1", "spin-cw", "spin-ccw", "warp", "crumble", "ring", "circle", "star", "cross",
+                             "dash", "soft-dot", "tile", "arrow-1"})
+        fromLibrary(name);
+    if (!Resources::HasAsset("ui-arrow-right")) {
+        Sprite::Register("ui-arrow-right", [] { return FromBitmap("ui-arrow-right", Turned(*SpriteLibrary::Find("arrow-1"), 1)); });
+        Sprite::Register("ui-arrow-down", [] { return FromBitmap("ui-arrow-down", Turned(*SpriteLibrary::Find("arrow-1"), 2)); });
+        Sprite::Register("ui-arrow-left", [] { return FromBitmap("ui-arrow-left", Turned(*SpriteLibrary::Find("arrow-1"), 3)); });
+    }
+    if (!Resources::HasAsset("ui-rounded")) Sprite::Register("ui-rounded", [] { return FromBitmap("ui-rounded", Rounded(96, 96, 18)); });
+    // Drawn at the size the cards are laid out in, so their corners stay round and crisp.
+    if (!Resources::HasAsset("ui-card")) Sprite::Register("ui-card", [] { return FromBitmap("ui-card", Rounded(760, 470, 30)); });
+}
+
+std::vector<std::string> TutorialPictures::Names() {
+    std::vector<std::string> names{"keys"};
+    for (const auto& [name, tiles] : Pictures()) names.push_back(name);
+    return names;
+}
+
+bool TutorialPictures::Build(const std::string& name, SceneObject& parent) {
+    RegisterSprites();
+    if (name == "keys") {
+        // The arrow keys as they sit on a keyboard, and the space bar beside them.
+        const struct {
+            const char* icon;
+            Vector2 at;
+        } keys[] = {{"ui-arrow-1", {-120, 52}}, {"ui-arrow-left", {-220, -40}}, {"ui-arrow-down", {-120, -40}},
+                    {"ui-arrow-right", {-20, -40}}};
+        for (const auto& k : keys) {
+            TutorialLayout::Picture(parent, "Key", "ui-rounded", Color(1, 1, 1, 0.95f), k.at, {84, 84});
+            TutorialLayout::Picture(parent, "Arrow", k.icon, INK, k.at, {50, 50});
+        }
+        TutorialLayout::Picture(parent, "Space", "ui-rounded", Color(1, 1, 1, 0.95f), {170, -40}, {230, 84});
+        TutorialLayout::Label(parent, "Space label", "jump", {170, -40}, {230, 84}, 28);
+        return true;
+    }
+    auto found = Pictures().find(name);
+    if (found == Pictures().end()) return false;
+    const auto& tiles = found->second;
+    const float width = static_cast<float>(tiles.size()) * TILE + static_cast<float>(tiles.size() - 1) * GAP;
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        BuildTile(parent, tiles[i], -width / 2 + TILE / 2 + static_cast<float>(i) * (TILE + GAP));
+    return true;
+}
+
+}  // namespace pobbin

@@ -5,6 +5,8 @@
 
 #include "content/GameAssets.hpp"
 #include "content/LoaderScene.hpp"
+#include "content/MainMenuScene.hpp"
+#include "menus/MenuSeams.hpp"
 #include "content/StageBuilder.hpp"
 #include "platform/SceneManager.hpp"
 #include "stages/ScenesPath.hpp"
@@ -17,21 +19,15 @@ namespace {
 void RegisterStage(const std::string& sceneName, std::shared_ptr<const StageDescription> stage) {
     SceneManager::Register(sceneName, [stage](Scene& scene) { StageBuilder(*stage).Build(scene); });
 }
-// Until the game has its main menu, its scene is a loading screen that starts play again at the
-// first stage, so the menu buttons of the stage screens never lead to a dead end.
-void RegisterMainMenuStandIn() {
-    SceneManager::Register(ScenesPath::MainMenu, [](Scene&) {
-        WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
-        SceneLookup first = catalogue ? catalogue->GoToScene(1, 1) : SceneLookup{};
-        LoaderScene::Build(first.found ? first.sceneName : "");
-    });
-}
 }  // namespace
 
 bool RegisterGameScenes(std::string& error) {
     SceneManager::ClearRegistry();
     // The start scene: the loading screen, which loads the scene that follows it in build order.
     SceneManager::Register("Loader", [](Scene&) { LoaderScene::Build(); });
+    // Next in build order, so the loader opens the game on the main menu.
+    SceneManager::Register(ScenesPath::MainMenu, [](Scene&) { MainMenuScene::Build(); });
+    ConnectMenuSeams();
     WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
     if (!catalogue) {
         error = "the catalogue is not loaded";
@@ -49,7 +45,6 @@ bool RegisterGameScenes(std::string& error) {
             RegisterStage(sceneName, std::make_shared<const StageDescription>(std::move(*stage)));
         }
     }
-    RegisterMainMenuStandIn();
     return true;
 }
 

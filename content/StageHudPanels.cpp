@@ -13,6 +13,7 @@
 #include "input/AxisScreenButton.hpp"
 #include "input/ScreenInputController.hpp"
 #include "input/SubAxisScreenButton.hpp"
+#include "menus/WorldUIEventListener.hpp"
 #include "platform/Quaternion.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -100,6 +101,7 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     SceneObject* panel = Backdrop(canvas, "Results panel");
     panel->SetActive(false);
     auto* results = panel->AddComponent<ResultsPanel>();
+    results->hasNotificationOfType = WorldUIEventListener::HasNotificationOfType;
     results->canvasGroup = panel->AddComponent<CanvasGroup>();
     Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {660, 620}, ui::CARD, 28);
     SceneObject& face = card->gameObject();

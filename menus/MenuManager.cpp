@@ -1,0 +1,73 @@
+#include "menus/MenuManager.hpp"
+
+#include "flow/GameEvent.hpp"
+#include "platform/Application.hpp"
+#include "platform/Input.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Selectable.hpp"
+
+namespace pobbin {
+
+void MenuManager::Awake() { menuStateChanged_ = GameEvent::GetEvent(MENU_STATE_CHANGED); }
+
+void MenuManager::Start() { StartUpScreen(); }
+
+void MenuManager::Update() {
+    if (Input::GetBackKeyDown()) Back();
+}
+
+void MenuManager::Back() {
+    if (closeOverlay && closeOverlay()) return;
+    switch (menuState) {
+        case MenuState::Awards:
+        case MenuState::Options:
+        case MenuState::Credits: SetStageSelectionState(); break;
+        case MenuState::StageSelection: SetTitleSceenState(); break;
+        case MenuState::Title:
+            if (askToQuit) {
+                askToQuit();
+            } else {
+                Application::Quit();
+            }
+            break;
+    }
+}
+
+void MenuManager::SetTitleSceenState() {
+    if (enterTitleEvent) enterTitleEvent->Raise();
+    SetState(MenuState::Title);
+}
+
+void MenuManager::SetStageSelectionState() {
+    if (exitTitleEvent) exitTitleEvent->Raise();
+    SetState(MenuState::StageSelection);
+}
+
+void MenuManager::SetAwardsState() { SetState(MenuState::Awards); }
+void MenuManager::SetOptionsState() { SetState(MenuState::Options); }
+void MenuManager::SetCreditsState() { SetState(MenuState::Credits); }
+
+void MenuManager::SetState(MenuState state) {
+    menuState = state;
+    StartUpScreen();
+}
+
+void MenuManager::StartUpScreen() {
+    const auto shown = static_cast<std::size_t>(menuState);
+    // Hide first, so a page never sees another one still up when it starts.
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i] && i != shown) pages[i]->SetActive(false);
+    if (pages[shown]) pages[shown]->SetActive(true);
+    if (bg) bg->SetActive(menuState != MenuState::Title);
+    if (Selectable* first = firstSelections[shown].Get()) {
+        if (EventSystem* events = EventSystem::current()) events->firstSelectedGameObject = &first->gameObject();
+        first->Select();
+    }
+    if (menuStateChanged_) {
+        menuStateChanged_->menuState = menuState;
+        menuStateChanged_->Raise();
+    }
+}
+
+}  // namespace pobbin

@@ -121,11 +121,14 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
         results->rankDataLines.push_back(row);
         jumpColumns->sceneObjects.push_back(&row->jumpsDisplay->transform().parent()->gameObject());
     }
-    Button* next = ui::TextButton(face, "Next stage", BOTTOM, {90, 30}, {320, 72}, "Next stage",
+    Button* next = ui::TextButton(face, "Next stage", BOTTOM, {160, 30}, {280, 72}, "Next stage",
                                   OnHud(hud, [](HUDManager& h) { h.CallNextScene(); }), {true, 32});
-    Button* menu = ui::TextButton(face, "Main menu", BOTTOM, {90, 30}, {320, 72}, "Main menu",
+    // Beside the next stage, the way back to the stage selection; shown and hidden with it.
+    ui::TextButton(next->gameObject(), "Menu", {0, 0.5f}, {-175, -3}, {140, 60}, "Menu",
+                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {false, 28});
+    Button* menu = ui::TextButton(face, "Main menu", BOTTOM, {160, 30}, {280, 72}, "Main menu",
                                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {true, 32});
-    ui::TextButton(face, "Restart", BOTTOM, {-170, 36}, {180, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),
+    ui::TextButton(face, "Restart", BOTTOM, {-240, 36}, {140, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),
                    {false, 28});
     results->nextStageButton = &next->gameObject();
     results->mainMenuButton = &menu->gameObject();

@@ -51,9 +51,9 @@ StageButton* MakeStageButton(SceneObject& grid, int index) {
     if (auto* look = o.GetComponent<RecoloringButton>()) Object::Destroy(look);
     auto* stage = o.AddComponent<StageButton>();
     stage->button = button;
-    stage->image = o.transform().children()[1]->gameObject().GetComponent<Image>();  // the face
-    SceneObject& face = stage->image->gameObject();
-    stage->stageDisplay = face.GetComponentInChildren<Text>(true);
+    stage->stageDisplay = o.GetComponentInChildren<Text>(true);
+    SceneObject& face = stage->stageDisplay->transform().parent()->gameObject();  // the label sits on the face
+    stage->image = face.GetComponent<Image>();
     RectTransform::Of(stage->stageDisplay->gameObject()).SetAnchoredPosition({0, 20});
     Image* medal = ui::Picture(face, "Medal", BOTTOM, {0, 12}, {46, 46}, "MedalNone");
     auto* icon = medal->gameObject().AddComponent<RankIconDisplay>();
@@ -101,7 +101,7 @@ LockScreen* BuildLock(SceneObject& page) {
     lock->canvasGroup = root->AddComponent<CanvasGroup>();
     lock->canvasGroup->SetAlpha(0);
     lock->canvasGroup->blocksRaycasts = false;
-    ui::Card(*root, "Shade", CENTRE, {0, 0}, {1060, 400}, Color(0.17f, 0.18f, 0.26f, 0.72f), 30);
+    ui::Card(*root, "Shade", CENTRE, {0, 0}, {1060, 400}, Color(0.17f, 0.18f, 0.26f, 0.9f), 30);
     Image* icon = ui::Picture(*root, "Lock", CENTRE, {0, 0}, {130, 130}, "Lock");
     lock->lockRenderer = icon;
     lock->lockAnchor = &RectTransform::Of(icon->gameObject());
@@ -131,7 +131,7 @@ void BuildNotifications(SceneObject& page, StageSelection& selection) {
     selection.newRecordDisplay = Banner(page, "World complete", 238, "World complete: a new record!", 32);
     selection.extraMessageDisplay = Banner(page, "Extra", -250, "Gold on every stage wins the world's disc", 26);
     selection.finishGameDisplay = Banner(page, "Game finished", 0, "You finished the game!", 40);
-    auto* listener = page.AddComponent<WorldUIEventListener>();
+    auto* listener = page.GetComponent<WorldUIEventListener>();
     listener->cutscenePanel = cover;
     listener->lockScreen = selection.lockScreen;
 }
@@ -141,6 +141,8 @@ void MainMenuScene::BuildStageSelection(SceneObject& canvas, MenuManager& menu) 
     SceneObject* page = Page(canvas, "Stage selection page");
     menu.pages[static_cast<std::size_t>(MenuState::StageSelection)] = page;
     SceneObject* bgHolder = ui::Fill(*page, "World colour");
+    // Before the page: the page's start hands the queue to it, which must already be awake.
+    page->AddComponent<WorldUIEventListener>();
     auto* selection = page->AddComponent<StageSelection>();
     selection->background = bgHolder->AddComponent<Image>();
     selection->background->raycastTarget = false;
@@ -202,6 +204,8 @@ void MainMenuScene::BuildStageSelection(SceneObject& canvas, MenuManager& menu) 
     selection->dotIndexDisplay = dotDisplay;
 
     BackButton(*page, menu, static_cast<int>(MenuState::StageSelection));
+    // The page picks its own focus: the first open stage, or the arrow over a locked world.
+    menu.firstSelections[static_cast<std::size_t>(MenuState::StageSelection)] = nullptr;
     BuildNotifications(*page, *selection);
 }
 

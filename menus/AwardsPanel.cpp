@@ -1,9 +1,11 @@
 #include "menus/AwardsPanel.hpp"
 
+#include <algorithm>
+
 #include "menus/AwardItem.hpp"
 #include "platform/Input.hpp"
 #include "platform/SceneObject.hpp"
-#include "platform/Tweens.hpp"
+#include "platform/Time.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "progress/AwardsList.hpp"
 #include "progress/ScriptableAward.hpp"
@@ -57,20 +59,29 @@ void AwardsPanel::SetPage(int modifier) {
     CanvasGroup* group = shown ? shown->GetComponent<CanvasGroup>() : nullptr;
     if (group) {
         onTransition_ = true;
-        StartRoutine(FadeIn(group));
+        group->SetAlpha(0);
+        fading_ = group;
     }
 }
 
-Routine AwardsPanel::FadeIn(CanvasGroup* group) {
-    group->SetAlpha(0);
-    Tween fade = Tweens::FloatTo(
-        this, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 1.0f, fadeDuration);
-    fade.Unscaled();
-    co_await WaitUntil([fade] { return fade.ended(); });
+// The fade runs here rather than as a tween: it ends with the page, whenever the page goes.
+void AwardsPanel::Fade() {
+    if (!fading_) return;
+    const float step = fadeDuration > 0 ? Time::unscaledDeltaTime / fadeDuration : 1.0f;
+    fading_->SetAlpha(std::min(1.0f, fading_->alpha() + step));
+    if (fading_->alpha() < 1.0f) return;
+    fading_ = nullptr;
+    onTransition_ = false;
+}
+
+void AwardsPanel::OnDisable() {
+    if (fading_) fading_->SetAlpha(1);
+    fading_ = nullptr;
     onTransition_ = false;
 }
 
 void AwardsPanel::Update() {
+    Fade();
     // The arrow keys flip pages here: the page has nothing else to move between.
     if (Input::GetButtonDown("Left")) SetPage(-1);
     if (Input::GetButtonDown("Right")) SetPage(+1);

@@ -23,6 +23,7 @@ public:
     std::vector<AwardItem*> awardGoalItems, awardWorldItems;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void SetPage(int modifier);
     int pageIndex() const { return pageIndex_; }
@@ -30,7 +31,9 @@ public:
 
 private:
     void FillTiles();
-    Routine FadeIn(CanvasGroup* group);
+    void Fade();
+
+    CanvasGroup* fading_ = nullptr;
 
     int pageIndex_ = 0;
     bool onTransition_ = false;

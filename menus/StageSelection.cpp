@@ -1,6 +1,7 @@
 #include "menus/StageSelection.hpp"
 
 #include <cmath>
+#include <memory>
 
 #include "flow/DotIndexDisplay.hpp"
 #include "flow/RankIconDisplay.hpp"
@@ -141,8 +142,11 @@ Routine StageSelection::Slide(ScrollDirection direction) {
     Sequence out = Sequence::Create(this);
     out.Then(Tweens::LocalMoveAxisTo(grid, Axis::X, away, slideDuration));
     if (group) out.With(fade(0));
-    out.Unscaled();
-    co_await WaitUntil([out] { return out.ended(); });
+    // Flags, not the tween handles: a routine stopped by leaving the page must not be a tween's
+    // last owner.
+    auto outDone = std::make_shared<bool>(false);
+    out.Unscaled().WhenDone([outDone] { *outDone = true; });
+    co_await WaitUntil([outDone] { return *outDone; });
 
     worldGroup->SetWorld(currentWorld_, ButtonColor(currentWorld_));
     if (dotIndexDisplay) dotIndexDisplay->SetCurrent(currentWorld_ - 1);
@@ -158,8 +162,9 @@ Routine StageSelection::Slide(ScrollDirection direction) {
         in.With(Tweens::ColorTo(
             this, [bg] { return bg->color; }, [bg](const Color& c) { bg->color = c; }, WorldColor(currentWorld_), slideDuration));
     }
-    in.Unscaled();
-    co_await WaitUntil([in] { return in.ended(); });
+    auto inDone = std::make_shared<bool>(false);
+    in.Unscaled().WhenDone([inDone] { *inDone = true; });
+    co_await WaitUntil([inDone] { return *inDone; });
     if (events) events->SetEnabled(true);
     onTransition_ = false;
     FocusFirstStage();

@@ -2,6 +2,7 @@
 
 #include "flow/SceneTransition.hpp"
 #include "menus/StageButton.hpp"
+#include "menus/StageSelection.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/SaveSystem.hpp"
@@ -14,6 +15,7 @@ void WorldGroup::SetWorld(int world, Color buttonColor) {
     if (!WorldDataScriptableObject::GetWorldData()) return;
     if (worldDisplay) worldDisplay->text = "World " + std::to_string(world);
     SetButtons(world, buttonColor);
+    StageSelection::SetCurrentWorld(world);
 }
 
 bool WorldGroup::Playable(const std::string& sceneName) const {

@@ -61,7 +61,10 @@ Routine SceneTransition::Transition(std::string scene) {
     co_await PlayStripes(true);
     co_await WaitSecondsRealtime(delay);
     std::shared_ptr<AsyncOperation> load = SceneManager::LoadSceneAsync(scene);
-    co_await WaitUntil([load] { return !load || load->isDone || load->failed; });
+    // The local keeps the operation alive; the wait looks at it through a plain pointer, so no
+    // owning copy lives in the awaited temporary.
+    AsyncOperation* op = load.get();
+    co_await WaitUntil([op] { return !op || op->isDone || op->failed; });
     onUncover.Invoke();
     co_await PlayStripes(false);
     running_ = false;

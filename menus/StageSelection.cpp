@@ -142,11 +142,11 @@ Routine StageSelection::Slide(ScrollDirection direction) {
     Sequence out = Sequence::Create(this);
     out.Then(Tweens::LocalMoveAxisTo(grid, Axis::X, away, slideDuration));
     if (group) out.With(fade(0));
-    // Flags, not the tween handles: a routine stopped by leaving the page must not be a tween's
-    // last owner.
-    auto outDone = std::make_shared<bool>(false);
-    out.Unscaled().WhenDone([outDone] { *outDone = true; });
-    co_await WaitUntil([outDone] { return *outDone; });
+    // A member flag, not the tween handle nor a shared flag: a routine stopped by leaving the page
+    // must not own the tween, and the awaited predicate holds nothing it must release.
+    slideStepDone_ = false;
+    out.Unscaled().WhenDone([this] { slideStepDone_ = true; });
+    co_await WaitUntil([this] { return slideStepDone_; });
 
     worldGroup->SetWorld(currentWorld_, ButtonColor(currentWorld_));
     if (dotIndexDisplay) dotIndexDisplay->SetCurrent(currentWorld_ - 1);
@@ -162,9 +162,9 @@ Routine StageSelection::Slide(ScrollDirection direction) {
         in.With(Tweens::ColorTo(
             this, [bg] { return bg->color; }, [bg](const Color& c) { bg->color = c; }, WorldColor(currentWorld_), slideDuration));
     }
-    auto inDone = std::make_shared<bool>(false);
-    in.Unscaled().WhenDone([inDone] { *inDone = true; });
-    co_await WaitUntil([inDone] { return *inDone; });
+    slideStepDone_ = false;
+    in.Unscaled().WhenDone([this] { slideStepDone_ = true; });
+    co_await WaitUntil([this] { return slideStepDone_; });
     if (events) events->SetEnabled(true);
     onTransition_ = false;
     FocusFirstStage();

@@ -68,6 +68,7 @@ private:
     bool referenced_ = false;
     int currentWorld_ = 1;
     bool onTransition_ = false;
+    bool slideStepDone_ = false;
     bool swiping_ = false;
     Vector2 swipeStart_;
 };

@@ -52,6 +52,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.seconds = s;
+        } else if (a == "--window") {
+            const std::string* v = value("--window");
+            const std::size_t x = v ? v->find('x') : std::string::npos;
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) || w < 320 ||
+                h < 240 || w > 7680 || h > 4320) {
+                if (error.empty()) error = "--window takes a size such as 800x600 (from 320x240 to 7680x4320)";
+                return std::nullopt;
+            }
+            cl.window = std::make_pair(w, h);
         } else if (a == "--press") {
             const std::string* v = value("--press");
             if (!v) return std::nullopt;

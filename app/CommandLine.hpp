@@ -18,6 +18,7 @@ struct CommandLine {
     std::optional<float> seconds;
     std::optional<std::string> stage;
     bool mobile = false;
+    std::optional<std::pair<int, int>> window;  // --window WxH: the window's size in points
     std::optional<ScriptedPresses> presses;  // --press KEY@SECONDS,... for window runs
     std::vector<std::string> rest;  // options left for a sub-command
 

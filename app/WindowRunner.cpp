@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "app/CommandLine.hpp"
 #include "app/SceneList.hpp"
@@ -34,6 +35,7 @@ int RunWindow(const CommandLine& cl) {
     SdlBackendOptions options;
     options.fixedStep = cl.screenshot.has_value();
     options.mouseIsFinger = cl.mobile;
+    if (cl.window) std::tie(options.width, options.height) = *cl.window;
     std::string error;
     auto backend = SdlBackend::Create(options, error);
     if (!backend) {

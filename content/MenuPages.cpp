@@ -34,7 +34,7 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     SceneObject* page = Page(canvas, "Options page");
     menu.pages[static_cast<std::size_t>(MenuState::Options)] = page;
     auto* options = page->AddComponent<OptionsPanel>();
-    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -30}, {860, 520}, ui::PAPER, 28);
+    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -20}, {860, 380}, ui::PAPER, 28);
     SceneObject& face = card->gameObject();
     ui::Label(*page, "Title", TOP, {0, -24}, {600, 70}, "Options", 56);
 
@@ -57,11 +57,11 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     // when the sound and analytics settings exist.
 
     Ref<OptionsPanel> self = options;
-    Button* reset = OptionRow(face, "Reset", -400, "Progress", [self] {
+    Button* reset = OptionRow(face, "Reset", -240, "Progress", [self] {
         if (self) self->ShowResetSavePanel();
     });
     LabelOf(*reset)->text = "Reset progress";
-    ui::Label(face, "Reset note", TOP, {0, -470}, {760, 30}, "Resetting asks twice; saved medals are lost.", 22, CAPTION);
+    ui::Label(face, "Reset note", TOP, {0, -312}, {760, 30}, "Resetting asks twice; saved medals are lost.", 22, CAPTION);
     BackButton(*page, menu, static_cast<int>(MenuState::Options));
     menu.firstSelections[static_cast<std::size_t>(MenuState::Options)] = controlButton;
     return options;

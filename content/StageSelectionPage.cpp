@@ -33,14 +33,14 @@ namespace pobbin {
 
 namespace {
 constexpr Vector2 CENTRE{0.5f, 0.5f}, TOP{0.5f, 1}, BOTTOM{0.5f, 0}, LEFT{0, 0.5f}, RIGHT{1, 0.5f};
-constexpr Vector2 BUTTON{150, 132};
+constexpr Vector2 BUTTON{140, 132};
 const Color CAPTION = Color::FromBytes(0x4A, 0x4D, 0x66);
 
 // Two rows of five that snake: 1 to 5 left to right, 6 to 10 back from the right, so every path
 // line is short and never crosses another.
 Vector2 StagePosition(int index) {
     const int row = index / 5, column = row == 0 ? index % 5 : 4 - index % 5;
-    return {(static_cast<float>(column) - 2) * 196, row == 0 ? 86.0f : -96.0f};
+    return {(static_cast<float>(column) - 2) * 180, row == 0 ? 86.0f : -96.0f};
 }
 
 StageButton* MakeStageButton(SceneObject& grid, int index) {

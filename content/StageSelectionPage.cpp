@@ -101,7 +101,8 @@ LockScreen* BuildLock(SceneObject& page) {
     lock->canvasGroup = root->AddComponent<CanvasGroup>();
     lock->canvasGroup->SetAlpha(0);
     lock->canvasGroup->blocksRaycasts = false;
-    ui::Card(*root, "Shade", CENTRE, {0, 0}, {1060, 400}, Color(0.17f, 0.18f, 0.26f, 0.9f), 30);
+    // A plain shade: a picture this large would cost its first frame a long upload.
+    ui::Fill(*root, "Shade")->AddComponent<Image>()->color = Color(0.17f, 0.18f, 0.26f, 0.9f);
     Image* icon = ui::Picture(*root, "Lock", CENTRE, {0, 0}, {130, 130}, "Lock");
     lock->lockRenderer = icon;
     lock->lockAnchor = &RectTransform::Of(icon->gameObject());

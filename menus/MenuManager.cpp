@@ -14,7 +14,9 @@ void MenuManager::Awake() { menuStateChanged_ = GameEvent::GetEvent(MENU_STATE_C
 void MenuManager::Start() { StartUpScreen(); }
 
 void MenuManager::Update() {
-    if (Input::GetBackKeyDown()) Back();
+    // A pad works the menu alone: its bottom button picks what is selected, its right one goes back.
+    if (Input::GetGamepadButtonDown(GamepadButton::South)) EventSystem::Submit();
+    if (Input::GetBackKeyDown() || Input::GetGamepadButtonDown(GamepadButton::East)) Back();
 }
 
 void MenuManager::Back() {

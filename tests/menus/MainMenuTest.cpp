@@ -176,6 +176,27 @@ TEST_F(MenuTest, TheBackKeyGoesOnePageUpAndAsksBeforeQuitting) {
     EXPECT_TRUE(Application::quitRequested);
 }
 
+TEST_F(MenuTest, APadAloneReachesAStageAndComesBack) {
+    Launch();
+    auto press = [&](GamepadButton b) {
+        h.input().PressButton(b);
+        h.Step();
+        h.input().ReleaseButton(b);
+        h.StepSeconds(0.1f);
+    };
+    press(GamepadButton::South);
+    ASSERT_TRUE(Shown(MenuState::StageSelection));
+    press(GamepadButton::RightShoulder);
+    ASSERT_TRUE(h.StepUntil([] { return Selection()->currentWorld() == 2 && !Selection()->onTransition(); }, 3));
+    press(GamepadButton::East);
+    EXPECT_TRUE(Shown(MenuState::Title));
+    press(GamepadButton::South);
+    press(GamepadButton::LeftShoulder);
+    ASSERT_TRUE(h.StepUntil([] { return Selection()->currentWorld() == 1 && !Selection()->onTransition(); }, 3));
+    press(GamepadButton::South);
+    ASSERT_TRUE(WaitForScene("Level101"));
+}
+
 TEST_F(MenuTest, SwipesTurnTheWorldsAndTapsPickAStage) {
     Application::isMobilePlatform = true;
     Launch();

@@ -124,7 +124,7 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     Button* next = ui::TextButton(face, "Next stage", BOTTOM, {160, 30}, {280, 72}, "Next stage",
                                   OnHud(hud, [](HUDManager& h) { h.CallNextScene(); }), {true, 32});
     // Beside the next stage, the way back to the stage selection; shown and hidden with it.
-    ui::TextButton(next->gameObject(), "Menu", {0, 0.5f}, {-175, -3}, {140, 60}, "Menu",
+    ui::TextButton(next->gameObject(), "Menu", {0, 0.5f}, {-175, 0}, {140, 60}, "Menu",
                    OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {false, 28});
     Button* menu = ui::TextButton(face, "Main menu", BOTTOM, {160, 30}, {280, 72}, "Main menu",
                                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {true, 32});

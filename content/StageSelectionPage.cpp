@@ -96,7 +96,7 @@ void BuildPathLines(SceneObject& grid, WorldGroup& group) {
 }
 
 LockScreen* BuildLock(SceneObject& page) {
-    SceneObject* root = ui::Element(page, "Lock screen", CENTRE, {0, -20}, {1060, 400});
+    SceneObject* root = ui::Element(page, "Lock screen", CENTRE, {0, -20}, {900, 400});
     auto* lock = root->AddComponent<LockScreen>();
     lock->canvasGroup = root->AddComponent<CanvasGroup>();
     lock->canvasGroup->SetAlpha(0);
@@ -124,14 +124,15 @@ SceneObject* Banner(SceneObject& page, const char* name, float y, const std::str
 }
 // What the notification sequences show: the cover that waits for a tap, and the three messages.
 void BuildNotifications(SceneObject& page, StageSelection& selection) {
-    SceneObject* cover = ui::Fill(page, "Cut-scene");
-    cover->AddComponent<Image>()->color = Color(0, 0, 0, 0);  // takes the clicks, shows the page
-    Image* prompt = ui::Card(*cover, "Prompt", BOTTOM, {0, 70}, {420, 56}, ui::INK, 24);
-    ui::Label(prompt->gameObject(), "Text", CENTRE, {0, 0}, {400, 50}, "Tap to continue", 28, Color::White());
-    cover->SetActive(false);
     selection.newRecordDisplay = Banner(page, "World complete", 238, "World complete: a new record!", 32);
     selection.extraMessageDisplay = Banner(page, "Extra", -250, "Gold on every stage wins the world's disc", 26);
     selection.finishGameDisplay = Banner(page, "Game finished", 0, "You finished the game!", 40);
+    // Over everything on the page; its prompt sits under the header, clear of the messages.
+    SceneObject* cover = ui::Fill(page, "Cut-scene");
+    cover->AddComponent<Image>()->color = Color(0, 0, 0, 0);  // takes the clicks, shows the page
+    Image* prompt = ui::Card(*cover, "Prompt", TOP, {0, -124}, {420, 56}, ui::INK, 24);
+    ui::Label(prompt->gameObject(), "Text", CENTRE, {0, 0}, {400, 50}, "Tap to continue", 28, Color::White());
+    cover->SetActive(false);
     auto* listener = page.GetComponent<WorldUIEventListener>();
     listener->cutscenePanel = cover;
     listener->lockScreen = selection.lockScreen;

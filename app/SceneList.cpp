@@ -6,6 +6,7 @@
 #include "content/GameAssets.hpp"
 #include "content/LoaderScene.hpp"
 #include "content/MainMenuScene.hpp"
+#include "input/KeyBindingSettings.hpp"
 #include "menus/MenuSeams.hpp"
 #include "content/StageBuilder.hpp"
 #include "platform/SceneManager.hpp"
@@ -28,6 +29,7 @@ bool RegisterGameScenes(std::string& error) {
     // Next in build order, so the loader opens the game on the main menu.
     SceneManager::Register(ScenesPath::MainMenu, [](Scene&) { MainMenuScene::Build(); });
     ConnectMenuSeams();
+    KeyBindingSettings::Apply();  // the player's own keys, over the defaults
     WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
     if (!catalogue) {
         error = "the catalogue is not loaded";

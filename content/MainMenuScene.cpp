@@ -7,7 +7,9 @@
 #include "flow/GameEvent.hpp"
 #include "flow/SceneTransition.hpp"
 #include "menus/ConfirmationPanel.hpp"
+#include "menus/KeyRemapper.hpp"
 #include "menus/MenuManager.hpp"
+#include "platform/Object.hpp"
 #include "menus/OptionsPanel.hpp"
 #include "platform/Application.hpp"
 #include "platform/SceneObject.hpp"
@@ -73,7 +75,9 @@ void MainMenuScene::Build() {
     if (MotionSettings::Reduced()) confirm->transitionDuration = 0.08f;
 
     Ref<ConfirmationPanel> panel = confirm;
-    menu->closeOverlay = [panel] {
+    Ref<KeyRemapper> keys = Object::FindObjectOfType<KeyRemapper>(true);
+    menu->closeOverlay = [panel, keys] {
+        if (keys && keys->TakesBackKey()) return true;  // it cancels the wait itself
         if (!panel || !panel->isOpen()) return false;
         panel->CloseAll();
         return true;

@@ -6,7 +6,12 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "flow/ResultsPanel.hpp"
+#include "input/KeyBindingSettings.hpp"
 #include "menus/ConfirmationPanel.hpp"
+#include "menus/KeyRemapper.hpp"
+#include "platform/Input.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/ui/Text.hpp"
 #include "menus/LockScreen.hpp"
 #include "menus/WorldUIEventListener.hpp"
 #include "platform/Application.hpp"
@@ -195,6 +200,37 @@ TEST_F(MenuTest, APadAloneReachesAStageAndComesBack) {
     ASSERT_TRUE(h.StepUntil([] { return Selection()->currentWorld() == 1 && !Selection()->onTransition(); }, 3));
     press(GamepadButton::South);
     ASSERT_TRUE(WaitForScene("Level101"));
+}
+
+TEST_F(MenuTest, KeysAreRemappedRefusedWhenTakenAndRestored) {
+    Launch();
+    Click(*ButtonNamed("Options"));
+    KeyRemapper* keys = Object::FindObjectOfType<KeyRemapper>();
+    ASSERT_TRUE(keys);
+    Click(*ButtonNamed("Key Up"));
+    EXPECT_EQ(keys->listening(), 0);
+    Key(KeyCode::I);
+    EXPECT_EQ(keys->keyLabels[0]->text, "Up: I");
+    EXPECT_EQ(Input::GetBinding("Up").keys, std::vector<KeyCode>{KeyCode::I});
+    EXPECT_EQ(Preferences::GetInt(KeyBindingSettings::PreferenceKey("Up")), static_cast<int>(KeyCode::I));
+
+    Click(*ButtonNamed("Key Down"));
+    Key(KeyCode::I);
+    EXPECT_EQ(keys->messageDisplay->text, "I is already Up");
+    EXPECT_EQ(keys->keyLabels[1]->text, "Down: Down arrow") << "a refused key changes nothing";
+    Click(*ButtonNamed("Key Down"));
+    Key(KeyCode::Escape);
+    EXPECT_EQ(keys->listening(), -1);
+    EXPECT_TRUE(Shown(MenuState::Options)) << "Escape while waiting keeps the key and the page";
+
+    // The next run starts from the defaults and takes the player's keys over them.
+    Input::RestoreDefaultBindings();
+    Restart();
+    EXPECT_EQ(Input::GetBinding("Up").keys, std::vector<KeyCode>{KeyCode::I});
+    Click(*ButtonNamed("Options"));
+    Click(*ButtonNamed("Default keys"));
+    EXPECT_EQ(Input::GetBinding("Up").keys.front(), KeyCode::UpArrow);
+    EXPECT_FALSE(Preferences::HasKey(KeyBindingSettings::PreferenceKey("Up")));
 }
 
 TEST_F(MenuTest, SwipesTurnTheWorldsAndTapsPickAStage) {

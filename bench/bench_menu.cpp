@@ -77,6 +77,15 @@ int main(int argc, char** argv) {
     }
     std::printf("main menu interactive: %.1f ms from process start (%d frames through the loader)\n",
                 SecondsSinceProcessStart() * 1000, framesToMenu);
+    // The menu draws its other pages once, faintly, in its first frames: measured apart.
+    std::vector<double> launch;
+    for (int i = 0; i < 20; ++i) {
+        auto t0 = Clock::now();
+        harness.engine().Frame(backend->NextFrameDelta());
+        launch.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    std::printf("the title's next 20 frames (the other pages drawn in advance): median %.2f ms, max %.2f ms\n",
+                Percentile(launch, 0.5), *std::max_element(launch.begin(), launch.end()));
 
     // A fresh save: stage 1 is the only open stage, so Right from it reaches the next-world arrow,
     // and over a world with nothing open the arrow keeps the focus for the next press.

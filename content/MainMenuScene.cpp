@@ -15,6 +15,7 @@
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
@@ -73,6 +74,10 @@ void MainMenuScene::Build() {
     ConfirmationPanel* confirm = BuildConfirmation(*canvas);  // last, so it draws over every page
     options->confirmationPanel = confirm;
     if (MotionSettings::Reduced()) confirm->transitionDuration = 0.08f;
+
+    for (std::size_t i = 0; i < menu->pages.size(); ++i)
+        if (menu->pages[i]) menu->pageGroups[i] = menu->pages[i]->AddComponent<CanvasGroup>();
+    menu->warmUpPages = true;
 
     Ref<ConfirmationPanel> panel = confirm;
     Ref<KeyRemapper> keys = Object::FindObjectOfType<KeyRemapper>(true);

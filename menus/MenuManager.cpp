@@ -4,6 +4,7 @@
 #include "platform/Application.hpp"
 #include "platform/Input.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Selectable.hpp"
 
@@ -13,7 +14,37 @@ void MenuManager::Awake() { menuStateChanged_ = GameEvent::GetEvent(MENU_STATE_C
 
 void MenuManager::Start() { StartUpScreen(); }
 
+// One page per two frames: up for a frame (drawn faintly), then down again.
+void MenuManager::WarmUpNextPage() {
+    if (warmShown_) {
+        SetWarming(warming_, false);
+        warmShown_ = false;
+        ++warming_;
+        return;
+    }
+    while (warming_ < pages.size() && (!pages[warming_] || !pageGroups[warming_] || warming_ == static_cast<std::size_t>(menuState)))
+        ++warming_;
+    if (warming_ >= pages.size()) {
+        warmUpPages = false;
+        return;
+    }
+    SetWarming(warming_, true);
+    warmShown_ = true;
+}
+
+void MenuManager::SetWarming(std::size_t page, bool on) {
+    CanvasGroup* group = pageGroups[page];
+    group->SetAlpha(on ? 0.004f : 1.0f);
+    group->blocksRaycasts = !on;
+    group->interactable = !on;
+    pages[page]->SetActive(on);
+    // A page that takes the focus as it starts must not keep it from the page shown.
+    if (on)
+        if (Selectable* first = firstSelections[static_cast<std::size_t>(menuState)].Get()) first->Select();
+}
+
 void MenuManager::Update() {
+    if (warmUpPages) WarmUpNextPage();
     // A pad works the menu alone: its bottom button picks what is selected, its right one goes back.
     if (Input::GetGamepadButtonDown(GamepadButton::South)) EventSystem::Submit();
     if (Input::GetBackKeyDown() || Input::GetGamepadButtonDown(GamepadButton::East)) Back();
@@ -51,6 +82,12 @@ void MenuManager::SetOptionsState() { SetState(MenuState::Options); }
 void MenuManager::SetCreditsState() { SetState(MenuState::Credits); }
 
 void MenuManager::SetState(MenuState state) {
+    // A page asked for while it is drawn in advance is simply shown.
+    if (warmShown_) {
+        SetWarming(warming_, false);
+        warmShown_ = false;
+        ++warming_;
+    }
     menuState = state;
     StartUpScreen();
 }

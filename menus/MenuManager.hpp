@@ -8,6 +8,7 @@
 
 namespace pobbin {
 
+class CanvasGroup;
 class GameEvent;
 class SceneObject;
 class Selectable;
@@ -31,6 +32,11 @@ public:
     std::function<bool()> closeOverlay;
     // The back key on the title page. Unset, the game quits at once (as on phones).
     std::function<void()> askToQuit;
+    // Authored: each page's group. In the first frames every page but the one shown is drawn once,
+    // all but transparent and out of reach of the pointer, so its pictures and text are made
+    // before a player first opens it and that frame does not stall.
+    std::array<CanvasGroup*, 5> pageGroups{};
+    bool warmUpPages = false;
 
     void Awake() override;
     void Start() override;
@@ -49,8 +55,12 @@ public:
 private:
     void SetState(MenuState state);
     void StartUpScreen();
+    void WarmUpNextPage();
+    void SetWarming(std::size_t page, bool on);
 
     GameEvent* menuStateChanged_ = nullptr;
+    std::size_t warming_ = 0;  // the page being drawn in advance, or past the last one
+    bool warmShown_ = false;
 };
 
 }  // namespace pobbin

@@ -48,6 +48,18 @@ TEST_F(MenuTest, AFreshStartShowsTheTitleThenStageOneOpenAndTheRestLocked) {
     EXPECT_EQ(Selected(), &StageButtonAt(1)->gameObject());
 }
 
+// While the other pages are drawn in advance the title already answers, and only one page shows.
+TEST_F(MenuTest, TheTitleAnswersWhileItsPagesAreDrawnInAdvance) {
+    SceneManager::LoadNow(0);
+    ASSERT_TRUE(h.StepUntil([&] { return Menu() && Shown(MenuState::Title) && !Transitioning(); }, 10));
+    ASSERT_TRUE(Menu()->warmUpPages);
+    h.Step(2);  // a page is up, faintly
+    Key(KeyCode::Return, 0.5f);
+    EXPECT_TRUE(Shown(MenuState::StageSelection));
+    EXPECT_EQ(PagesShown(), 1);
+    EXPECT_EQ(Selected(), &StageButtonAt(1)->gameObject());
+}
+
 TEST_F(MenuTest, PlayingStageOneAndChoosingTheMenuReturnsToTheSelectionWithItsMedal) {
     Launch();
     Key(KeyCode::Return);

@@ -62,7 +62,8 @@ protected:
 
     void Launch() {
         SceneManager::LoadNow(0);
-        ASSERT_TRUE(h.StepUntil([&] { return Menu() && Shown(MenuState::Title) && !Transitioning(); }, 10));
+        // Up, and done drawing its other pages in advance.
+        ASSERT_TRUE(h.StepUntil([&] { return Menu() && Shown(MenuState::Title) && !Transitioning() && !Menu()->warmUpPages; }, 10));
     }
     static bool Transitioning() { return SceneTransition::instance && SceneTransition::instance->running(); }
 

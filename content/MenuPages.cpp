@@ -12,6 +12,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "presentation/ContrastSettings.hpp"
 #include "presentation/MotionSettings.hpp"
 
 namespace pobbin {
@@ -35,20 +36,20 @@ const char* OnOff(bool on) { return on ? "On" : "Off"; }
 void BuildKeyRows(SceneObject& card, SceneObject& page) {
     auto* remapper = page.AddComponent<KeyRemapper>();
     Ref<KeyRemapper> self = remapper;
-    ui::Label(card, "Keys", TOP, {-240, -196}, {280, 44}, "Keys", 32, ui::INK, UiAlignment::MiddleLeft);
-    Button* defaults = ui::TextButton(card, "Default keys", TOP, {190, -192}, {300, 50}, "Default keys", [self] {
+    ui::Label(card, "Keys", TOP, {-240, -262}, {280, 44}, "Keys", 32, ui::INK, UiAlignment::MiddleLeft);
+    Button* defaults = ui::TextButton(card, "Default keys", TOP, {190, -258}, {300, 50}, "Default keys", [self] {
         if (self) self->ResetToDefaults();
     }, {false, 24});
     (void)defaults;
     for (int i = 0; i < static_cast<int>(KeyBindingSettings::BINDINGS.size()); ++i) {
-        const float x = (static_cast<float>(i % 3) - 1) * 276, y = -252 - static_cast<float>(i / 3) * 62;
+        const float x = (static_cast<float>(i % 3) - 1) * 276, y = -316 - static_cast<float>(i / 3) * 60;
         Button* key = ui::TextButton(card, std::string("Key ") + KeyBindingSettings::BINDINGS[static_cast<std::size_t>(i)], TOP, {x, y},
                                      {260, 54}, "", [self, i] {
                                          if (self) self->Listen(i);
                                      }, {false, 24});
         remapper->keyLabels[static_cast<std::size_t>(i)] = LabelOf(*key);
     }
-    remapper->messageDisplay = ui::Label(card, "Key message", TOP, {0, -376}, {840, 34}, "", 24, CAPTION);
+    remapper->messageDisplay = ui::Label(card, "Key message", TOP, {0, -436}, {840, 34}, "", 24, CAPTION);
 }
 }  // namespace
 
@@ -56,23 +57,31 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     SceneObject* page = Page(canvas, "Options page");
     menu.pages[static_cast<std::size_t>(MenuState::Options)] = page;
     auto* options = page->AddComponent<OptionsPanel>();
-    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -36}, {900, 540}, ui::PAPER, 28);
+    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -44}, {900, 600}, ui::PAPER, 28);
     SceneObject& face = card->gameObject();
     ui::Label(*page, "Title", TOP, {0, -24}, {600, 70}, "Options", 56);
 
     auto* controls = page->AddComponent<ControlTypeManager>();
     Ref<ControlTypeManager> controlRef = controls;
-    Button* controlButton = OptionRow(face, "Controls", -24, "Touch controls", [controlRef] {
+    Button* controlButton = OptionRow(face, "Controls", -18, "Touch controls", [controlRef] {
         if (controlRef) controlRef->ToggleControlType();
     });
     controls->buttonDisplay = LabelOf(*controlButton);
 
-    Button* motion = OptionRow(face, "Reduced motion", -104, "Reduced motion", nullptr);
+    Button* motion = OptionRow(face, "Reduced motion", -97, "Reduced motion", nullptr);
     Text* motionLabel = LabelOf(*motion);
     motionLabel->text = OnOff(MotionSettings::Reduced());
     motion->onClick.AddListener([motionLabel] {
         MotionSettings::SetReduced(!MotionSettings::Reduced());
         motionLabel->text = OnOff(MotionSettings::Reduced());
+    });
+
+    Button* contrast = OptionRow(face, "High contrast", -176, "Contrast marks", nullptr);
+    Text* contrastLabel = LabelOf(*contrast);
+    contrastLabel->text = OnOff(ContrastSettings::Marked());
+    contrast->onClick.AddListener([contrastLabel] {
+        ContrastSettings::SetMarked(!ContrastSettings::Marked());
+        contrastLabel->text = OnOff(ContrastSettings::Marked());
     });
 
     // The volume sliders ("Volume", "BGM") and the analytics switch take the rows between these
@@ -81,11 +90,11 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     BuildKeyRows(face, *page);
 
     Ref<OptionsPanel> self = options;
-    Button* reset = OptionRow(face, "Reset", -420, "Progress", [self] {
+    Button* reset = OptionRow(face, "Reset", -478, "Progress", [self] {
         if (self) self->ShowResetSavePanel();
     });
     LabelOf(*reset)->text = "Reset progress";
-    ui::Label(face, "Reset note", TOP, {0, -498}, {760, 30}, "Resetting asks twice; saved medals are lost.", 22, CAPTION);
+    ui::Label(face, "Reset note", TOP, {0, -556}, {760, 30}, "Resetting asks twice; saved medals are lost.", 22, CAPTION);
     BackButton(*page, menu, static_cast<int>(MenuState::Options));
     menu.firstSelections[static_cast<std::size_t>(MenuState::Options)] = controlButton;
     return options;

@@ -7,7 +7,10 @@
 #include "content/GameAssets.hpp"
 #include "content/EndingScene.hpp"
 #include "content/LoaderScene.hpp"
+#include "content/MainMenuScene.hpp"
 #include "content/SheetScene.hpp"
+#include "input/KeyBindingSettings.hpp"
+#include "menus/MenuSeams.hpp"
 #include "content/StageBuilder.hpp"
 #include "platform/Object.hpp"
 #include "platform/Resources.hpp"
@@ -22,25 +25,19 @@ namespace {
 void RegisterStage(const std::string& sceneName, std::shared_ptr<const StageDescription> stage) {
     SceneManager::Register(sceneName, [stage](Scene& scene) { StageBuilder(*stage).Build(scene); });
 }
-// Until the game has its main menu, its scene is a loading screen that starts play again at the
-// first stage, so the menu buttons of the stage screens never lead to a dead end.
-void RegisterMainMenuStandIn() {
-    SceneManager::Register(ScenesPath::MainMenu, [](Scene&) {
-        WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
-        SceneLookup first = catalogue ? catalogue->GoToScene(1, 1) : SceneLookup{};
-        LoaderScene::Build(first.found ? first.sceneName : "");
-    });
-}
 }  // namespace
 
 bool RegisterGameScenes(std::string& error) {
     SceneManager::ClearRegistry();
     // The start scene: the loading screen, which makes the run's services and loads the scene that
-    // follows it in build order.
+    // follows it in build order: the main menu.
     SceneManager::Register("Loader", [](Scene&) {
         if (Resources::HasPrefab(GameServices::SERVICES_PREFAB)) Object::Instantiate(GameServices::SERVICES_PREFAB);
         LoaderScene::Build();
     });
+    SceneManager::Register(ScenesPath::MainMenu, [](Scene&) { MainMenuScene::Build(); });
+    ConnectMenuSeams();
+    KeyBindingSettings::Apply();  // the player's own keys, over the defaults
     WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
     if (!catalogue) {
         error = "the catalogue is not loaded";
@@ -59,7 +56,6 @@ bool RegisterGameScenes(std::string& error) {
         }
     }
     SceneManager::Register(ScenesPath::Result, [](Scene&) { EndingScene::Build(); });
-    RegisterMainMenuStandIn();
     RegisterSheetScene({});
     return true;
 }

@@ -124,6 +124,18 @@ Painter Pad(int held) {
     };
 }
 
+// A padlock; open, its shackle lifts and swings aside.
+Painter Lock(bool open) {
+    return [=](float x, float y) {
+        float body = Box(x, y + 0.32f, 0.62f, 0.46f, 0.14f);
+        float sx = open ? x + 0.34f : x, sy = open ? y - 0.18f : y;
+        float shackle = std::max(Ring(sx, sy - 0.2f, 0.4f, 0.1f), -(sy - 0.2f) - 0.3f);
+        float hole = Circle(x, y + 0.3f, 0.12f);
+        if (body < 0 && hole < 0) return Ink{-hole, Color(0.17f, 0.18f, 0.26f, 1)};
+        return Ink{std::min(body, shackle), Color::White()};
+    };
+}
+
 void RegisterPainted(const std::string& name, int size, Painter painter) {
     Sprite::Register(name, [name, size, painter] { return Paint(name, size, size, painter); });
 }
@@ -177,6 +189,8 @@ void HudSprites::Register() {
         if (arrow < 0) base.color = Color::White();
         return base;
     });
+    RegisterPainted("Lock", 128, Lock(false));
+    RegisterPainted("LockOpen", 128, Lock(true));
     const char* pads[] = {"PadUp", "PadRight", "PadDown", "PadLeft"};
     RegisterPainted("Pad", 256, Pad(-1));
     for (int d = 0; d < 4; ++d) RegisterPainted(pads[d], 256, Pad(d));

@@ -9,7 +9,7 @@ class Sprite;
 // The HUD's pictures, painted in code on first use and kept in the resource store by name:
 // "MedalGold" "MedalSilver" "MedalBronze" (the medal icons data/medal-icons.json names), "MedalNone",
 // "Cross", "Glow", "Sparkle", "Pause", "Resume", "Tick", "TickEmpty", "Jump", "Pad", "PadUp",
-// "PadRight", "PadDown", "PadLeft", and rounded cards of any size.
+// "PadRight", "PadDown", "PadLeft", "Lock", "LockOpen", and rounded cards of any size.
 class HudSprites {
 public:
     static void Register();

@@ -15,6 +15,7 @@
 #include "input/AxisScreenButton.hpp"
 #include "input/ScreenInputController.hpp"
 #include "input/SubAxisScreenButton.hpp"
+#include "menus/WorldUIEventListener.hpp"
 #include "platform/Quaternion.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -103,6 +104,7 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     panel->SetActive(false);
     auto* results = panel->AddComponent<ResultsPanel>();
     results->onShown = [](const StageResult&) { SoundManager::PlayEffectIfAny(GameSounds::RESULTS); };
+    results->hasNotificationOfType = WorldUIEventListener::HasNotificationOfType;
     results->canvasGroup = panel->AddComponent<CanvasGroup>();
     Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {660, 620}, ui::CARD, 28);
     SceneObject& face = card->gameObject();
@@ -122,11 +124,14 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
         results->rankDataLines.push_back(row);
         jumpColumns->sceneObjects.push_back(&row->jumpsDisplay->transform().parent()->gameObject());
     }
-    Button* next = ui::TextButton(face, "Next stage", BOTTOM, {90, 30}, {320, 72}, "Next stage",
+    Button* next = ui::TextButton(face, "Next stage", BOTTOM, {160, 30}, {280, 72}, "Next stage",
                                   OnHud(hud, [](HUDManager& h) { h.CallNextScene(); }), {true, 32});
-    Button* menu = ui::TextButton(face, "Main menu", BOTTOM, {90, 30}, {320, 72}, "Main menu",
+    // Beside the next stage, the way back to the stage selection; shown and hidden with it.
+    ui::TextButton(next->gameObject(), "Menu", {0, 0.5f}, {-175, 0}, {140, 60}, "Menu",
+                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {false, 28});
+    Button* menu = ui::TextButton(face, "Main menu", BOTTOM, {160, 30}, {280, 72}, "Main menu",
                                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {true, 32});
-    ui::TextButton(face, "Restart", BOTTOM, {-170, 36}, {180, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),
+    ui::TextButton(face, "Restart", BOTTOM, {-240, 36}, {140, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),
                    {false, 28});
     results->nextStageButton = &next->gameObject();
     results->mainMenuButton = &menu->gameObject();

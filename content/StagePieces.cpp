@@ -4,6 +4,7 @@
 #include "mechanics/DispatchableEventBarrier.hpp"
 #include "mechanics/DispatchableEventMover.hpp"
 #include "mechanics/DispatchableEventTetris.hpp"
+#include "content/ContrastMarks.hpp"
 #include "mechanics/EventBlockWarp.hpp"
 #include "mechanics/LateEventCountdown.hpp"
 #include "mechanics/LateEventSwitch.hpp"
@@ -13,6 +14,7 @@
 #include "mechanics/SwitchButton.hpp"
 #include "mechanics/SyncEventCountdown.hpp"
 #include "mechanics/WarpBlocksController.hpp"
+#include "presentation/ContrastSettings.hpp"
 #include "platform/BoxCollider.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -158,6 +160,7 @@ void StagePieces::FinishSwitches() {
 void StagePieces::AddWarp(SceneObject& block, char colour) {
     auto* warp = block.AddComponent<EventBlockWarp>();
     warp->BuildGroupLooks();
+    if (ContrastSettings::Marked()) ContrastMarks::MarkWarp(*warp);
     warps_[colour].push_back(&block);
 }
 
@@ -173,6 +176,7 @@ void StagePieces::FinishWarps() {
 
 void StagePieces::AddSwapper(SceneObject& block, char colour) {
     block.AddComponent<SwapperBlock>()->swapGroup = colour == 'r' ? SwapGroup::Red : SwapGroup::Blue;
+    if (ContrastSettings::Marked()) ContrastMarks::MarkSwapper(block, colour == 'r' ? SwapGroup::Red : SwapGroup::Blue);
     swappers_.push_back(&block);
 }
 

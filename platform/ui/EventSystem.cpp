@@ -191,6 +191,9 @@ void EventSystem::HandlePointer(const QueuedInput& in) {
         case PointerPhase::Cancel:
             UpdateHover(st, data, target);
             Release(st, data, target, in.phase == PointerPhase::Up);
+            // The click may have switched this event system off (a button that starts a scene
+            // change), which lets go of every pointer: then st is gone and there is nothing left.
+            if (!pointers_.count(in.pointerId)) break;
             // A lifted finger hovers nowhere; the mouse stays where it is.
             if (touch || in.phase == PointerPhase::Cancel) {
                 ExitAll(st, data);

@@ -11,6 +11,8 @@
 #include "flow/GameManagerHooks.hpp"
 #include "flow/HUDManager.hpp"
 #include "flow/ResultsPanel.hpp"
+#include "platform/Time.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "mechanics/CollectableManager.hpp"

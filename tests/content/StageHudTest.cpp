@@ -27,6 +27,7 @@
 #include "platform/ui/Text.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
+#include "stages/ScenesPath.hpp"
 
 using namespace pobbin;
 
@@ -205,9 +206,8 @@ TEST_F(StageHudTest, AFallShowsTheFailureBannerAndThenRestartsTheStage) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level101");
 }
 
-// The last stage of a world offers the menu; until there is a main menu it leads on to play again,
-// never to a dead end.
-TEST_F(StageHudTest, TheLastStageOfAWorldLeadsThroughItsResultsBackToPlay) {
+// The last stage of a world offers the menu, and the menu is where it leads: never a dead end.
+TEST_F(StageHudTest, TheLastStageOfAWorldLeadsThroughItsResultsToTheMenu) {
     Open("1-10");
     for (const char* move : {"Right", "Right", "Right", "Jump", "Up", "Up"}) {
         ASSERT_TRUE(ControlsOn()) << move;
@@ -219,8 +219,7 @@ TEST_F(StageHudTest, TheLastStageOfAWorldLeadsThroughItsResultsBackToPlay) {
     EXPECT_EQ(EventSystem::current()->currentSelectedGameObject()->name, "Main menu");
     EXPECT_NE(SaveSystem::GetCurrent(1, 10).rank, Rank::None);
     h.input().Tap(KeyCode::Return);
-    ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "Level101"; }, 6));
-    EXPECT_TRUE(ControlsOn());
+    ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == ScenesPath::MainMenu; }, 6));
 }
 
 TEST_F(StageHudTest, TheEndingScreenShowsTheEndingReachedAndContinuesToTheMenu) {

@@ -170,6 +170,23 @@ TEST(EventSystemTest, SwitchedOffDispatcherDropsInputAndLetsGoOfPresses) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A button that starts a scene change switches input off from inside its own click; the finger
+// that tapped it must be let go once, not touched again after it was dropped.
+TEST(EventSystemTest, AClickThatSwitchesInputOffLetsGoOfItsFingerOnce) {
+    UiScene s;
+    std::vector<std::string> journal;
+    SceneObject* o = s.Box("stage", 0, 0, 100, 100);
+    o->AddComponent<Recorder>(&journal);
+    auto* button = o->AddComponent<Button>();
+    EventSystem* events = s.events;
+    button->onClick.AddListener([events] { events->SetEnabled(false); });
+    s.h.Step();
+    s.Pointer(0, {50, 50}, PointerPhase::Down);
+    s.Pointer(0, {50, 50}, PointerPhase::Up);
+    EXPECT_EQ(journal, (std::vector<std::string>{"stage enter", "stage down", "stage select", "stage up", "stage exit"}));
+    EXPECT_FALSE(events->IsPointerOverGameObject(0));
+}
+
 TEST(EventSystemTest, NavigationMovesSelectionThroughAGridSkippingLockedButtons) {
     UiScene s;
     std::vector<std::string> journal;

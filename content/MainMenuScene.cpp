@@ -1,0 +1,154 @@
+#include "content/MainMenuScene.hpp"
+
+#include "content/GameAwards.hpp"
+#include "content/HudSprites.hpp"
+#include "content/LoaderScene.hpp"
+#include "content/UiParts.hpp"
+#include "core/GameEvent.hpp"
+#include "flow/SceneTransition.hpp"
+#include "menus/ConfirmationPanel.hpp"
+#include "menus/KeyRemapper.hpp"
+#include "menus/MenuManager.hpp"
+#include "platform/Object.hpp"
+#include "menus/OptionsPanel.hpp"
+#include "platform/Application.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "presentation/MotionSettings.hpp"
+#include "progress/AwardsList.hpp"
+
+namespace pobbin {
+
+namespace {
+constexpr Vector2 CENTRE{0.5f, 0.5f}, TOP{0.5f, 1}, TOP_LEFT{0, 1};
+const Color SKY = Color::FromBytes(0xC9, 0xE4, 0xF6);
+}  // namespace
+
+SceneObject* MainMenuScene::Page(SceneObject& canvas, const char* name) {
+    SceneObject* page = ui::Fill(canvas, name);
+    page->SetActive(false);
+    return page;
+}
+
+void MainMenuScene::BackButton(SceneObject& page, MenuManager& menu, int pageIndex) {
+    Ref<MenuManager> self = &menu;
+    Button* back = ui::TextButton(page, "Back", TOP_LEFT, {24, -20}, {170, 64}, "Back", [self] {
+        if (self) self->Back();
+    }, {false, 28});
+    if (!menu.firstSelections[static_cast<std::size_t>(pageIndex)]) menu.firstSelections[static_cast<std::size_t>(pageIndex)] = back;
+}
+
+void MainMenuScene::Build() {
+    HudSprites::Register();
+    GameEvent::Declare(ui::BUTTON_PRESSED);
+    GameEvent::Declare(MenuManager::MENU_STATE_CHANGED);
+    AwardsList::SetUp(GameAwards());
+    // Started straight into the menu (tests, tools), the run still gets its transition.
+    if (!SceneTransition::instance) LoaderScene::BuildTransition();
+    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    SceneObject* canvas = SceneObject::Create("Menu");
+    canvas->AddComponent<Canvas>()->sortingOrder = 10;
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1280, 720};
+    scaler->SetMatchWidthOrHeight(0.5f);
+    RectTransform::Of(*canvas);
+    ui::Fill(*canvas, "Sky")->AddComponent<Image>()->color = SKY;
+    SceneObject* bg = ui::Fill(*canvas, "Background");
+    bg->AddComponent<Image>()->color = Color(1, 1, 1, 0.35f);
+
+    SceneObject* holder = SceneObject::Create("Menu manager");
+    auto* menu = holder->AddComponent<MenuManager>();
+    menu->bg = bg;
+    BuildTitle(*canvas, *menu);
+    BuildStageSelection(*canvas, *menu);
+    BuildAwards(*canvas, *menu);
+    OptionsPanel* options = BuildOptions(*canvas, *menu);
+    BuildCredits(*canvas, *menu);
+    ConfirmationPanel* confirm = BuildConfirmation(*canvas);  // last, so it draws over every page
+    options->confirmationPanel = confirm;
+    if (MotionSettings::Reduced()) confirm->transitionDuration = 0.08f;
+
+    for (std::size_t i = 0; i < menu->pages.size(); ++i)
+        if (menu->pages[i]) menu->pageGroups[i] = menu->pages[i]->AddComponent<CanvasGroup>();
+    menu->warmUpPages = true;
+
+    Ref<ConfirmationPanel> panel = confirm;
+    Ref<KeyRemapper> keys = Object::FindObjectOfType<KeyRemapper>(true);
+    menu->closeOverlay = [panel, keys] {
+        if (keys && keys->TakesBackKey()) return true;  // it cancels the wait itself
+        if (!panel || !panel->isOpen()) return false;
+        panel->CloseAll();
+        return true;
+    };
+    // On a phone the back key on the title leaves at once, as its other apps do; on a desktop a
+    // stray Escape must not end the game.
+    if (!Application::isMobilePlatform) {
+        menu->askToQuit = [panel] {
+            if (!panel) return;
+            panel->SetQuestionPanel("Quit Pobbin?", "Your progress is saved.", [] { Application::Quit(); }, false);
+            panel->ShowQuestion();
+        };
+    }
+}
+
+void MainMenuScene::BuildTitle(SceneObject& canvas, MenuManager& menu) {
+    SceneObject* page = Page(canvas, "Title page");
+    menu.pages[static_cast<std::size_t>(MenuState::Title)] = page;
+    ui::Label(*page, "Title", TOP, {0, -70}, {900, 150}, "Pobbin", 120);
+    ui::Label(*page, "Tagline", TOP, {0, -215}, {900, 44}, "Hop, think, and reach the goal", 30,
+              Color::FromBytes(0x4A, 0x4D, 0x66));
+    Ref<MenuManager> self = &menu;
+    auto call = [self](void (MenuManager::*f)()) {
+        return [self, f] {
+            if (self) (self.Get()->*f)();
+        };
+    };
+    Button* play = ui::TextButton(*page, "Play", CENTRE, {0, -10}, {360, 84}, "Play", call(&MenuManager::SetStageSelectionState),
+                                  {true, 40});
+    menu.firstSelections[static_cast<std::size_t>(MenuState::Title)] = play;
+    ui::ButtonStyle secondary{false, 30};
+    ui::TextButton(*page, "Awards", CENTRE, {-250, -120}, {220, 66}, "Awards", call(&MenuManager::SetAwardsState), secondary);
+    ui::TextButton(*page, "Options", CENTRE, {0, -120}, {220, 66}, "Options", call(&MenuManager::SetOptionsState), secondary);
+    ui::TextButton(*page, "Credits", CENTRE, {250, -120}, {220, 66}, "Credits", call(&MenuManager::SetCreditsState), secondary);
+    // The skin screen's button goes here, under the three, when the skins come.
+    if (!Application::isMobilePlatform)
+        ui::TextButton(*page, "Quit", CENTRE, {0, -215}, {220, 60}, "Quit", [self] {
+            if (self && self->askToQuit) self->askToQuit();
+        }, secondary);
+}
+
+ConfirmationPanel* MainMenuScene::BuildConfirmation(SceneObject& canvas) {
+    SceneObject* root = ui::Fill(canvas, "Confirmation");
+    root->AddComponent<Image>()->color = Color(0.08f, 0.09f, 0.16f, 0.45f);  // keeps clicks off the page
+    auto* panel = root->AddComponent<ConfirmationPanel>();
+    Ref<ConfirmationPanel> self = panel;
+    auto on = [self](void (ConfirmationPanel::*f)()) {
+        return [self, f] {
+            if (self) (self.Get()->*f)();
+        };
+    };
+    Image* question = ui::Card(*root, "Question", CENTRE, {0, 0}, {640, 330}, ui::CARD, 28);
+    SceneObject& q = question->gameObject();
+    panel->titleDisplay = ui::Label(q, "Title", TOP, {0, -40}, {580, 64}, "", 48);
+    panel->detailsDisplay = ui::Label(q, "Details", TOP, {0, -120}, {580, 44}, "", 28);
+    panel->detailsDisplay->richText = true;
+    panel->noButton = ui::TextButton(q, "No", {0.5f, 0}, {-140, 40}, {230, 72}, "No", on(&ConfirmationPanel::No), {true, 32});
+    panel->yesButton = ui::TextButton(q, "Yes", {0.5f, 0}, {140, 40}, {230, 72}, "Yes", on(&ConfirmationPanel::Yes), {false, 32});
+    panel->questionPanel = &ui::Holder(*question);
+    Image* result = ui::Card(*root, "Result", CENTRE, {0, 0}, {640, 260}, ui::CARD, 28);
+    SceneObject& r = result->gameObject();
+    panel->resultsDisplay = ui::Label(r, "Text", TOP, {0, -60}, {580, 60}, "", 34);
+    panel->okayButton = ui::TextButton(r, "Okay", {0.5f, 0}, {0, 40}, {260, 72}, "Okay", on(&ConfirmationPanel::Okay), {true, 32});
+    panel->resultsPanel = &ui::Holder(*result);
+    panel->CloseAll();
+    return panel;
+}
+
+}  // namespace pobbin

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace pobbin {
+
+class ConfirmationPanel;
+class MenuManager;
+class OptionsPanel;
+class SceneObject;
+
+// The "MainMenu" scene: the title, the stage selection, the awards, the options and the credits,
+// one page at a time over a shared background, with one confirmation panel on top.
+class MainMenuScene {
+public:
+    static void Build();
+
+private:
+    static SceneObject* Page(SceneObject& canvas, const char* name);
+    static void BuildTitle(SceneObject& canvas, MenuManager& menu);
+    static void BuildStageSelection(SceneObject& canvas, MenuManager& menu);
+    static void BuildAwards(SceneObject& canvas, MenuManager& menu);
+    static OptionsPanel* BuildOptions(SceneObject& canvas, MenuManager& menu);
+    static void BuildCredits(SceneObject& canvas, MenuManager& menu);
+    static ConfirmationPanel* BuildConfirmation(SceneObject& canvas);
+    static void BackButton(SceneObject& page, MenuManager& menu, int pageIndex);
+};
+
+}  // namespace pobbin

@@ -1,0 +1,214 @@
+// The stage selection page of the main menu: the world's grid of stages joined by path lines, the
+// arrows and page dots, the lock over a closed world and the notification displays.
+#include <memory>
+#include <string>
+
+#include "content/GameAssets.hpp"
+#include "content/HudSprites.hpp"
+#include "content/MainMenuScene.hpp"
+#include "content/UiParts.hpp"
+#include "flow/DotIndexDisplay.hpp"
+#include "flow/RankIconDisplay.hpp"
+#include "menus/LockScreen.hpp"
+#include "menus/MenuManager.hpp"
+#include "menus/StageButton.hpp"
+#include "menus/StageSelection.hpp"
+#include "menus/WorldGroup.hpp"
+#include "menus/WorldUIEventListener.hpp"
+#include "platform/Object.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "platform/ui/Text.hpp"
+#include "presentation/MotionSettings.hpp"
+#include "presentation/RecoloringButton.hpp"
+#include "stages/PathLine.hpp"
+#include "stages/WorldColorsScriptableObject.hpp"
+
+namespace pobbin {
+
+namespace {
+constexpr Vector2 CENTRE{0.5f, 0.5f}, TOP{0.5f, 1}, BOTTOM{0.5f, 0}, LEFT{0, 0.5f}, RIGHT{1, 0.5f};
+constexpr Vector2 BUTTON{140, 132};
+const Color CAPTION = Color::FromBytes(0x4A, 0x4D, 0x66);
+
+// Two rows of five that snake: 1 to 5 left to right, 6 to 10 back from the right, so every path
+// line is short and never crosses another.
+Vector2 StagePosition(int index) {
+    const int row = index / 5, column = row == 0 ? index % 5 : 4 - index % 5;
+    return {(static_cast<float>(column) - 2) * 180, row == 0 ? 86.0f : -96.0f};
+}
+
+StageButton* MakeStageButton(SceneObject& grid, int index) {
+    Button* button = ui::TextButton(grid, "Stage " + std::to_string(index + 1), CENTRE, StagePosition(index), BUTTON, "",
+                                    nullptr, {true, 48});
+    SceneObject& o = button->gameObject();
+    // The world's colour is the button's own; the selection outline shows where keys are.
+    if (auto* look = o.GetComponent<RecoloringButton>()) Object::Destroy(look);
+    auto* stage = o.AddComponent<StageButton>();
+    stage->button = button;
+    stage->stageDisplay = o.GetComponentInChildren<Text>(true);
+    SceneObject& face = stage->stageDisplay->transform().parent()->gameObject();  // the label sits on the face
+    stage->image = face.GetComponent<Image>();
+    RectTransform::Of(stage->stageDisplay->gameObject()).SetAnchoredPosition({0, 20});
+    Image* medal = ui::Picture(face, "Medal", BOTTOM, {0, 12}, {46, 46}, "MedalNone");
+    auto* icon = medal->gameObject().AddComponent<RankIconDisplay>();
+    icon->iconSprites = MedalIcons();
+    icon->noneSprite = Sprite::Load("MedalNone");
+    icon->image = medal;
+    stage->rankIconDisplay = icon;
+    stage->rankDisplay = &medal->gameObject();
+    stage->lockDisplay = &ui::Picture(face, "Lock", BOTTOM, {0, 12}, {44, 44}, "Lock", ui::INK)->gameObject();
+    Ref<StageButton> self = stage;
+    button->onClick.AddListener([self] {
+        if (self) self->Pick();
+    });
+    return stage;
+}
+
+void BuildPathLines(SceneObject& grid, WorldGroup& group) {
+    auto lines = std::make_shared<std::vector<PathLine*>>();
+    for (int i = 0; i + 1 < WorldGroup::MIN_BUTTONS; ++i) {
+        SceneObject* o = ui::Element(grid, "Path " + std::to_string(i + 1), CENTRE, StagePosition(i), {10, 12});
+        o->AddComponent<Image>()->raycastTarget = false;
+        auto* line = o->AddComponent<PathLine>();
+        line->baseColor = Color(1, 1, 1, 0.9f);
+        line->disabledColor = Color(1, 1, 1, 0.35f);
+        lines->push_back(line);
+    }
+    Ref<WorldGroup> self = &group;
+    group.onButtonsSet = [self, lines] {
+        if (!self) return;
+        const auto& buttons = self->buttonsList;
+        for (std::size_t i = 0; i < lines->size() && i + 1 < buttons.size(); ++i) {
+            PathLine* line = (*lines)[i];
+            StageButton* target = buttons[i + 1];
+            Ref<StageButton> next = target;
+            line->targetLocked = [next] { return next && !next->unlocked(); };
+            line->gameObject().SetActive(target->gameObject().activeSelf());
+            line->SetAnchorPoints(&RectTransform::Of(buttons[i]->gameObject()), &RectTransform::Of(target->gameObject()));
+        }
+    };
+}
+
+LockScreen* BuildLock(SceneObject& page) {
+    SceneObject* root = ui::Element(page, "Lock screen", CENTRE, {0, -20}, {900, 400});
+    auto* lock = root->AddComponent<LockScreen>();
+    lock->canvasGroup = root->AddComponent<CanvasGroup>();
+    lock->canvasGroup->SetAlpha(0);
+    lock->canvasGroup->blocksRaycasts = false;
+    // A plain shade: a picture this large would cost its first frame a long upload.
+    ui::Fill(*root, "Shade")->AddComponent<Image>()->color = Color(0.17f, 0.18f, 0.26f, 0.9f);
+    Image* icon = ui::Picture(*root, "Lock", CENTRE, {0, 0}, {130, 130}, "Lock");
+    lock->lockRenderer = icon;
+    lock->lockAnchor = &RectTransform::Of(icon->gameObject());
+    lock->lockIconSprite = Sprite::Load("Lock");
+    lock->unlockIconSprite = Sprite::Load("LockOpen");
+    Image* panel = ui::Card(*root, "Panel", CENTRE, {0, -70}, {820, 70}, ui::PAPER, 24);
+    lock->panel = &ui::Holder(*panel);
+    lock->collectCountDisplay = ui::Label(panel->gameObject(), "Count", CENTRE, {0, 0}, {800, 60}, "", 30);
+    lock->tapTextDisplay = &ui::Label(*root, "Tap", CENTRE, {0, -110}, {800, 50}, "Tap to open", 34, Color::White())->gameObject();
+    return lock;
+}
+
+SceneObject* Banner(SceneObject& page, const char* name, float y, const std::string& text, float size) {
+    Image* card = ui::Card(page, name, CENTRE, {0, y}, {760, 76}, ui::CARD, 24);
+    ui::Label(card->gameObject(), "Text", CENTRE, {0, 0}, {740, 70}, text, size);
+    SceneObject& holder = ui::Holder(*card);
+    holder.SetActive(false);
+    return &holder;
+}
+// What the notification sequences show: the cover that waits for a tap, and the three messages.
+void BuildNotifications(SceneObject& page, StageSelection& selection) {
+    selection.newRecordDisplay = Banner(page, "World complete", 238, "World complete: a new record!", 32);
+    selection.extraMessageDisplay = Banner(page, "Extra", -250, "Gold on every stage wins the world's disc", 26);
+    selection.finishGameDisplay = Banner(page, "Game finished", 0, "You finished the game!", 40);
+    // Over everything on the page; its prompt sits under the header, clear of the messages.
+    SceneObject* cover = ui::Fill(page, "Cut-scene");
+    cover->AddComponent<Image>()->color = Color(0, 0, 0, 0);  // takes the clicks, shows the page
+    Image* prompt = ui::Card(*cover, "Prompt", TOP, {0, -124}, {420, 56}, ui::INK, 24);
+    ui::Label(prompt->gameObject(), "Text", CENTRE, {0, 0}, {400, 50}, "Tap to continue", 28, Color::White());
+    cover->SetActive(false);
+    auto* listener = page.GetComponent<WorldUIEventListener>();
+    listener->cutscenePanel = cover;
+    listener->lockScreen = selection.lockScreen;
+}
+}  // namespace
+
+void MainMenuScene::BuildStageSelection(SceneObject& canvas, MenuManager& menu) {
+    SceneObject* page = Page(canvas, "Stage selection page");
+    menu.pages[static_cast<std::size_t>(MenuState::StageSelection)] = page;
+    SceneObject* bgHolder = ui::Fill(*page, "World colour");
+    // Before the page: the page's start hands the queue to it, which must already be awake.
+    page->AddComponent<WorldUIEventListener>();
+    auto* selection = page->AddComponent<StageSelection>();
+    selection->background = bgHolder->AddComponent<Image>();
+    selection->background->raycastTarget = false;
+    std::string error;
+    selection->worldColors = WorldColorsScriptableObject::LoadFromFile(GameDataFolder() / "world-colors.json", error);
+    if (MotionSettings::Reduced()) selection->slideDuration = 0.12f;
+
+    SceneObject* slider = ui::Element(*page, "World", CENTRE, {0, -20}, {1060, 400});
+    slider->AddComponent<CanvasGroup>();
+    auto* group = slider->AddComponent<WorldGroup>();
+    SceneObject* grid = ui::Fill(*slider, "Grid");
+    group->worldGrid = grid;
+    group->makeButton = MakeStageButton;
+    group->isPlayable = [](const std::string& scene) { return SceneManager::GetBuildIndexByName(scene) >= 0; };
+    BuildPathLines(*grid, *group);
+    Image* soon = ui::Card(*slider, "Coming soon", CENTRE, {0, 0}, {640, 150}, ui::PAPER, 28);
+    ui::Label(soon->gameObject(), "Text", TOP, {0, -22}, {600, 60}, "Coming soon", 48);
+    ui::Label(soon->gameObject(), "Detail", TOP, {0, -88}, {600, 40}, "The stages of this world are on their way.", 24, CAPTION);
+    group->comingSoonDisplay = &ui::Holder(*soon);
+    selection->worldGroup = group;
+
+    Image* header = ui::Card(*page, "Header", TOP, {0, -20}, {420, 84}, ui::PAPER, 24);
+    group->worldDisplay = ui::Label(header->gameObject(), "World", CENTRE, {-30, 0}, {300, 70}, "World 1", 52);
+    Image* medal = ui::Picture(header->gameObject(), "World medal", RIGHT, {-20, 0}, {58, 58}, "MedalNone");
+    auto* completion = medal->gameObject().AddComponent<RankIconDisplay>();
+    completion->iconSprites = MedalIcons();
+    completion->noneSprite = Sprite::Load("MedalNone");
+    completion->image = medal;
+    selection->completionIcon = completion;
+    selection->shimmerPS = &ui::Picture(header->gameObject(), "Shine", RIGHT, {-8, 0}, {84, 84}, "Glow", Color(1, 0.9f, 0.5f, 0.6f))->gameObject();
+
+    selection->lockScreen = BuildLock(*page);
+    Ref<StageSelection> self = selection;
+    Button* left = ui::TextButton(*page, "Previous world", LEFT, {20, -20}, {84, 120}, "<", [self] {
+        if (self) self->ScrollLeft();
+    }, {false, 56});
+    Button* right = ui::TextButton(*page, "Next world", RIGHT, {-20, -20}, {84, 120}, ">", [self] {
+        if (self) self->ScrollRight();
+    }, {false, 56});
+    selection->fallbackSelection = right;
+    (void)left;
+
+    SceneObject* dots = ui::Element(*page, "Dots", BOTTOM, {0, 34}, {200, 24});
+    auto* dotDisplay = dots->AddComponent<DotIndexDisplay>();
+    dotDisplay->makeDot = [](Transform& parent) {
+        const int index = static_cast<int>(parent.children().size());
+        SceneObject* dot = SceneObject::Create("Dot", &parent);
+        RectTransform& rt = RectTransform::Of(*dot);
+        rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt.SetSizeDelta({18, 18});
+        rt.SetAnchoredPosition({(static_cast<float>(index) - 2.5f) * 32, 0});
+        auto* image = dot->AddComponent<Image>();
+        image->sprite = HudSprites::Card(18, 18, 9);
+        image->color = ui::INK;
+        image->raycastTarget = false;
+        return dot;
+    };
+    dotDisplay->makeDot(dots->transform());
+    selection->dotIndexDisplay = dotDisplay;
+
+    BackButton(*page, menu, static_cast<int>(MenuState::StageSelection));
+    // The page picks its own focus: the first open stage, or the arrow over a locked world.
+    menu.firstSelections[static_cast<std::size_t>(MenuState::StageSelection)] = nullptr;
+    BuildNotifications(*page, *selection);
+}
+
+}  // namespace pobbin

@@ -1,0 +1,105 @@
+#include "input/KeyBindingSettings.hpp"
+
+#include <algorithm>
+
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Preferences.hpp"
+
+namespace pobbin {
+
+namespace {
+// The binding other than `except` that answers to the key, or null.
+const char* HeldBy(KeyCode key, std::string_view except) {
+    for (const char* b : KeyBindingSettings::BINDINGS) {
+        if (b == except) continue;
+        const auto keys = Input::GetBinding(b).keys;
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) return b;
+    }
+    return nullptr;
+}
+
+// None leaves the binding without keys.
+void SetKeys(std::string_view binding, KeyCode key) {
+    InputBinding b = Input::GetBinding(binding);
+    b.keys.clear();
+    if (key != KeyCode::None) b.keys.push_back(key);
+    Input::SetBinding(binding, b);
+}
+}  // namespace
+
+std::string KeyBindingSettings::PreferenceKey(std::string_view binding) { return "Key" + std::string(binding); }
+
+std::string KeyBindingSettings::KeyName(KeyCode key) {
+    const int k = static_cast<int>(key);
+    if (key >= KeyCode::A && key <= KeyCode::Z) return std::string(1, static_cast<char>('A' + (k - static_cast<int>(KeyCode::A))));
+    if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
+        return std::string(1, static_cast<char>('0' + (k - static_cast<int>(KeyCode::Alpha0))));
+    if (key >= KeyCode::F1 && key <= KeyCode::F12) return "F" + std::to_string(k - static_cast<int>(KeyCode::F1) + 1);
+    switch (key) {
+        case KeyCode::UpArrow: return "Up arrow";
+        case KeyCode::DownArrow: return "Down arrow";
+        case KeyCode::LeftArrow: return "Left arrow";
+        case KeyCode::RightArrow: return "Right arrow";
+        case KeyCode::Space: return "Space";
+        case KeyCode::Return: return "Return";
+        case KeyCode::Escape: return "Escape";
+        case KeyCode::Backspace: return "Backspace";
+        case KeyCode::Tab: return "Tab";
+        case KeyCode::Delete: return "Delete";
+        case KeyCode::LeftShift: return "Left Shift";
+        case KeyCode::RightShift: return "Right Shift";
+        case KeyCode::LeftControl: return "Left Ctrl";
+        case KeyCode::RightControl: return "Right Ctrl";
+        case KeyCode::LeftAlt: return "Left Alt";
+        case KeyCode::RightAlt: return "Right Alt";
+        default: return "---";
+    }
+}
+
+KeyCode KeyBindingSettings::KeyOf(std::string_view binding) {
+    const auto keys = Input::GetBinding(binding).keys;
+    return keys.empty() ? KeyCode::None : keys.front();
+}
+
+std::string KeyBindingSettings::Rebind(std::string_view binding, KeyCode key) {
+    if (key == KeyCode::Escape || key == KeyCode::Return)
+        return KeyName(key) + " stays the menu's own key";
+    if (key == KeyCode::F3 || key == KeyCode::F11) return KeyName(key) + " is taken by the game";
+    if (const char* other = HeldBy(key, binding)) return KeyName(key) + " is already " + other;
+    SetKeys(binding, key);
+    Preferences::SetInt(PreferenceKey(binding), static_cast<int>(key));
+    return "";
+}
+
+void KeyBindingSettings::Apply() {
+    // Remapped bindings first let go of their keys, so a key that one of them gave up is free for
+    // another whatever their order.
+    std::array<InputBinding, BINDINGS.size()> before;
+    for (std::size_t i = 0; i < BINDINGS.size(); ++i) {
+        before[i] = Input::GetBinding(BINDINGS[i]);
+        if (Preferences::HasKey(PreferenceKey(BINDINGS[i]))) SetKeys(BINDINGS[i], KeyCode::None);
+    }
+    for (std::size_t i = 0; i < BINDINGS.size(); ++i) {
+        const char* b = BINDINGS[i];
+        const std::string pref = PreferenceKey(b);
+        if (!Preferences::HasKey(pref)) continue;
+        const int stored = Preferences::GetInt(pref);
+        const auto key = static_cast<KeyCode>(stored);
+        if (stored <= 0 || stored >= static_cast<int>(KeyCode::COUNT) || key == KeyCode::Escape || key == KeyCode::Return ||
+            HeldBy(key, b)) {
+            Log::Warning("input", std::string(Preferences::FILE_NAME) + ": \"" + pref + "\" is " + std::to_string(stored) +
+                                      ", not a free key; the binding keeps its keys");
+            Input::SetBinding(b, before[i]);
+            continue;
+        }
+        SetKeys(b, key);
+    }
+}
+
+void KeyBindingSettings::ResetToDefaults() {
+    for (const char* b : BINDINGS) Preferences::DeleteKey(PreferenceKey(b));
+    Input::RestoreDefaultBindings();
+}
+
+}  // namespace pobbin

@@ -1,0 +1,37 @@
+#include "menus/OptionsPanel.hpp"
+
+#include "flow/SceneTransition.hpp"
+#include "menus/ConfirmationPanel.hpp"
+#include "menus/MenuManager.hpp"
+#include "menus/StageSelection.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneManager.hpp"
+#include "progress/AwardsList.hpp"
+#include "progress/SaveSystem.hpp"
+#include "progress/StaticDataManager.hpp"
+
+namespace pobbin {
+
+void OptionsPanel::ShowResetSavePanel() {
+    if (!confirmationPanel) return;
+    confirmationPanel->SetQuestionPanel("Are you sure?", "<color=red> Deleted data cannot be recovered.</color>", ResetSave,
+                                        true);
+    confirmationPanel->SetResultsPanel("Save cleared successfully.", ResetScene, false);
+    confirmationPanel->ShowQuestion();
+}
+
+void OptionsPanel::ResetSave() {
+    SaveSystem::ResetSave();
+    StaticDataManager::UpdateTotalScore();
+    StaticDataManager::UpdateWorldsList();
+    StaticDataManager::worldsRanks() = {};
+    StageSelection::SetCurrentWorld(1);
+    AwardsList::ResetAwards();
+}
+
+void OptionsPanel::ResetScene() {
+    MenuManager::menuState = MenuState::Title;
+    SceneTransition::GoTo(SceneManager::GetActiveScene().name());
+}
+
+}  // namespace pobbin

@@ -1,0 +1,276 @@
+#include <filesystem>
+
+#include "flow/HUDManager.hpp"
+#include "input/KeyboardInputReader.hpp"
+#include "flow/RankIconDisplay.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "flow/ResultsPanel.hpp"
+#include "input/KeyBindingSettings.hpp"
+#include "menus/ConfirmationPanel.hpp"
+#include "menus/KeyRemapper.hpp"
+#include "platform/Input.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/ui/Text.hpp"
+#include "menus/LockScreen.hpp"
+#include "menus/WorldUIEventListener.hpp"
+#include "platform/Application.hpp"
+#include "stages/StageFile.hpp"
+#include "tests/menus/MenuFixture.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
+
+namespace pobbin::testing {
+namespace {
+
+using Type = WorldUIEvent::NotificationType;
+
+// Six medals of world 1 as the end of the sixth stage leaves them: world 2 opened and announced.
+void SixMedalsInWorldOne() {
+    StaticDataManager::totalMedals();  // the run had started before the sixth medal
+    for (int s = 1; s <= 6; ++s) {
+        SaveSystem::UnlockLevel(1, s);
+        SaveSystem::UpdateBest(1, s, Rank::Bronze);
+    }
+    StaticDataManager::UpdateTotalScore();
+    StaticDataManager::UpdateWorldsList();
+}
+
+ConfirmationPanel* Confirmation() { return Object::FindObjectOfType<ConfirmationPanel>(true); }
+
+TEST_F(MenuTest, AFreshStartShowsTheTitleThenStageOneOpenAndTheRestLocked) {
+    Launch();
+    EXPECT_EQ(PagesShown(), 1);
+    EXPECT_EQ(Selected(), &ButtonNamed("Play")->gameObject()) << "keys start on Play";
+    Key(KeyCode::Return);
+    ASSERT_TRUE(Shown(MenuState::StageSelection));
+    EXPECT_EQ(Selection()->currentWorld(), 1);
+    EXPECT_TRUE(StageButtonAt(1)->unlocked());
+    for (int s = 2; s <= 10; ++s) EXPECT_FALSE(StageButtonAt(s)->unlocked()) << s;
+    EXPECT_EQ(Selected(), &StageButtonAt(1)->gameObject());
+}
+
+// While the other pages are drawn in advance the title already answers, and only one page shows.
+TEST_F(MenuTest, TheTitleAnswersWhileItsPagesAreDrawnInAdvance) {
+    SceneManager::LoadNow(0);
+    ASSERT_TRUE(h.StepUntil([&] { return Menu() && Shown(MenuState::Title) && !Transitioning(); }, 10));
+    ASSERT_TRUE(Menu()->warmUpPages);
+    h.Step(2);  // a page is up, faintly
+    Key(KeyCode::Return, 0.5f);
+    EXPECT_TRUE(Shown(MenuState::StageSelection));
+    EXPECT_EQ(PagesShown(), 1);
+    EXPECT_EQ(Selected(), &StageButtonAt(1)->gameObject());
+}
+
+TEST_F(MenuTest, PlayingStageOneAndChoosingTheMenuReturnsToTheSelectionWithItsMedal) {
+    Launch();
+    Key(KeyCode::Return);
+    Key(KeyCode::Return);  // stage 1
+    ASSERT_TRUE(WaitForScene("Level101"));
+    // Through the stage's tutorial pages, if it has any, as a keyboard player turns them.
+    ASSERT_TRUE(h.StepUntil([&] {
+        const bool playing = GameManager::instance && GameManager::instance->IsPlaying();
+        if (!playing && GameManager::instance && GameManager::instance->OnTutorial()) h.input().Tap(KeyCode::Return);
+        return playing;
+    }, 15));
+    ASSERT_TRUE(h.StepUntil([] {  // the opening show ends with the hero's controls on
+        SceneObject* hero = Object::FindWithTag("Player");
+        return hero && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled();
+    }, 10));
+    std::string error;
+    auto stage = StageFile::Load(GameDataFolder() / "stages" / "Level101.stage", error);
+    ASSERT_TRUE(stage) << error;
+    for (char move : stage->best) {
+        const KeyCode key = move == 'U' ? KeyCode::UpArrow : move == 'R' ? KeyCode::RightArrow
+                          : move == 'D' ? KeyCode::DownArrow : move == 'L' ? KeyCode::LeftArrow : KeyCode::Space;
+        Key(key, 0.9f);
+    }
+    ResultsPanel* results = nullptr;
+    ASSERT_TRUE(h.StepUntil([&] {
+        results = Object::FindObjectOfType<ResultsPanel>();
+        return results != nullptr;
+    }, 10));
+    h.StepSeconds(1);
+    Button* menu = ButtonNamed("Menu");
+    ASSERT_TRUE(menu) << "the results panel offers the menu beside the next stage";
+    Click(*menu);
+    ASSERT_TRUE(WaitForScene("MainMenu"));
+    h.StepSeconds(0.3f);
+    ASSERT_TRUE(Shown(MenuState::StageSelection));
+    EXPECT_EQ(StageButtonAt(1)->rankIconDisplay->image->sprite, Sprite::Load("MedalGold"));
+    EXPECT_TRUE(StageButtonAt(1)->rankDisplay->activeSelf());
+    EXPECT_EQ(SaveSystem::GetCurrent(1, 1).rank, Rank::Gold);
+    EXPECT_TRUE(StageButtonAt(2)->unlocked());
+    EXPECT_FALSE(StageButtonAt(3)->unlocked());
+}
+
+TEST_F(MenuTest, AWorldOpenedByMedalsIsAnnouncedOnceAndNotAfterARestart) {
+    SixMedalsInWorldOne();
+    ASSERT_TRUE(WorldUIEventListener::WorldHasEvent(2, Type::Unlock));
+    Launch();
+    Key(KeyCode::Return);
+    ASSERT_TRUE(Shown(MenuState::StageSelection));
+    auto* listener = Selection()->GetComponent<WorldUIEventListener>();
+    ASSERT_TRUE(listener->cutscenePanel->activeSelf()) << "the page waits for the player";
+    ASSERT_TRUE(h.StepUntil([] { return Selection()->currentWorld() == 2 && !Selection()->onTransition(); }, 5))
+        << "the page slides to the opened world";
+    EXPECT_TRUE(Selection()->lockScreen->shown()) << "closed until tapped open";
+    h.StepSeconds(0.4f);
+    TapAt({960, 540});
+    EXPECT_FALSE(WorldUIEventListener::WorldHasEvent(2, Type::Unlock));
+    ASSERT_TRUE(h.StepUntil([] { return !Selection()->lockScreen->shown(); }, 3));
+    EXPECT_FALSE(listener->cutscenePanel->activeSelf());
+    // The file already holds the empty queue: a new run plays nothing.
+    Restart();
+    EXPECT_TRUE(SaveSystem::progress().uiEvents.empty());
+    Key(KeyCode::Return);
+    EXPECT_FALSE(Selection()->GetComponent<WorldUIEventListener>()->cutscenePanel->activeSelf());
+    EXPECT_EQ(Selection()->currentWorld(), 2) << "the remembered world";
+    EXPECT_FALSE(Selection()->lockScreen->shown());
+}
+
+TEST_F(MenuTest, TheProgressResetAsksTwiceThenLocksEveryStageButTheFirstOnDisk) {
+    SixMedalsInWorldOne();
+    SaveSystem::progress().uiEvents.clear();
+    SaveSystem::UpdateUIEvents();
+    Launch();
+    Click(*ButtonNamed("Options"));
+    ASSERT_TRUE(Shown(MenuState::Options));
+    Click(*ButtonNamed("Value") /* the first option row */);
+    Button* reset = nullptr;
+    for (Button* b : Object::FindObjectsOfType<Button>())
+        if (b->gameObject().transform().parent()->gameObject().name == "Reset") reset = b;
+    ASSERT_TRUE(reset);
+    Click(*reset);
+    ASSERT_TRUE(Confirmation()->isOpen());
+    Click(*ButtonNamed("No"));
+    EXPECT_FALSE(Confirmation()->isOpen());
+    EXPECT_EQ(SaveSystem::GetCurrent(1, 6).rank, Rank::Bronze) << "declining changes nothing";
+
+    Click(*reset);
+    Click(*ButtonNamed("Yes"));
+    ASSERT_TRUE(ButtonNamed("Okay")) << "the second step: the result";
+    Click(*ButtonNamed("Okay"));
+    ASSERT_TRUE(h.StepUntil([] { return Menu() && Shown(MenuState::Title) && !Transitioning(); }, 10));
+    SaveSystem::ResetForTests();  // read the file as the next run will
+    EXPECT_TRUE(SaveSystem::GetCurrent(1, 1).unlocked);
+    for (int w = 1; w <= 3; ++w)
+        for (int s = (w == 1 ? 2 : 1); s <= 10; ++s) {
+            EXPECT_FALSE(SaveSystem::GetCurrent(w, s).unlocked) << w << "-" << s;
+            EXPECT_EQ(SaveSystem::GetCurrent(w, s).rank, Rank::None) << w << "-" << s;
+        }
+    EXPECT_FALSE(StaticDataManager::unlockedWorlds()[1]);
+}
+
+// From every page the back key goes one page up and always leaves exactly one page showing; on the
+// title it asks before quitting, and a second press closes the question.
+TEST_F(MenuTest, TheBackKeyGoesOnePageUpAndAsksBeforeQuitting) {
+    Launch();
+    struct Case {
+        const char* button;
+        MenuState page;
+    };
+    for (Case c : {Case{"Awards", MenuState::Awards}, Case{"Options", MenuState::Options}, Case{"Credits", MenuState::Credits}}) {
+        Click(*ButtonNamed(c.button));
+        ASSERT_TRUE(Shown(c.page)) << c.button;
+        EXPECT_EQ(PagesShown(), 1);
+        EXPECT_NE(Selected(), nullptr) << c.button << ": keys know where they are";
+        Key(KeyCode::Escape);
+        EXPECT_TRUE(Shown(MenuState::StageSelection)) << c.button;
+        Key(KeyCode::Escape);
+        EXPECT_TRUE(Shown(MenuState::Title)) << c.button;
+        EXPECT_EQ(PagesShown(), 1);
+    }
+    Key(KeyCode::Escape);
+    EXPECT_TRUE(Confirmation()->isOpen());
+    EXPECT_FALSE(Application::quitRequested);
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(Confirmation()->isOpen());
+    EXPECT_TRUE(Shown(MenuState::Title));
+    Key(KeyCode::Escape);
+    Key(KeyCode::Return);  // Yes is not the default: Return answers no
+    EXPECT_FALSE(Application::quitRequested);
+    Key(KeyCode::Escape);
+    Click(*ButtonNamed("Yes"));
+    EXPECT_TRUE(Application::quitRequested);
+}
+
+TEST_F(MenuTest, APadAloneReachesAStageAndComesBack) {
+    Launch();
+    auto press = [&](GamepadButton b) {
+        h.input().PressButton(b);
+        h.Step();
+        h.input().ReleaseButton(b);
+        h.StepSeconds(0.1f);
+    };
+    press(GamepadButton::South);
+    ASSERT_TRUE(Shown(MenuState::StageSelection));
+    press(GamepadButton::RightShoulder);
+    ASSERT_TRUE(h.StepUntil([] { return Selection()->currentWorld() == 2 && !Selection()->onTransition(); }, 3));
+    press(GamepadButton::East);
+    EXPECT_TRUE(Shown(MenuState::Title));
+    press(GamepadButton::South);
+    press(GamepadButton::LeftShoulder);
+    ASSERT_TRUE(h.StepUntil([] { return Selection()->currentWorld() == 1 && !Selection()->onTransition(); }, 3));
+    press(GamepadButton::South);
+    ASSERT_TRUE(WaitForScene("Level101"));
+}
+
+TEST_F(MenuTest, KeysAreRemappedRefusedWhenTakenAndRestored) {
+    Launch();
+    Click(*ButtonNamed("Options"));
+    KeyRemapper* keys = Object::FindObjectOfType<KeyRemapper>();
+    ASSERT_TRUE(keys);
+    Click(*ButtonNamed("Key Up"));
+    EXPECT_EQ(keys->listening(), 0);
+    Key(KeyCode::I);
+    EXPECT_EQ(keys->keyLabels[0]->text, "Up: I");
+    EXPECT_EQ(Input::GetBinding("Up").keys, std::vector<KeyCode>{KeyCode::I});
+    EXPECT_EQ(Preferences::GetInt(KeyBindingSettings::PreferenceKey("Up")), static_cast<int>(KeyCode::I));
+
+    Click(*ButtonNamed("Key Down"));
+    Key(KeyCode::I);
+    EXPECT_EQ(keys->messageDisplay->text, "I is already Up");
+    EXPECT_EQ(keys->keyLabels[1]->text, "Down: Down arrow") << "a refused key changes nothing";
+    Click(*ButtonNamed("Key Down"));
+    Key(KeyCode::Escape);
+    EXPECT_EQ(keys->listening(), -1);
+    EXPECT_TRUE(Shown(MenuState::Options)) << "Escape while waiting keeps the key and the page";
+
+    // The next run starts from the defaults and takes the player's keys over them.
+    Input::RestoreDefaultBindings();
+    Restart();
+    EXPECT_EQ(Input::GetBinding("Up").keys, std::vector<KeyCode>{KeyCode::I});
+    Click(*ButtonNamed("Options"));
+    Click(*ButtonNamed("Default keys"));
+    EXPECT_EQ(Input::GetBinding("Up").keys.front(), KeyCode::UpArrow);
+    EXPECT_FALSE(Preferences::HasKey(KeyBindingSettings::PreferenceKey("Up")));
+}
+
+TEST_F(MenuTest, SwipesTurnTheWorldsAndTapsPickAStage) {
+    Application::isMobilePlatform = true;
+    Launch();
+    TapAt(ButtonNamed("Play")->screenCenter());
+    ASSERT_TRUE(Shown(MenuState::StageSelection));
+    h.Swipe({1400, 500}, {900, 520});
+    ASSERT_TRUE(h.StepUntil([] { return Selection()->currentWorld() == 2 && !Selection()->onTransition(); }, 3));
+    h.Swipe({900, 500}, {1400, 480});
+    ASSERT_TRUE(h.StepUntil([] { return Selection()->currentWorld() == 1 && !Selection()->onTransition(); }, 3));
+    h.Swipe({900, 500}, {1400, 480});
+    const int last = WorldDataScriptableObject::GetWorldData()->WorldCount();
+    ASSERT_TRUE(h.StepUntil([last] { return Selection()->currentWorld() == last && !Selection()->onTransition(); }, 3))
+        << "left of world 1 is the last world";
+    Key(KeyCode::Escape);
+    EXPECT_TRUE(Shown(MenuState::Title));
+    Key(KeyCode::Escape);
+    EXPECT_TRUE(Application::quitRequested) << "a phone's back key leaves from the title at once";
+    Application::quitRequested = false;
+    TapAt(ButtonNamed("Play")->screenCenter());
+    h.Swipe({1400, 500}, {900, 520});
+    h.StepSeconds(1);
+    TapAt(StageButtonAt(1)->ButtonComponent()->screenCenter());
+    EXPECT_EQ(Selection()->currentWorld(), 1);
+    ASSERT_TRUE(WaitForScene("Level101"));
+}
+
+}  // namespace
+}  // namespace pobbin::testing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/SkinContent.hpp"
 #include "content/StageDevOverlay.hpp"
 #include "content/LoaderScene.hpp"
 #include "content/StageHud.hpp"
@@ -266,7 +267,7 @@ void StageBuilder::BuildHero() {
 
     SceneObject* model = SceneObject::Create("Model", &o->transform());
     model->transform().SetLocalScale({1.25f, 1.25f, 1.25f});
-    model->AddComponent<MeshRenderer>(MeshFactory::Hero(), StageLook::Hero());
+    if (!SkinContent::DressHero(*model)) model->AddComponent<MeshRenderer>(MeshFactory::Hero(), StageLook::Hero());
     SceneObject* tail = SceneObject::Create("Trail", &o->transform());
     tail->transform().SetLocalPosition({0, 0.5f, 0});
     auto* trail = tail->AddComponent<TrailRenderer>();
@@ -427,6 +428,7 @@ void StageBuilder::Build(Scene&) {
     RegisterStageAssets();
     BuildCameraAndLight();
     BuildCells();
+    SkinContent::BuildManager();  // the run's first stays; this one is for a run that starts here
     BuildHero();
     BuildManagers();
     BuildShow();

@@ -63,6 +63,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (a == "--data-dir") cl.dataDir = *v;
             if (a == "--screenshot") cl.screenshot = *v;
             if (a == "--stage") cl.stage = *v;
+        } else if (a == "--scene") {
+            const std::string* v = value("--scene");
+            if (!v) return std::nullopt;
+            cl.scene = *v;
         } else if (a.rfind("--", 0) == 0) {
             cl.rest.push_back(a);
         } else {

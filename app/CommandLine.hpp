@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     std::optional<float> seconds;
     std::optional<std::string> stage;
+    std::optional<std::string> scene;  // --scene NAME: start in that scene of the list (e.g. SkinUI)
     bool mobile = false;
     std::optional<ScriptedPresses> presses;  // --press KEY@SECONDS,... for window runs
     std::vector<std::string> rest;  // options left for a sub-command

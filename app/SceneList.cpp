@@ -5,6 +5,7 @@
 
 #include "content/GameAssets.hpp"
 #include "content/LoaderScene.hpp"
+#include "content/SkinScreen.hpp"
 #include "content/StageBuilder.hpp"
 #include "platform/SceneManager.hpp"
 #include "stages/ScenesPath.hpp"
@@ -50,6 +51,7 @@ bool RegisterGameScenes(std::string& error) {
         }
     }
     RegisterMainMenuStandIn();
+    SceneManager::Register(ScenesPath::SkinUI, [](Scene&) { SkinScreen::Build(); });
     return true;
 }
 

@@ -21,6 +21,11 @@ namespace pobbin {
 namespace {
 
 int StartScene(const CommandLine& cl) {
+    if (cl.scene) {
+        int index = SceneManager::GetBuildIndexByName(*cl.scene);
+        if (index < 0) Log::Warning("app", "there is no scene " + *cl.scene + "; starting at the first scene");
+        return index < 0 ? 0 : index;
+    }
     if (!cl.stage) return 0;
     int index = SceneManager::GetBuildIndexByName(StageSceneName(*cl.stage));
     if (index < 0) Log::Warning("app", "there is no stage " + *cl.stage + "; starting at the first scene");

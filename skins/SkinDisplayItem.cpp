@@ -28,9 +28,8 @@ void SkinDisplayItem::Show() {
     Transform* anchor = modelAnchor;
     if (!spin_.valid() || spin_.ended()) {
         spin_ = Tweens::FloatTo(anchor, [anchor] { return anchor->localEulerAngles().y; },
-                                [anchor](float yaw) { anchor->SetLocalEulerAngles({0, yaw, 0}); }, REST_YAW + 360,
-                                spinSeconds)
-                    .StartAt(REST_YAW)
+                                [anchor](float yaw) { anchor->SetLocalEulerAngles({0, yaw, 0}); }, 360, spinSeconds)
+                    .StartAt(0)
                     .Eased(Ease::Linear)
                     .Looped(LOOP_FOREVER)
                     .Unscaled();

@@ -80,7 +80,7 @@ void SkinMeshBuilder::BuildEars() {
     const float top = TopY();
     for (float side : {-1.0f, 1.0f}) {
         if (ears == "cat") {
-            Put(*cone_, {h.x * 0.55f * side, top - 0.08f, -0.02f}, {0.16f, 0.22f, 0.1f}, c, {0, 0, -22 * side});
+            Put(*cone_, {h.x * 0.58f * side, top - 0.02f, -0.02f}, {0.22f, 0.3f, 0.12f}, c, {0, 0, -24 * side});
         } else if (ears == "bunny") {
             Put(*ball_, {h.x * 0.42f * side, top + 0.18f, -0.04f}, {0.13f, 0.48f, 0.08f}, c, {-8, 0, -10 * side});
             Put(*ball_, {h.x * 0.42f * side, top + 0.18f, -0.01f}, {0.07f, 0.36f, 0.05f}, look_.patternColor, {-8, 0, -10 * side});

@@ -19,12 +19,17 @@ void PlayerSkinManager::Awake() {
     Object::DontDestroyOnLoad(&gameObject());
     Ref<PlayerSkinManager> self = this;
     ProgressSeams::resetSkinUnlockStatus = [self](const std::string& keptSkinId) {
-        if (self && self->skinsBag) self->skinsBag->ResetUnlockStatus(keptSkinId);
+        if (!self || !self->skinsBag) return;
+        self->skinsBag->ResetUnlockStatus(keptSkinId);
+        // The hero takes off a skin that is locked again.
+        if (self->currentSkin) self->currentSkin->skin = self->skinsBag->GetById(keptSkinId);
     };
-    // Restored now rather than at the scene's start, so a hero built in the same scene (a run that
-    // starts in a stage) is dressed in the saved skin, not in one still locked.
+    // Restored and checked now rather than at the scene's start, so a hero built in the same scene (a
+    // run that starts in a stage) is dressed in the saved skin, not in one still locked. The news waits
+    // for the start, when the screens that listen for it are there.
     if (!skinsBag) return;
     RestoreSavedUnlocks();
+    DetectUnlocks();
     if (currentSkin) currentSkin->skin = skinsBag->WearableOrDefault(SaveSystem::GetCurrentSkinId());
 }
 
@@ -34,10 +39,7 @@ void PlayerSkinManager::OnDestroy() {
     ProgressSeams::resetSkinUnlockStatus = nullptr;
 }
 
-void PlayerSkinManager::Start() {
-    newUnlockedItems_.clear();
-    CheckUnlockItens();
-}
+void PlayerSkinManager::Start() { AnnounceUnlocks(); }
 
 void PlayerSkinManager::RestoreSavedUnlocks() {
     const std::vector<std::string>& saved = SaveSystem::GetSkinBag();
@@ -59,8 +61,19 @@ void PlayerSkinManager::RememberUnlocks(const std::vector<NewUnlockedItem>& item
 
 bool PlayerSkinManager::CheckUnlockItens() {
     if (!skinsBag) return false;
+    DetectUnlocks();
+    AnnounceUnlocks();
+    return !newUnlockedItems_.empty();
+}
+
+// The previous list is dropped: a check that unlocks nothing clears the marks of new skins.
+void PlayerSkinManager::DetectUnlocks() {
     newUnlockedItems_ = skinsBag->CheckUnlockableItems();
     RememberUnlocks(newUnlockedItems_);
+}
+
+// Only the first new skin of a check is announced; the others are in the list.
+void PlayerSkinManager::AnnounceUnlocks() {
     if (!newUnlockedItems_.empty() && newUnlockedItems_.front().unlockedCheck) {
         pendingAlert_ = newUnlockedItems_.front().itemId;
         if (newSkinUnlocked) {
@@ -68,7 +81,6 @@ bool PlayerSkinManager::CheckUnlockItens() {
             newSkinUnlocked->Raise();
         }
     }
-    return !newUnlockedItems_.empty();
 }
 
 void PlayerSkinManager::Unlock(const ShopItem& shopItem) {

@@ -47,6 +47,8 @@ public:
 private:
     void RestoreSavedUnlocks();
     void RememberUnlocks(const std::vector<NewUnlockedItem>& items);
+    void DetectUnlocks();
+    void AnnounceUnlocks();
 
     std::vector<NewUnlockedItem> newUnlockedItems_;
     std::string pendingAlert_;

@@ -18,7 +18,7 @@ public:
     std::shared_ptr<ShopItemList> skinModelList;
     Transform* modelAnchor = nullptr;
     float animationDuration = 0.2f;
-    float spinSeconds = 6;  // one turn of the turntable
+    float spinSeconds = 8;  // one turn of the turntable
 
     const ShopItem* shopItem = nullptr;
     SceneObject* model = nullptr;

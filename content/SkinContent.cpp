@@ -3,15 +3,22 @@
 #include <memory>
 
 #include "content/SkinMeshBuilder.hpp"
+#include "content/UiParts.hpp"
 #include "content/SkinPicture.hpp"
 #include "flow/GameEvent.hpp"
 #include "flow/GameEventListener.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "skins/PlayerSkinManager.hpp"
 #include "skins/SelectedSkin.hpp"
+#include "skins/SkinAnnouncer.hpp"
 #include "skins/ShopItemList.hpp"
 #include "skins/SkinLoaderController.hpp"
 #include "skins/SkinsFile.hpp"
@@ -103,6 +110,37 @@ bool SkinContent::DressHero(SceneObject& modelAnchor) {
     loader->selectedSkin = SelectedSkin::Shared();
     loader->modelAnchor = &modelAnchor.transform();
     return true;
+}
+
+void SkinContent::BuildAnnouncement() {
+    auto bag = UnlockableBag::Shared();
+    if (!bag) return;
+    SceneObject* canvas = SceneObject::Create("Skin announcement");
+    canvas->AddComponent<Canvas>()->sortingOrder = 60;  // over the results panel, under the transition
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1280, 720};
+    scaler->SetMatchWidthOrHeight(0.5f);
+    RectTransform::Of(*canvas);
+    Image* card = ui::Card(*canvas, "Banner", {0.5f, 1}, {0, -18}, {560, 96}, ui::INK, 24);
+    SceneObject& holder = ui::Holder(*card);
+    auto* group = holder.AddComponent<CanvasGroup>();
+    group->SetAlpha(0);
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    auto* announcer = canvas->AddComponent<SkinAnnouncer>();
+    announcer->skinBag = bag;
+    announcer->skinModelList = ShopItemList::Shared();
+    announcer->banner = group;
+    announcer->picture = ui::Picture(card->gameObject(), "Picture", {0, 0.5f}, {14, 0}, {80, 80}, "");
+    announcer->nameText = ui::Label(card->gameObject(), "Text", {0, 0.5f}, {108, 0}, {440, 60}, "", 32, Color::White(),
+                                    UiAlignment::MiddleLeft);
+    auto* listener = canvas->AddComponent<GameEventListener>();
+    listener->gameEvent = GameEvent::GetEvent(NEW_SKIN_EVENT);
+    Ref<SkinAnnouncer> self = announcer;
+    listener->response.push_back([self] {
+        GameEvent* e = GameEvent::GetEvent(NEW_SKIN_EVENT);
+        if (self && e) self->Announce(e->unlockedSkinId);
+    });
 }
 
 }  // namespace pobbin

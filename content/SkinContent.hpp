@@ -23,6 +23,8 @@ public:
     static void BuildManager();
     // The hero's model anchor dressed in the selected skin; false (nothing added) without skins.
     static bool DressHero(SceneObject& modelAnchor);
+    // The banner of a stage that tells of a skin unlocked at its end, over the results panel.
+    static void BuildAnnouncement();
 };
 
 }  // namespace pobbin

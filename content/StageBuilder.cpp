@@ -350,6 +350,7 @@ void StageBuilder::BuildManagers() {
 void StageBuilder::BuildHud(RankingManager& ranking) {
     LoaderScene::BuildTransition();  // the run's first stays; this one is for a run that starts here
     StageHud::Parts hud = StageHud::Build();
+    SkinContent::BuildAnnouncement();  // a skin earned at the goal is told of over the results
     ranking.rankingDisplay = hud.rankPanel;
     hero_->onFallEvent = GameEvent::GetEvent(HERO_FELL);
     hero_->restartAfterFall = false;

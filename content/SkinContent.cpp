@@ -115,12 +115,8 @@ bool SkinContent::DressHero(SceneObject& modelAnchor) {
 void SkinContent::BuildAnnouncement() {
     auto bag = UnlockableBag::Shared();
     if (!bag) return;
-    SceneObject* canvas = SceneObject::Create("Skin announcement");
-    canvas->AddComponent<Canvas>()->sortingOrder = 60;  // over the results panel, under the transition
-    auto* scaler = canvas->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1280, 720};
-    scaler->SetMatchWidthOrHeight(0.5f);
-    RectTransform::Of(*canvas);
+    // Over the results panel, under the transition.
+    SceneObject* canvas = ui::ScreenCanvas("Skin announcement", 60);
     Image* card = ui::Card(*canvas, "Banner", {0.5f, 1}, {0, -18}, {560, 96}, ui::INK, 24);
     SceneObject& holder = ui::Holder(*card);
     auto* group = holder.AddComponent<CanvasGroup>();

@@ -100,12 +100,7 @@ void SkinScreen::Build() {
     controller->onClosedAlone = [] { SceneTransition::GoTo(ScenesPath::MainMenu); };
     controller->modelDisplay = BuildCarousel()->GetComponent<SkinItensDisplay>();
 
-    SceneObject* canvas = SceneObject::Create("Skin canvas");
-    canvas->AddComponent<Canvas>()->sortingOrder = 50;
-    auto* scaler = canvas->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1280, 720};
-    scaler->SetMatchWidthOrHeight(0.5f);
-    RectTransform::Of(*canvas);
+    SceneObject* canvas = ui::ScreenCanvas("Skin canvas", 50);
     if (!EventSystem::current()) SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     BuildSkinButton(*canvas, *controller);
     BuildPanel(*canvas, *controller);

@@ -4,6 +4,8 @@
 #include "flow/GameEvent.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
@@ -132,6 +134,16 @@ Button* IconButton(SceneObject& parent, const std::string& name, Vector2 anchor,
     // Buttons of the playing screen answer the pointer only: the arrow keys belong to the hero.
     button->navigation.mode = Navigation::Mode::None;
     return button;
+}
+
+SceneObject* ScreenCanvas(const std::string& name, int sortingOrder) {
+    SceneObject* root = SceneObject::Create(name);
+    root->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1280, 720};
+    scaler->SetMatchWidthOrHeight(0.5f);
+    RectTransform::Of(*root);
+    return root;
 }
 
 }  // namespace pobbin::ui

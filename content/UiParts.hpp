@@ -48,6 +48,9 @@ Button* TextButton(SceneObject& parent, const std::string& name, Vector2 anchor,
 Button* IconButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, float size,
                    const std::string& sprite, std::function<void()> onPress, Image** icon = nullptr);
 
+// A canvas over the whole screen, laid out at the 1280x720 reference; a higher order draws on top.
+SceneObject* ScreenCanvas(const std::string& name, int sortingOrder);
+
 // The name of the game event every button raises when pressed.
 inline constexpr const char* BUTTON_PRESSED = "ButtonPressed";
 

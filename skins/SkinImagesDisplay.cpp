@@ -1,6 +1,5 @@
 #include "skins/SkinImagesDisplay.hpp"
 
-#include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -8,16 +7,6 @@
 #include "skins/UnlockableBag.hpp"
 
 namespace pobbin {
-
-void SkinImagesDisplay::SetBag(std::shared_ptr<UnlockableBag> bag) {
-    if (itemsHolder)
-        for (Transform* child : itemsHolder->transform().children()) {
-            child->gameObject().SetActive(false);
-            Object::Destroy(&child->gameObject());
-        }
-    skinsBag_ = std::move(bag);
-    BuildModels();
-}
 
 void SkinImagesDisplay::BuildModels() {
     skinDisplayItems.clear();
@@ -37,23 +26,7 @@ void SkinImagesDisplay::BuildModels() {
     }
 }
 
-void SkinImagesDisplay::Left() {
-    if (indexDisplayed <= 0) {
-        StartRoutine(ShakeAfterSlide());
-        return;
-    }
-    lastDisplayed = indexDisplayed;
-    SlideToIndex(indexDisplayed - 1);
-}
-
-void SkinImagesDisplay::Right() {
-    if (indexDisplayed >= skinCount - 1) {
-        StartRoutine(ShakeAfterSlide());
-        return;
-    }
-    lastDisplayed = indexDisplayed;
-    SlideToIndex(indexDisplayed + 1);
-}
+Transform* SkinImagesDisplay::HolderTransform() const { return itemsHolder ? &itemsHolder->transform() : nullptr; }
 
 void SkinImagesDisplay::SlideToIndex(int index) {
     if (index < 0 || index >= skinCount) return;

@@ -1,23 +1,11 @@
 #include "skins/SkinItensDisplay.hpp"
 
-#include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Tweens.hpp"
 #include "skins/SkinDisplayItem.hpp"
 #include "skins/UnlockableBag.hpp"
 
 namespace pobbin {
-
-void SkinItensDisplay::SetBag(std::shared_ptr<UnlockableBag> bag) {
-    if (itemsHolder)
-        for (Transform* child : itemsHolder->children()) {
-            // Out of the holder now, so the new entries are the only ones under it from here on.
-            child->gameObject().SetActive(false);
-            Object::Destroy(&child->gameObject());
-        }
-    skinsBag_ = std::move(bag);
-    BuildModels();
-}
 
 void SkinItensDisplay::BuildModels() {
     skinDisplayItems.clear();
@@ -37,18 +25,6 @@ void SkinItensDisplay::BuildModels() {
     }
 }
 
-void SkinItensDisplay::Left() {
-    if (indexDisplayed <= 0) return Shake();
-    lastDisplayed = indexDisplayed;
-    SlideToIndex(indexDisplayed - 1);
-}
-
-void SkinItensDisplay::Right() {
-    if (indexDisplayed >= skinCount - 1) return Shake();
-    lastDisplayed = indexDisplayed;
-    SlideToIndex(indexDisplayed + 1);
-}
-
 void SkinItensDisplay::SlideToIndex(int index) {
     if (index < 0 || index >= skinCount) return;
     indexDisplayed = index;
@@ -63,7 +39,7 @@ void SkinItensDisplay::SlideToIndex(int index) {
     lastDisplayed = index;
 }
 
-void SkinItensDisplay::Shake() {
+void SkinItensDisplay::ShakeAtEnd() {
     if (!itemsHolder || shake_.running() || slide_.running()) return;
     shake_ = Tweens::JitterPosition(*itemsHolder, 0.2f, 0.2f, 30, 90, false, true).Unscaled();
 }

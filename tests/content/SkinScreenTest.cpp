@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "backends/headless/Harness.hpp"
+#include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
 #include "content/SkinScreen.hpp"
 #include "flow/GameEvent.hpp"
 #include "platform/Object.hpp"
 #include "platform/Resources.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/ProgressSeams.hpp"
@@ -32,10 +36,12 @@ protected:
         WorldDataScriptableObject::ResetForTests();
         SaveSystem::ResetForTests();
         ProgressSeams::ResetForTests();
+        SceneManager::ClearRegistry();
         std::string error;
         ASSERT_TRUE(RegisterGameAssets(error)) << error;
     }
     void TearDown() override {
+        SceneManager::ClearRegistry();
         SaveSystem::ResetForTests();
         ProgressSeams::ResetForTests();
         Resources::ClearRegistrations();
@@ -89,6 +95,19 @@ TEST_F(SkinScreenTest, AnAnnouncedSkinOpensTheScreenMarkedNewAndSelectingItIsSav
     EXPECT_FALSE(screen->newSkinUnlockedInnerTag->activeSelf());
     SaveSystem::ResetForTests();  // the next run reads the file
     EXPECT_EQ(SaveSystem::GetCurrentSkinId(), "Frog");
+
+    // The next stage dresses its hero in it.
+    std::string error;
+    ASSERT_TRUE(RegisterGameScenes(error)) << error;
+    SceneManager::LoadScene(StageSceneName("1-1"));
+    h.Step(2);
+    SceneObject* hero = nullptr;
+    for (SceneObject* o : SceneManager::GetActiveScene().Objects())
+        if (o->CompareTag("Player")) hero = o;
+    ASSERT_NE(hero, nullptr);
+    std::vector<std::string> worn;
+    for (MeshRenderer* r : hero->GetComponentsInChildren<MeshRenderer>()) worn.push_back(r->gameObject().name);
+    EXPECT_EQ(worn, std::vector<std::string>{"Skin Frog"});
 }
 
 TEST_F(SkinScreenTest, TheMenuPagesShowOrHideTheSkinButton) {
@@ -132,12 +151,15 @@ TEST_F(SkinScreenTest, TheModelCarouselStopsAtItsEndsAndIsRebuiltWhole) {
     EXPECT_EQ(static_cast<int>(carousel->itemsHolder->children().size()), carousel->skinCount);
 }
 
-TEST_F(SkinScreenTest, ClosingTheScreenOnItsOwnSwitchesTheCarouselOff) {
+TEST_F(SkinScreenTest, ClosingTheScreenOnItsOwnSwitchesTheCarouselOffAndLeaves) {
     Open();
+    int left = 0;
+    screen->onClosedAlone = [&left] { ++left; };
     h.input().Tap(KeyCode::Escape);
     h.Step(2);
     EXPECT_FALSE(screen->panelOpen());
     EXPECT_FALSE(screen->modelDisplay->gameObject().activeSelf());
+    EXPECT_EQ(left, 1);
 }
 
 }  // namespace

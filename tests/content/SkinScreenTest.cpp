@@ -123,7 +123,9 @@ TEST_F(SkinScreenTest, TheMenuPagesShowOrHideTheSkinButton) {
     for (const auto& p : pages) {
         EXPECT_EQ(screen->CheckMenuState(p.page), p.answer) << static_cast<int>(p.page);
         EXPECT_EQ(screen->skinButton->activeSelf(), p.shown) << static_cast<int>(p.page);
-        if (p.page == MenuState::Title) EXPECT_FALSE(screen->newSkinAlertTag->activeSelf());
+        if (p.page == MenuState::Title) {
+            EXPECT_FALSE(screen->newSkinAlertTag->activeSelf());
+        }
     }
     GameEvent* menu = GameEvent::GetEvent("MenuStateChanged");
     menu->menuState = MenuState::Title;

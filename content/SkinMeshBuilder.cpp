@@ -85,6 +85,9 @@ void SkinMeshBuilder::BuildEyes() {
         Vector3 at = OnFront(0, height);
         Put(*box_, at + Vector3{0, 0, -0.04f}, {head_.half.x * 1.6f, 0.16f, 0.12f}, Color::FromBytes(40, 44, 60));
         for (float side : {-1.0f, 1.0f}) Put(*smallBall_, OnFront(gap * side, height) + Vector3{0, 0, 0.03f}, {0.1f, 0.08f, 0.05f}, look_.eyeColor);
+        // A flat top hides a visor from the stage camera behind the hero; a lit strip along the top's
+        // front edge still shows which way it looks.
+        Put(*box_, {0, TopY() - 0.01f, head_.half.z * 0.72f}, {head_.half.x * 1.3f, 0.05f, 0.12f}, look_.eyeColor);
         return;
     }
     const bool big = look_.eyes == "big", sleepy = look_.eyes == "sleepy";

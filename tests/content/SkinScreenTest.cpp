@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "backends/headless/Harness.hpp"
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
@@ -28,7 +30,8 @@ namespace {
 // The skin scene as the game builds it, on its own (so its panel opens at once), over the shipped skins.
 class SkinScreenTest : public ::testing::Test {
 protected:
-    Harness h;
+    std::optional<Harness> engine{std::in_place};
+    Harness& h = *engine;
     SkinUIController* screen = nullptr;
 
     void SetUp() override {
@@ -41,6 +44,7 @@ protected:
         ASSERT_TRUE(RegisterGameAssets(error)) << error;
     }
     void TearDown() override {
+        engine.reset();  // its objects go while the event assets they listen to still exist
         SceneManager::ClearRegistry();
         SaveSystem::ResetForTests();
         ProgressSeams::ResetForTests();

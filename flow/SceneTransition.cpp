@@ -61,7 +61,10 @@ Routine SceneTransition::Transition(std::string scene) {
     co_await PlayStripes(true);
     co_await WaitSecondsRealtime(delay);
     std::shared_ptr<AsyncOperation> load = SceneManager::LoadSceneAsync(scene);
-    co_await WaitUntil([load] { return !load || load->isDone || load->failed; });
+    // The frame's `load` keeps the operation alive; the check holds a plain pointer, since this
+    // compiler can destroy a lambda inside a co_await twice when the routine is torn down mid-wait.
+    AsyncOperation* loading = load.get();
+    co_await WaitUntil([loading] { return !loading || loading->isDone || loading->failed; });
     onUncover.Invoke();
     co_await PlayStripes(false);
     running_ = false;

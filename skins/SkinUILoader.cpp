@@ -10,7 +10,9 @@ void SkinUILoader::Start() { StartRoutine(Load()); }
 
 Routine SkinUILoader::Load() {
     co_await NextFrame();
-    auto loading = SceneManager::LoadSceneAsync(ScenesPath::SkinUI, LoadSceneMode::Additive);
+    std::shared_ptr<AsyncOperation> load = SceneManager::LoadSceneAsync(ScenesPath::SkinUI, LoadSceneMode::Additive);
+    // A plain pointer in the check: the frame's `load` keeps it alive (see SceneTransition::Transition).
+    AsyncOperation* loading = load.get();
     co_await WaitUntil([loading] { return loading->isDone || loading->failed; });
     if (loading->isDone && skinUILoaded) skinUILoaded->Raise();
 }

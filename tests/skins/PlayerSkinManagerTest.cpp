@@ -147,11 +147,19 @@ TEST_F(PlayerSkinManagerTest, ALoaderDressesItsAnchorInTheSelectedSkinAtEveryEna
     h.Step();
     loader->SetEnabled(false);
     loader->SetEnabled(true);
+    ASSERT_EQ(anchor->transform().children().size(), 1u) << "the same skin wears the same copy again";
+    EXPECT_TRUE(anchor->transform().children()[0]->gameObject().activeSelf());
+
+    selection->skin = m->skinsBag->GetById("Default");
+    loader->SetEnabled(false);
+    loader->SetEnabled(true);
     auto children = anchor->transform().children();
     ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0]->gameObject().name, "Model Frog");
     EXPECT_FALSE(children[0]->gameObject().activeSelf());
+    EXPECT_EQ(children[1]->gameObject().name, "Model Default");
     EXPECT_TRUE(children[1]->gameObject().activeSelf());
-    EXPECT_EQ(children[1]->gameObject().name, "Model Frog");
+    selection->SetSelectedSkin(m->skinsBag->GetById("Frog"));
     EXPECT_EQ(SaveSystem::GetCurrentSkinId(), "Frog");
     Restart();
     EXPECT_EQ(SaveSystem::GetCurrentSkinId(), "Frog") << "the choice is in the save file";

@@ -93,6 +93,11 @@ const std::vector<CommandLine::Option> OPTIONS = {
          c.window = std::pair{w, h};
          return true;
      }},
+    {"--scene", "NAME", "starts in the scene of that name (e.g. SkinUI)",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.startScene = v;
+         return true;
+     }},
     {"--from-notification", "ID", "starts the game as opened from the notification ID",
      [](CommandLine& c, const std::string& v, std::string&) {
          c.fromNotification = v;

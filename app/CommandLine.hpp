@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     std::optional<float> seconds;
     std::optional<std::string> stage;
+    std::optional<std::string> scene;  // --scene NAME: start in that scene of the list (e.g. SkinUI)
     bool mobile = false;
     bool help = false;
     bool version = false;

@@ -9,6 +9,7 @@
 #include "content/LoaderScene.hpp"
 #include "content/MainMenuScene.hpp"
 #include "content/SheetScene.hpp"
+#include "content/SkinScreen.hpp"
 #include "input/KeyBindingSettings.hpp"
 #include "menus/MenuSeams.hpp"
 #include "content/StageBuilder.hpp"
@@ -56,6 +57,7 @@ bool RegisterGameScenes(std::string& error) {
         }
     }
     SceneManager::Register(ScenesPath::Result, [](Scene&) { EndingScene::Build(); });
+    SceneManager::Register(ScenesPath::SkinUI, [](Scene&) { SkinScreen::Build(); });
     RegisterSheetScene({});
     return true;
 }

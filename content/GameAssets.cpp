@@ -11,6 +11,7 @@
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 #include "stages/IconSpritesScriptableObject.hpp"
+#include "content/SkinContent.hpp"
 #include "stages/PatternData.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
@@ -72,6 +73,7 @@ bool RegisterGameAssets(const std::filesystem::path& dataFolder, std::string& er
                              [authored] { return std::make_shared<WorldDataScriptableObject>(*authored); });
     if (!RegisterPatterns(dataFolder / PATTERNS_FILE, *authored, error)) return false;
     if (!RegisterTutorials(dataFolder / TUTORIALS_FILE, error)) return false;
+    if (!SkinContent::Register(dataFolder / SkinContent::FILE_NAME, *authored, error)) return false;
     for (const char* name : EVENT_ASSETS) GameEvent::Declare(name);
     return true;
 }

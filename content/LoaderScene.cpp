@@ -2,6 +2,7 @@
 
 #include "audio/GameSounds.hpp"
 #include "audio/SoundManager.hpp"
+#include "content/SkinContent.hpp"
 #include "content/UiParts.hpp"
 #include "flow/LoadScreen.hpp"
 #include "flow/SceneTransition.hpp"
@@ -45,6 +46,7 @@ void LoaderScene::BuildTransition() {
 
 void LoaderScene::Build(const std::string& nextScene) {
     BuildTransition();
+    SkinContent::BuildManager();  // restores the saved skins and checks for new ones as the run starts
     SceneObject* root = ui::ScreenCanvas("Loading screen", 0);
     ui::Fill(*root, "Background")->AddComponent<Image>()->color = Color::FromBytes(0xC9, 0xE4, 0xF6);
     ui::Label(*root, "Title", {0.5f, 0.5f}, {0, 60}, {800, 120}, "Pobbin", 96);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/SkinContent.hpp"
 #include "content/StageDevOverlay.hpp"
 #include "content/LoaderScene.hpp"
 #include "content/StageHud.hpp"
@@ -276,7 +277,7 @@ void StageBuilder::BuildHero() {
 
     SceneObject* model = SceneObject::Create("Model", &o->transform());
     model->transform().SetLocalScale({1.25f, 1.25f, 1.25f});
-    model->AddComponent<MeshRenderer>(MeshFactory::Hero(), StageLook::Hero());
+    if (!SkinContent::DressHero(*model)) model->AddComponent<MeshRenderer>(MeshFactory::Hero(), StageLook::Hero());
     SceneObject* tail = SceneObject::Create("Trail", &o->transform());
     tail->transform().SetLocalPosition({0, 0.5f, 0});
     auto* trail = tail->AddComponent<TrailRenderer>();
@@ -359,6 +360,7 @@ void StageBuilder::BuildManagers() {
 void StageBuilder::BuildHud(RankingManager& ranking) {
     LoaderScene::BuildTransition();  // the run's first stays; this one is for a run that starts here
     StageHud::Parts hud = StageHud::Build();
+    SkinContent::BuildAnnouncement();  // a skin earned at the goal is told of over the results
     ranking.rankingDisplay = hud.rankPanel;
     hero_->onFallEvent = GameEvent::GetEvent(HERO_FELL);
     hero_->restartAfterFall = false;
@@ -444,6 +446,7 @@ void StageBuilder::Build(Scene&) {
     RegisterStageAssets();
     BuildCameraAndLight();
     BuildCells();
+    SkinContent::BuildManager();  // the run's first stays; this one is for a run that starts here
     BuildHero();
     BuildManagers();
     BuildHistory();

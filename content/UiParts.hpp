@@ -50,6 +50,7 @@ Button* TextButton(SceneObject& parent, const std::string& name, Vector2 anchor,
 Button* IconButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, float size,
                    const std::string& sprite, std::function<void()> onPress, Image** icon = nullptr);
 
+
 // The name of the game event every button raises when pressed.
 inline constexpr const char* BUTTON_PRESSED = "ButtonPressed";
 

@@ -89,6 +89,16 @@ const nlohmann::json* AuthoredObject::Array(const char* key) {
     return v;
 }
 
+const nlohmann::json* AuthoredObject::Object(const char* key) {
+    const nlohmann::json* v = Find(key, false);
+    if (!v) return nullptr;
+    if (!v->is_object()) {
+        Fail(std::string("\"") + key + "\" must be an object");
+        return nullptr;
+    }
+    return v;
+}
+
 void AuthoredObject::RejectUnknownKeys() {
     if (!value_.is_object()) return;
     for (const auto& [key, unused] : value_.items()) {

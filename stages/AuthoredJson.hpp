@@ -22,6 +22,8 @@ public:
     void Colour(const char* key, Color& out, bool required = false);
     // The array under the key, or null (with the fault kept) when it is missing or not an array.
     const nlohmann::json* Array(const char* key);
+    // The object under an optional key, or null when it is missing (or, with the fault kept, not an object).
+    const nlohmann::json* Object(const char* key);
     // Faults the first key that no reader above asked for: a misspelt key would otherwise be ignored.
     void RejectUnknownKeys();
     const std::string& place() const { return place_; }

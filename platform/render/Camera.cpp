@@ -1,5 +1,7 @@
 #include "platform/render/Camera.hpp"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "platform/Engine.hpp"
@@ -37,10 +39,17 @@ Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
     Engine& engine = Engine::Current();
     Camera* first = nullptr;
+    int depth = 0;
+    auto deepest = [&](Scene& scene) {
+        for (SceneObject* o : scene.Objects())
+            if (Camera* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) depth = std::max(depth, c->depth);
+    };
+    for (const auto& scene : engine.loadedScenes()) deepest(*scene);
+    deepest(engine.persistentScene());
     auto scan = [&](Scene& scene) -> Camera* {
         for (SceneObject* o : scene.Objects()) {
             Camera* c = o->GetComponent<Camera>();
-            if (!c || !c->isActiveAndEnabled()) continue;
+            if (!c || !c->isActiveAndEnabled() || c->depth != depth) continue;
             if (o->CompareTag("MainCamera")) return c;
             if (!first) first = c;
         }

@@ -7,7 +7,8 @@ namespace pobbin {
 
 // A perspective view from its object's transform, looking along the object's forward (+z).
 // The window draws from the main camera: the first active one tagged "MainCamera", else the first
-// active camera of the loaded scenes (persistent scene last).
+// active camera of the loaded scenes (persistent scene last). An active camera of a higher depth goes
+// before all of those: a screen laid over another scene brings its own view.
 class Camera : public Component {
 public:
     enum class ClearMode { Sky, SolidColor };
@@ -17,6 +18,7 @@ public:
     float farClipPlane = 300;
     ClearMode clearMode = ClearMode::Sky;  // Sky uses the scene's Sky, or backgroundColor without one
     Color backgroundColor = Color::FromBytes(170, 214, 240);
+    int depth = 0;
 
     // World to view in the usual graphics convention: right-handed, the camera looks down -z.
     Matrix4 worldToCameraMatrix() const;

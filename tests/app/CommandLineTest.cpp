@@ -89,3 +89,12 @@ TEST(CommandLineTest, OptionsAreTakenWithTheirValues) {
 }
 
 }  // namespace
+
+TEST(CommandLineTest, SceneNamesTheSceneAWindowRunStartsIn) {
+    std::string error;
+    auto cl = CommandLine::Parse({"--scene", "SkinUI", "--seconds", "2"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->startScene, "SkinUI");
+    EXPECT_FALSE(CommandLine::Parse({"--scene"}, error));
+    EXPECT_NE(error.find("--scene needs a value"), std::string::npos) << error;
+}

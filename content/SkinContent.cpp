@@ -1,0 +1,142 @@
+#include "content/SkinContent.hpp"
+
+#include <memory>
+
+#include "content/SkinMeshBuilder.hpp"
+#include "content/UiParts.hpp"
+#include "content/SkinPicture.hpp"
+#include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
+#include "platform/Log.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Sprite.hpp"
+#include "skins/PlayerSkinManager.hpp"
+#include "skins/SelectedSkin.hpp"
+#include "skins/SkinAnnouncer.hpp"
+#include "skins/ShopItemList.hpp"
+#include "skins/SkinLoaderController.hpp"
+#include "skins/SkinsFile.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
+
+namespace pobbin {
+
+namespace {
+
+// Each load of the bag starts from the authored values, so one run's unlocks never leak into the next.
+std::shared_ptr<UnlockableBag> CopyOf(const UnlockableBag& authored) {
+    auto bag = std::make_shared<UnlockableBag>(authored);
+    for (auto& item : bag->shopItems) item = std::make_shared<ShopItem>(*item);
+    return bag;
+}
+
+ShopItemModelData ModelData(const std::string& id, const SkinLook& look) {
+    auto mesh = std::make_shared<std::shared_ptr<Mesh>>();  // built on first use, then shared
+    ShopItemModelData data;
+    data.itemModelDataName = id;
+    data.id = id;
+    data.sprite = "skin-" + id;
+    data.model = [mesh, look, id](Transform* parent) {
+        if (!*mesh) *mesh = SkinMeshBuilder(look).Build();
+        SceneObject* model = SceneObject::Create("Skin " + id, parent);
+        Material material("Skin " + id, Color::White());
+        material.emission = look.glow;
+        model->AddComponent<MeshRenderer>(*mesh, material);
+        return model;
+    };
+    Sprite::Register(data.sprite, [name = data.sprite, look] {
+        Bitmap picture = SkinPicture::Paint(look);
+        return Sprite::Create(name, picture.width, picture.height, std::move(picture.rgba));
+    });
+    return data;
+}
+
+}  // namespace
+
+bool SkinContent::Register(const std::filesystem::path& file, const WorldDataScriptableObject& catalogue,
+                           std::string& error) {
+    int stages = 0;
+    for (int w = 1; w <= catalogue.WorldCount(); ++w) stages += catalogue.StageCount(w);
+    auto exists = [&catalogue](int world, int stage) { return stage >= 1 && stage <= catalogue.StageCount(world); };
+    SkinsFile skins = SkinsFile::LoadFromFile(file, stages, exists, error);
+    if (!skins.bag) return false;
+    std::shared_ptr<const UnlockableBag> authored = skins.bag;
+    Resources::RegisterAsset(UnlockableBag::RESOURCE_NAME, [authored] { return CopyOf(*authored); });
+    auto models = std::make_shared<ShopItemList>();
+    models->name = ShopItemList::RESOURCE_NAME;
+    models->listName = "Skin models";
+    for (const auto& [id, look] : skins.looks) models->itemModelData.push_back(ModelData(id, look));
+    Resources::RegisterAsset(ShopItemList::RESOURCE_NAME, [models] { return models; });
+    Resources::RegisterAsset(SelectedSkin::RESOURCE_NAME, [] { return std::make_shared<SelectedSkin>(); });
+    Sprite::Register(SkinPicture::LOCK_SPRITE, [] {
+        Bitmap lock = SkinPicture::PaintLock(Color::FromBytes(0x5E, 0x64, 0x72));
+        return Sprite::Create(SkinPicture::LOCK_SPRITE, lock.width, lock.height, std::move(lock.rgba));
+    });
+    GameEvent::Declare(NEW_SKIN_EVENT);
+    return true;
+}
+
+void SkinContent::BuildManager() {
+    if (PlayerSkinManager::Instance || !UnlockableBag::Shared()) return;
+    SceneObject* holder = SceneObject::Create("PlayerSkinManager");
+    auto* manager = holder->AddComponent<PlayerSkinManager>();
+    manager->skinsBag = UnlockableBag::Shared();
+    manager->currentSkin = SelectedSkin::Shared();
+    manager->newSkinUnlocked = GameEvent::GetEvent(NEW_SKIN_EVENT);
+    // Until the analytics dispatcher takes this over, selections go to the log.
+    manager->reportSkinEvent = [](const std::string& eventName, const std::string& skinId) {
+        Log::Info("analytics", eventName + " " + skinId);
+    };
+    auto* listener = holder->AddComponent<GameEventListener>();
+    listener->gameEvent = GameEvent::GetEvent("LevelFinished");
+    Ref<PlayerSkinManager> self = manager;
+    listener->response.push_back([self] {
+        if (self) self->OnLevelFinished();
+    });
+}
+
+bool SkinContent::DressHero(SceneObject& modelAnchor) {
+    auto bag = UnlockableBag::Shared();
+    auto models = ShopItemList::Shared();
+    if (!bag || !models) return false;
+    auto* loader = modelAnchor.AddComponent<SkinLoaderController>();
+    loader->skinBag = bag;
+    loader->skinModelList = models;
+    loader->selectedSkin = SelectedSkin::Shared();
+    loader->modelAnchor = &modelAnchor.transform();
+    return true;
+}
+
+void SkinContent::BuildAnnouncement() {
+    auto bag = UnlockableBag::Shared();
+    if (!bag) return;
+    // Over the results panel, under the transition.
+    SceneObject* canvas = ui::ScreenCanvas("Skin announcement", 60);
+    Image* card = ui::Card(*canvas, "Banner", {0.5f, 1}, {0, -18}, {560, 96}, ui::INK, 24);
+    SceneObject& holder = ui::Holder(*card);
+    auto* group = holder.AddComponent<CanvasGroup>();
+    group->SetAlpha(0);
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    auto* announcer = canvas->AddComponent<SkinAnnouncer>();
+    announcer->skinBag = bag;
+    announcer->skinModelList = ShopItemList::Shared();
+    announcer->banner = group;
+    announcer->picture = ui::Picture(card->gameObject(), "Picture", {0, 0.5f}, {14, 0}, {80, 80}, "");
+    announcer->nameText = ui::Label(card->gameObject(), "Text", {0, 0.5f}, {108, 0}, {440, 60}, "", 32, Color::White(),
+                                    UiAlignment::MiddleLeft);
+    auto* listener = canvas->AddComponent<GameEventListener>();
+    listener->gameEvent = GameEvent::GetEvent(NEW_SKIN_EVENT);
+    Ref<SkinAnnouncer> self = announcer;
+    listener->response.push_back([self] {
+        GameEvent* e = GameEvent::GetEvent(NEW_SKIN_EVENT);
+        if (self && e) self->Announce(e->unlockedSkinId);
+    });
+}
+
+}  // namespace pobbin

@@ -3,15 +3,17 @@
 #include "content/GameAwards.hpp"
 #include "content/HudSprites.hpp"
 #include "content/LoaderScene.hpp"
+#include "content/SkinScreen.hpp"
 #include "content/UiParts.hpp"
 #include "core/GameEvent.hpp"
+#include "core/GameEventListener.hpp"
 #include "flow/SceneTransition.hpp"
 #include "menus/ConfirmationPanel.hpp"
 #include "menus/KeyRemapper.hpp"
 #include "menus/MenuManager.hpp"
-#include "platform/Object.hpp"
 #include "menus/OptionsPanel.hpp"
 #include "platform/Application.hpp"
+#include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -78,6 +80,20 @@ void MainMenuScene::Build() {
     for (std::size_t i = 0; i < menu->pages.size(); ++i)
         if (menu->pages[i]) menu->pageGroups[i] = menu->pages[i]->AddComponent<CanvasGroup>();
     menu->warmUpPages = true;
+
+    // The skin button and screen load over the menu. While the skin panel shows its 3D carousel the
+    // menu's own pages step aside, and they come back when it closes.
+    SkinScreen::AddLoader();
+    for (const char* name : {"SkinPanelOpened", "SkinPanelClosed"}) GameEvent::Declare(name);
+    Ref<SceneObject> menuCanvas = canvas;
+    for (bool opened : {true, false}) {
+        auto* listener = SceneObject::Create(opened ? "Menu on SkinPanelOpened" : "Menu on SkinPanelClosed")
+                             ->AddComponent<GameEventListener>();
+        listener->gameEvent = GameEvent::GetEvent(opened ? "SkinPanelOpened" : "SkinPanelClosed");
+        listener->response.push_back([menuCanvas, opened] {
+            if (menuCanvas) menuCanvas->SetActive(!opened);
+        });
+    }
 
     Ref<ConfirmationPanel> panel = confirm;
     Ref<KeyRemapper> keys = Object::FindObjectOfType<KeyRemapper>(true);

@@ -45,6 +45,7 @@ const Color ALERT = Color::FromBytes(0xE2, 0x47, 0x5A);
 const Color LOCKED = Color::FromBytes(0x5E, 0x64, 0x72);  // white text on it still reads clearly
 constexpr const char* SKIN_SELECTED = "SkinSelected";
 constexpr const char* SKIN_PANEL_OPENED = "SkinPanelOpened";
+constexpr const char* SKIN_PANEL_CLOSED = "SkinPanelClosed";
 
 // The row is turned half round so that later skins come in from the right as seen by its camera;
 // each entry turns back, so every skin faces the camera.
@@ -85,7 +86,7 @@ void SkinScreen::AddLoader() {
 void SkinScreen::Build() {
     HudSprites::Register();
     SkinContent::BuildManager();
-    for (const char* name : {SKIN_SELECTED, SKIN_PANEL_OPENED}) GameEvent::Declare(name);
+    for (const char* name : {SKIN_SELECTED, SKIN_PANEL_OPENED, SKIN_PANEL_CLOSED}) GameEvent::Declare(name);
     SceneObject* root = SceneObject::Create("Skin screen");
     auto* controller = root->AddComponent<SkinUIController>();
     controller->selectedSkin = SelectedSkin::Shared();
@@ -94,6 +95,7 @@ void SkinScreen::Build() {
     controller->skinSelected = GameEvent::GetEvent(SKIN_SELECTED);
     controller->newSkinUnloked = GameEvent::GetEvent(SkinContent::NEW_SKIN_EVENT);
     controller->skinPanelOpened = GameEvent::GetEvent(SKIN_PANEL_OPENED);
+    controller->skinPanelClosed = GameEvent::GetEvent(SKIN_PANEL_CLOSED);
     controller->reportSkinEvent = [](const std::string& eventName, const std::string& skinId) {
         Log::Info("analytics", eventName + " " + skinId);  // until the analytics dispatcher takes it
     };

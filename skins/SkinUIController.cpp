@@ -68,6 +68,7 @@ void SkinUIController::ShowPanel() {
 void SkinUIController::HidePanel() {
     if (modelDisplay) modelDisplay->gameObject().SetActive(false);
     if (fader_) fader_->HidePanel();
+    if (skinPanelClosed) skinPanelClosed->Raise();
     if (alone_ && onClosedAlone) onClosedAlone();
 }
 

@@ -55,6 +55,7 @@ public:
     GameEvent* skinSelected = nullptr;
     GameEvent* newSkinUnloked = nullptr;
     GameEvent* skinPanelOpened = nullptr;
+    GameEvent* skinPanelClosed = nullptr;  // raised when the panel goes, so a screen under it comes back
     // Analytics ("selected_skin" and the skin's id); unset, nothing is reported.
     std::function<void(const std::string& eventName, const std::string& skinId)> reportSkinEvent;
     // Runs when the panel is closed while no menu lies under it (the screen was opened on its own).

@@ -18,6 +18,7 @@
 #include "stages/StageFile.hpp"
 #include "tests/menus/MenuFixture.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
+#include "skins/SkinUIController.hpp"
 
 namespace pobbin::testing {
 namespace {
@@ -270,6 +271,21 @@ TEST_F(MenuTest, SwipesTurnTheWorldsAndTapsPickAStage) {
     TapAt(StageButtonAt(1)->ButtonComponent()->screenCenter());
     EXPECT_EQ(Selection()->currentWorld(), 1);
     ASSERT_TRUE(WaitForScene("Level101"));
+}
+
+// The skin screen loads over the menu: its panel opened from the stage selection puts the menu's
+// pages aside for its carousel, and closing it brings the same page back.
+TEST_F(MenuTest, TheSkinPanelOpensOverTheMenuAndClosesBackToIt) {
+    Launch();
+    Key(KeyCode::Return);  // Play
+    ASSERT_TRUE(Shown(MenuState::StageSelection));
+    ASSERT_TRUE(h.StepUntil([] { return SkinUIController::instance.Get() != nullptr; }, 3)) << "the skin scene loads over the menu";
+    SkinUIController::instance->ShowPanel();
+    h.StepSeconds(0.5f);
+    EXPECT_FALSE(Shown(MenuState::StageSelection)) << "the menu steps aside for the carousel";
+    SkinUIController::instance->HidePanel();
+    h.StepSeconds(0.5f);
+    EXPECT_TRUE(Shown(MenuState::StageSelection));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The main menu's quieter pages: options and credits.
 #include <string>
 
+#include "audio/SoundManager.hpp"
+#include "audio/SoundManagerPanel.hpp"
 #include "content/MainMenuScene.hpp"
 #include "content/UiParts.hpp"
 #include "input/KeyBindingSettings.hpp"
@@ -9,11 +11,15 @@
 #include "menus/MenuManager.hpp"
 #include "menus/OptionsPanel.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/audio/AudioMixer.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/ContrastSettings.hpp"
 #include "presentation/MotionSettings.hpp"
+#include "services/AnalyticsSwitch.hpp"
 
 namespace pobbin {
 
@@ -31,6 +37,31 @@ Button* OptionRow(SceneObject& card, const std::string& name, float y, const std
 }
 
 const char* OnOff(bool on) { return on ? "On" : "Off"; }
+
+// A narrower option, for two or three to a row: its name, then its button.
+Button* OptionCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption,
+                   std::function<void()> onPress) {
+    SceneObject* cell = ui::Element(card, name, TOP, at, {width, 70});
+    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.55f, 60}, caption, 26, ui::INK, UiAlignment::MiddleLeft);
+    return ui::TextButton(*cell, "Value", RIGHT, {0, 0}, {width * 0.42f, 60}, "", std::move(onPress), {false, 24});
+}
+
+// A level from silence to full, dragged, clicked or moved with the arrow keys while selected.
+Slider* VolumeCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption) {
+    SceneObject* cell = ui::Element(card, name, TOP, at, {width, 70});
+    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.38f, 60}, caption, 26, ui::INK, UiAlignment::MiddleLeft);
+    SceneObject* track = ui::Element(*cell, "Slider", RIGHT, {-10, 0}, {width * 0.52f, 22});
+    track->AddComponent<Image>()->color = Color(0.17f, 0.18f, 0.26f, 0.18f);
+    SceneObject* fill = ui::Element(*track, "Fill", LEFT, {0, 0}, {0, 22});
+    fill->AddComponent<Image>()->color = ui::ACCENT;
+    SceneObject* handle = &ui::Picture(*track, "Knob", LEFT, {0, 0}, {16, 36}, "", ui::INK)->gameObject();
+    auto* slider = track->AddComponent<Slider>();
+    slider->SetRange(AudioMixer::SILENCE_DB / 2, 0);  // below -40 is heard as silence
+    slider->fillRect = &RectTransform::Of(*fill);
+    slider->handleRect = &RectTransform::Of(*handle);
+    slider->keyboardStepFraction = 0.125f;
+    return slider;
+}
 
 // The six bindings in two rows of three, a line for what happened, and the way back to the defaults.
 void BuildKeyRows(SceneObject& card, SceneObject& page) {
@@ -68,7 +99,7 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     });
     controls->buttonDisplay = LabelOf(*controlButton);
 
-    Button* motion = OptionRow(face, "Reduced motion", -97, "Reduced motion", nullptr);
+    Button* motion = OptionCell(face, "Reduced motion", {-215, -97}, 420, "Reduced motion", nullptr);
     Text* motionLabel = LabelOf(*motion);
     motionLabel->text = OnOff(MotionSettings::Reduced());
     motion->onClick.AddListener([motionLabel] {
@@ -76,7 +107,7 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
         motionLabel->text = OnOff(MotionSettings::Reduced());
     });
 
-    Button* contrast = OptionRow(face, "High contrast", -176, "Contrast marks", nullptr);
+    Button* contrast = OptionCell(face, "High contrast", {215, -97}, 420, "Contrast marks", nullptr);
     Text* contrastLabel = LabelOf(*contrast);
     contrastLabel->text = OnOff(ContrastSettings::Marked());
     contrast->onClick.AddListener([contrastLabel] {
@@ -84,8 +115,29 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
         contrastLabel->text = OnOff(ContrastSettings::Marked());
     });
 
-    // The volume sliders ("Volume", "BGM") and the analytics switch take the rows between these
-    // when the sound and analytics settings exist.
+    // The overall and the music level, applied to the run's mixer at once and kept as "Volume" and "BGM".
+    auto* sound = page->AddComponent<SoundManagerPanel>();
+    if (SoundManager* manager = SoundManager::instance.Get()) sound->mainMixer = manager->mainMixer;
+    Slider* volume = VolumeCell(face, "Sound", {-300, -176}, 260, "Sound");
+    Slider* music = VolumeCell(face, "Music", {0, -176}, 260, "Music");
+    for (Slider* s : {volume, music}) s->SetValueWithoutNotify(0);
+    sound->volumeSlider = volume;
+    sound->musicSlider = music;
+    Ref<SoundManagerPanel> levels = sound;
+    volume->onValueChanged.AddListener([levels](float db) {
+        if (levels) levels->SetVolume(db);
+    });
+    music->onValueChanged.AddListener([levels](float db) {
+        if (levels) levels->SetMusic(db);
+    });
+
+    Button* analytics = OptionCell(face, "Analytics", {300, -176}, 260, "Analytics", nullptr);
+    Text* analyticsLabel = LabelOf(*analytics);
+    analyticsLabel->text = OnOff(AnalyticsSwitch::IsEnabled());
+    analytics->onClick.AddListener([analyticsLabel] {
+        AnalyticsSwitch::SetEnabled(!AnalyticsSwitch::IsEnabled());
+        analyticsLabel->text = OnOff(AnalyticsSwitch::IsEnabled());
+    });
 
     BuildKeyRows(face, *page);
 

@@ -19,6 +19,10 @@
 #include "tests/menus/MenuFixture.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 #include "skins/SkinUIController.hpp"
+#include "services/AnalyticsSwitch.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "audio/SoundManagerPanel.hpp"
 
 namespace pobbin::testing {
 namespace {
@@ -286,6 +290,32 @@ TEST_F(MenuTest, TheSkinPanelOpensOverTheMenuAndClosesBackToIt) {
     SkinUIController::instance->HidePanel();
     h.StepSeconds(0.5f);
     EXPECT_TRUE(Shown(MenuState::StageSelection));
+}
+
+// The options page holds the two levels and the analytics switch: a level moved is applied to the
+// run's mixer and kept as "Volume" or "BGM"; the switch turns analytics off and on again.
+TEST_F(MenuTest, TheOptionsSetTheLevelsAndTheAnalyticsSwitch) {
+    Launch();
+    Click(*ButtonNamed("Options"));
+    ASSERT_TRUE(Shown(MenuState::Options));
+    auto* levels = Object::FindObjectOfType<SoundManagerPanel>();
+    ASSERT_TRUE(levels);
+    levels->mainMixer = AudioMixer::CreateStandard();
+    levels->volumeSlider->SetValue(-20);
+    levels->musicSlider->SetValue(-40);
+    float db = 0;
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("Volume", 0), -20);
+    EXPECT_TRUE(levels->mainMixer->GetFloat("Volume", db) && db == -20);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("BGM", 0), AudioMixer::SILENCE_DB) << "the bottom of the slider is silence";
+    ASSERT_TRUE(AnalyticsSwitch::IsEnabled());
+    Button* analytics = nullptr;
+    for (Button* b : Object::FindObjectsOfType<Button>())
+        if (b->transform().parent() && b->transform().parent()->gameObject().name == "Analytics") analytics = b;
+    ASSERT_TRUE(analytics);
+    Click(*analytics);
+    EXPECT_FALSE(AnalyticsSwitch::IsEnabled());
+    Click(*analytics);
+    EXPECT_TRUE(AnalyticsSwitch::IsEnabled());
 }
 
 }  // namespace

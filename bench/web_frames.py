@@ -48,7 +48,7 @@ def first_frames(browser, server, loads):
 def frames(browser, server, count):
     page = browser.page()
     page.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
-    page.navigate(server.url("index.html?seed=1"))
+    page.navigate(server.url("index.html?stage=1-3&seed=1"))  # a stage that opens without a tutorial
     page.wait_for("(() => { const s = window.pobbinState && pobbinState(); return s && s.hero && s.hero.accepts; })()",
                   timeout=30)
     page.evaluate("Module.pobbinFrameTimes = []")

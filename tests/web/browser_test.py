@@ -82,7 +82,7 @@ def open_page(page, url, width, height, scale=1, phone=False):
 
 def desktop(browser, server):
     page = browser.page()
-    open_page(page, server.url("index.html?seed=1"), 1280, 720)
+    open_page(page, server.url("index.html?stage=1-1&seed=1"), 1280, 720)
     ready = wait_ready(page)
     if not check(ready is not None, "the page starts the game (stage 1-1 takes input)"):
         print("\n".join(page.console[-20:]))

@@ -11,6 +11,7 @@
 #include "backends/sdl/SdlBackend.hpp"
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
+#include "content/StageScenery.hpp"
 #include "platform/Scene.hpp"
 #include "flow/TutorialManager.hpp"
 #include "platform/SceneManager.hpp"
@@ -43,10 +44,14 @@ struct WindowFixture : ::testing::Test {
         std::string why;
         ASSERT_TRUE(RegisterGameAssets(why) && RegisterGameScenes(why)) << why;
         TutorialManager::displayedTutorials = {"Level101"};  // the stage in play, its pages already seen
+        // The renderer's tests count pixels and redrawn areas: drifting clouds would make them depend on
+        // where a cloud happens to be (the scenery has tests of its own).
+        StageScenery::enabled = false;
         SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName("1-1")));
     }
 
     void TearDown() override {
+        StageScenery::enabled = true;
         if (h) h->engine().SetBackend(nullptr);
         backend.reset();
         h.reset();

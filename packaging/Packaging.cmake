@@ -60,7 +60,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # The libraries come from what the binary links. The window library opens the system's GL (and
-# through it the drivers) only at run time, and the font is a file it reads: no link shows those.
+# through it the drivers) only at run time, and the fonts (Comfortaa, DejaVu for what it lacks) are
+# files it reads: no link shows those.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-comfortaa, fonts-dejavu-core")
 include(CPack)

@@ -8,6 +8,7 @@
 #include "audio/GameSounds.hpp"
 #include "audio/MusicInfoDisplay.hpp"
 #include "audio/SoundManager.hpp"
+#include "audio/UiSounds.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageSounds.hpp"
 #include "content/UiParts.hpp"
@@ -174,6 +175,7 @@ SoundManager* BuildSoundManager(std::vector<std::shared_ptr<const AudioData>> so
         self->ListenEvent(*self->playedSong);
     });
     // Every button of every screen says when it is pressed; the press is heard wherever it happens.
+    owner->AddComponent<UiSounds>()->play = [](std::string_view effect) { SoundManager::PlayEffectIfAny(effect); };
     if (!Resources::HasAsset(ui::BUTTON_PRESSED)) GameEvent::Declare(ui::BUTTON_PRESSED);
     auto* presses = owner->AddComponent<GameEventListener>();
     presses->gameEvent = GameEvent::GetEvent(ui::BUTTON_PRESSED);

@@ -1,7 +1,7 @@
 #include "content/TutorialBuilder.hpp"
 
 #include "content/TutorialPictures.hpp"
-#include "content/TutorialLayout.hpp"
+#include "content/UiParts.hpp"
 #include "flow/DotIndexDisplay.hpp"
 #include "core/GameEvent.hpp"
 #include "core/GameEventListener.hpp"
@@ -22,7 +22,40 @@ namespace pobbin {
 
 namespace {
 
-const Color INK = TutorialLayout::INK;
+constexpr Vector2 CENTRE{0.5f, 0.5f};
+
+// The text with line breaks between words so no line shows more than maxChars characters (colour
+// tags do not count): labels are drawn line by line as given.
+std::string Wrapped(const std::string& text, int maxChars) {
+    std::string out;
+    int lineLength = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(i, end - i);
+        int visible = 0;
+        bool inTag = false;
+        for (char c : word) {
+            if (c == '<') inTag = true;
+            if (!inTag) ++visible;
+            if (c == '>') inTag = false;
+        }
+        if (lineLength > 0 && lineLength + 1 + visible > maxChars) {
+            out += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            out += ' ';
+            ++lineLength;
+        }
+        out += word;
+        lineLength += visible;
+        i = end + 1;
+    }
+    return out;
+}
+
+const Color INK = ui::INK;
 const Color ACCENT = Color::FromBytes(62, 142, 65);
 constexpr Vector2 CARD{760, 470};
 
@@ -34,11 +67,11 @@ SceneObject* BuildCard(SceneObject& root) {
     rt.SetSizeDelta({0, 0});
     auto* dim = shade->AddComponent<Image>();
     dim->color = Color(0.17f, 0.18f, 0.26f, 0.35f);
-    SceneObject* shadow = TutorialLayout::Box(root, "Card shadow", {6, -10}, CARD);
+    SceneObject* shadow = ui::Element(root, "Card shadow", CENTRE, {6, -10}, CARD);
     auto* soft = shadow->AddComponent<Image>();
     soft->SetSprite("ui-card");
     soft->color = Color(0.1f, 0.1f, 0.2f, 0.25f);
-    SceneObject* card = TutorialLayout::Box(root, "Card", {0, 0}, CARD);
+    SceneObject* card = ui::Element(root, "Card", CENTRE, {0, 0}, CARD);
     auto* face = card->AddComponent<Image>();
     face->SetSprite("ui-card");
     face->color = Color(1, 1, 1, 0.94f);
@@ -47,8 +80,8 @@ SceneObject* BuildCard(SceneObject& root) {
 
 // Beside the medals: the one the player still holds, kept up to date as the rank drops.
 void BuildMedalCompanion(SceneObject& page) {
-    SceneObject* row = TutorialLayout::Box(page, "Medal held", {300, -60}, {120, 150});
-    TutorialLayout::Label(*row, "Caption", "now", {0, 52}, {120, 30}, 22, INK);
+    SceneObject* row = ui::Element(page, "Medal held", CENTRE, {300, -60}, {120, 150});
+    ui::Label(*row, "Caption", CENTRE, {0, 52}, {120, 30}, "now", 22, INK);
     auto* check = row->AddComponent<TutorialRankCheck>();
     const struct {
         Ref<SceneObject> TutorialRankCheck::*slot;
@@ -59,11 +92,11 @@ void BuildMedalCompanion(SceneObject& page) {
                   {&TutorialRankCheck::Vinyl, Color::FromBytes(0xC9, 0x8A, 0x4B), "ui-star"},
                   {&TutorialRankCheck::None, Color::FromBytes(0x8A, 0x8F, 0x98), "ui-cross"}};
     for (const auto& m : medals) {
-        SceneObject* medal = TutorialLayout::Box(*row, "Medal", {0, -10}, {84, 84});
+        SceneObject* medal = ui::Element(*row, "Medal", CENTRE, {0, -10}, {84, 84});
         auto* face = medal->AddComponent<Image>();
         face->SetSprite("ui-circle");
         face->color = m.colour;
-        auto* icon = TutorialLayout::Box(*medal, "Icon", {0, 0}, {48, 48})->AddComponent<Image>();
+        auto* icon = ui::Element(*medal, "Icon", CENTRE, {0, 0}, {48, 48})->AddComponent<Image>();
         icon->SetSprite(m.icon);
         icon->color = Color(1, 1, 1, 0.95f);
         medal->SetActive(m.slot == &TutorialRankCheck::Gold);
@@ -78,17 +111,18 @@ void BuildMedalCompanion(SceneObject& page) {
 }
 
 Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, int number) {
-    SceneObject* o = TutorialLayout::Box(card, "Page " + std::to_string(number + 1), {0, 0}, CARD);
+    SceneObject* o = ui::Element(card, "Page " + std::to_string(number + 1), CENTRE, {0, 0}, CARD);
     auto* group = o->AddComponent<CanvasGroup>();
-    TutorialLayout::Label(*o, "Title", page.title, {0, 178}, {CARD.x - 60, 64}, 48, INK);
-    TutorialLayout::Label(*o, "Text", TutorialLayout::Wrapped(page.text, 44), {0, 96}, {CARD.x - 80, 100}, 28, INK);
-    if (!page.picture.empty()) TutorialPictures::Build(page.picture, *TutorialLayout::Box(*o, "Picture", {0, -60}, {CARD.x - 60, 170}));
+    // Titles and texts may carry colour tags.
+    ui::Label(*o, "Title", CENTRE, {0, 178}, {CARD.x - 60, 64}, page.title, 48, INK)->richText = true;
+    ui::Label(*o, "Text", CENTRE, {0, 96}, {CARD.x - 80, 100}, Wrapped(page.text, 44), 28, INK)->richText = true;
+    if (!page.picture.empty()) TutorialPictures::Build(page.picture, *ui::Element(*o, "Picture", CENTRE, {0, -60}, {CARD.x - 60, 170}));
     if (page.picture == "medals") BuildMedalCompanion(*o);
     return group;
 }
 
 DotIndexDisplay* BuildDots(SceneObject& card, int count) {
-    SceneObject* row = TutorialLayout::Box(card, "Dots", {0, -176}, {static_cast<float>(count) * 30, 24});
+    SceneObject* row = ui::Element(card, "Dots", CENTRE, {0, -176}, {static_cast<float>(count) * 30, 24});
     auto* dots = row->AddComponent<DotIndexDisplay>();
     Ref<SceneObject> holder = row;
     dots->makeDot = [holder, count](Transform& parent) {
@@ -125,8 +159,8 @@ TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial) {
         manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i)));
     manager->indexDisplay = BuildDots(*card, static_cast<int>(tutorial.pages.size()));
     const bool phone = Application::isMobilePlatform;
-    TutorialLayout::Label(*card, "Hint", phone ? "tap to go on" : "Return or a click to go on", {0, -214}, {CARD.x - 60, 30}, 22,
-          Color::FromBytes(90, 94, 110));
+    ui::Label(*card, "Hint", CENTRE, {0, -214}, {CARD.x - 60, 30}, phone ? "tap to go on" : "Return or a click to go on", 22,
+              Color::FromBytes(90, 94, 110));
     root->SetActive(false);
     return manager;
 }

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "content/StageLook.hpp"
-#include "content/TutorialLayout.hpp"
+#include "content/UiParts.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/SpriteLibrary.hpp"
@@ -19,11 +19,13 @@ namespace pobbin {
 
 namespace {
 
+constexpr Vector2 CENTRE{0.5f, 0.5f};
+
 constexpr float TILE = 96;
 constexpr float GAP = 14;
 const Color GROUND = Color::FromBytes(140, 204, 118);
 const Color RAISED = Color::FromBytes(226, 206, 160);
-const Color INK = TutorialLayout::INK;
+const Color INK = ui::INK;
 
 // One tile of a picture: a rounded block face, an icon on it, maybe the hero standing there.
 struct Tile {
@@ -68,14 +70,14 @@ const std::map<std::string, std::vector<Tile>>& Pictures() {
 }
 
 void BuildTile(SceneObject& parent, const Tile& tile, float x) {
-    TutorialLayout::Picture(parent, "Tile", tile.hole ? "ui-tile" : "ui-rounded", tile.hole ? tile.iconTint : tile.fill, {x, 10},
-                     {TILE, TILE});
+    ui::Picture(parent, "Tile", CENTRE, {x, 10}, {TILE, TILE}, tile.hole ? "ui-tile" : "ui-rounded",
+                tile.hole ? tile.iconTint : tile.fill);
     if (!tile.icon.empty() && !tile.hole) {
         const std::string icon = tile.icon.rfind("ui-", 0) == 0 ? tile.icon : "ui-" + tile.icon;
-        TutorialLayout::Picture(parent, "Icon", icon, tile.iconTint, {x, 10}, {TILE * 0.62f, TILE * 0.62f});
+        ui::Picture(parent, "Icon", CENTRE, {x, 10}, {TILE * 0.62f, TILE * 0.62f}, icon, tile.iconTint);
     }
-    if (tile.hero) TutorialLayout::Picture(parent, "Hero", "ui-circle", StageLook::HERO_COLOR, {x, 10}, {TILE * 0.46f, TILE * 0.46f});
-    if (!tile.label.empty()) TutorialLayout::Label(parent, "Label", tile.label, {x, -58}, {TILE + GAP, 30}, 22);
+    if (tile.hero) ui::Picture(parent, "Hero", CENTRE, {x, 10}, {TILE * 0.46f, TILE * 0.46f}, "ui-circle", StageLook::HERO_COLOR);
+    if (!tile.label.empty()) ui::Label(parent, "Label", CENTRE, {x, -58}, {TILE + GAP, 30}, tile.label, 22);
 }
 
 // A picture of the stage's icons for the interface: white shapes on transparent, tinted by the image.
@@ -159,11 +161,11 @@ bool TutorialPictures::Build(const std::string& name, SceneObject& parent) {
         } keys[] = {{"ui-arrow-1", {-120, 52}}, {"ui-arrow-left", {-220, -40}}, {"ui-arrow-down", {-120, -40}},
                     {"ui-arrow-right", {-20, -40}}};
         for (const auto& k : keys) {
-            TutorialLayout::Picture(parent, "Key", "ui-rounded", Color(1, 1, 1, 0.95f), k.at, {84, 84});
-            TutorialLayout::Picture(parent, "Arrow", k.icon, INK, k.at, {50, 50});
+            ui::Picture(parent, "Key", CENTRE, k.at, {84, 84}, "ui-rounded", Color(1, 1, 1, 0.95f));
+            ui::Picture(parent, "Arrow", CENTRE, k.at, {50, 50}, k.icon, INK);
         }
-        TutorialLayout::Picture(parent, "Space", "ui-rounded", Color(1, 1, 1, 0.95f), {170, -40}, {230, 84});
-        TutorialLayout::Label(parent, "Space label", "jump", {170, -40}, {230, 84}, 28);
+        ui::Picture(parent, "Space", CENTRE, {170, -40}, {230, 84}, "ui-rounded", Color(1, 1, 1, 0.95f));
+        ui::Label(parent, "Space label", CENTRE, {170, -40}, {230, 84}, "jump", 28);
         return true;
     }
     auto found = Pictures().find(name);

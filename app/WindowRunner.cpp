@@ -20,6 +20,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "platform/render/PngEncoder.hpp"
+#include "presentation/WindowSettings.hpp"
 
 namespace pobbin {
 
@@ -43,6 +44,9 @@ int RunWindow(const CommandLine& cl, const std::string& startScene) {
     options.fixedStep = cl.screenshot.has_value();
     options.mouseIsFinger = cl.mobile;
     if (cl.window) std::tie(options.width, options.height) = *cl.window;
+    // A window opened fullscreen is fullscreen at once; one switched over after opening may not be
+    // until the window system has shown it.
+    options.fullscreen = !cl.window && WindowSettings::SavedFullscreen();
     std::string error;
     auto backend = SdlBackend::Create(options, error);
     if (!backend) {
@@ -50,6 +54,9 @@ int RunWindow(const CommandLine& cl, const std::string& startScene) {
                      error.c_str());
         return 1;
     }
+    // The kept fullscreen and size choices, unless the command line asks for a size of its own.
+    WindowSettings::window = &backend->windowControl();
+    if (!cl.window) WindowSettings::ApplySaved(backend->windowControl());
     Engine engine;
     engine.SetBackend(backend.get());
     backend->AttachAudio(engine);
@@ -76,6 +83,7 @@ int RunWindow(const CommandLine& cl, const std::string& startScene) {
         if (!engine.Frame(delta) || last) break;
     }
     backend->DetachAudio(engine);
+    WindowSettings::window = nullptr;
     if (wantShot) {
         if (!written) {
             std::fprintf(stderr, "pobbin: the screenshot %s was not written\n", cl.screenshot->c_str());

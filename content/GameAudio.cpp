@@ -15,6 +15,7 @@
 #include "core/GameEvent.hpp"
 #include "core/GameEventListener.hpp"
 #include "mechanics/BlockSounds.hpp"
+#include "platform/Application.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
@@ -64,7 +65,8 @@ Text* Label(SceneObject& parent, const char* name, float top, float height, floa
     return text;
 }
 
-// A light card at the lower left, above where on-screen controls sit, clear of the stage's centre.
+// A small light card that slides in from the left: in the lower left corner, clear of the menus'
+// buttons; with on-screen controls at the bottom's centre, between the pad and the jump button.
 MusicInfoDisplay* BuildBanner(SceneObject& owner) {
     SceneObject* canvasObject = SceneObject::Create("Song banner canvas", &owner.transform());
     auto* canvas = canvasObject->AddComponent<Canvas>();
@@ -74,12 +76,14 @@ MusicInfoDisplay* BuildBanner(SceneObject& owner) {
     scaler->SetMatchWidthOrHeight(1);
     RectTransform::Of(*canvasObject);
 
+    const bool pad = Application::isMobilePlatform;
+    const Vector2 corner = pad ? Vector2{0.5f, 0} : Vector2{0, 0};
     SceneObject* card = SceneObject::Create("Song banner", &canvasObject->transform());
     RectTransform& r = RectTransform::Of(*card);
-    r.SetAnchors({0, 0}, {0, 0});
-    r.SetPivot({0, 0});
-    r.SetSizeDelta({460, 96});
-    r.SetAnchoredPosition({0, 150});
+    r.SetAnchors(corner, corner);
+    r.SetPivot(corner);
+    r.SetSizeDelta({340, 72});
+    r.SetAnchoredPosition({0, 16});
     auto* back = card->AddComponent<Image>();
     back->color = Color(1, 1, 1, 0.9f);
     back->raycastTarget = false;
@@ -93,9 +97,10 @@ MusicInfoDisplay* BuildBanner(SceneObject& owner) {
     accent->raycastTarget = false;
 
     auto* banner = card->AddComponent<MusicInfoDisplay>();
-    banner->songTitleDisplay = Label(*card, "Title", 10, 44, 32, INK);
-    banner->artistsTitleDisplay = Label(*card, "Artist", 54, 34, 24, Color(INK.r, INK.g, INK.b, 0.8f));
-    banner->hidePosition = -480;
+    banner->songTitleDisplay = Label(*card, "Title", 6, 36, 26, INK);
+    banner->artistsTitleDisplay = Label(*card, "Artist", 42, 24, 19, Color(INK.r, INK.g, INK.b, 0.8f));
+    // Out past the left edge of the widest screen from where it rests.
+    banner->hidePosition = pad ? -1800.0f : -360.0f;
     return banner;
 }
 

@@ -39,12 +39,13 @@ SceneObject* MainMenuScene::Page(SceneObject& canvas, const char* name) {
     return page;
 }
 
-void MainMenuScene::BackButton(SceneObject& page, MenuManager& menu, int pageIndex) {
+Button* MainMenuScene::BackButton(SceneObject& page, MenuManager& menu, int pageIndex) {
     Ref<MenuManager> self = &menu;
     Button* back = ui::TextButton(page, "Back", TOP_LEFT, {24, -20}, {170, 64}, "Back", [self] {
         if (self) self->Back();
     }, {false, 28});
     if (!menu.firstSelections[static_cast<std::size_t>(pageIndex)]) menu.firstSelections[static_cast<std::size_t>(pageIndex)] = back;
+    return back;
 }
 
 void MainMenuScene::Build() {

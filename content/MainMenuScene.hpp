@@ -2,6 +2,7 @@
 
 namespace pobbin {
 
+class Button;
 class ConfirmationPanel;
 class MenuManager;
 class OptionsPanel;
@@ -21,7 +22,7 @@ private:
     static OptionsPanel* BuildOptions(SceneObject& canvas, MenuManager& menu);
     static void BuildCredits(SceneObject& canvas, MenuManager& menu);
     static ConfirmationPanel* BuildConfirmation(SceneObject& canvas);
-    static void BackButton(SceneObject& page, MenuManager& menu, int pageIndex);
+    static Button* BackButton(SceneObject& page, MenuManager& menu, int pageIndex);
 };
 
 }  // namespace pobbin

@@ -1,5 +1,6 @@
 // The main menu's quieter pages: options and credits.
 #include <string>
+#include <vector>
 
 #include "audio/SoundManager.hpp"
 #include "audio/SoundManagerPanel.hpp"
@@ -15,10 +16,13 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Selectable.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/ContrastSettings.hpp"
 #include "presentation/MotionSettings.hpp"
+#include "presentation/WindowOptions.hpp"
+#include "presentation/WindowSettings.hpp"
 #include "services/AnalyticsSwitch.hpp"
 
 namespace pobbin {
@@ -31,25 +35,40 @@ Text* LabelOf(Button& button) { return button.gameObject().GetComponentInChildre
 
 // One option: what it is on the left, its button (showing the current value) on the right.
 Button* OptionRow(SceneObject& card, const std::string& name, float y, const std::string& caption, std::function<void()> onPress) {
-    SceneObject* row = ui::Element(card, name, TOP, {0, y}, {760, 76});
+    SceneObject* row = ui::Element(card, name, TOP, {0, y}, {760, 68});
     ui::Label(*row, "Caption", LEFT, {0, 0}, {360, 60}, caption, 32, ui::INK, UiAlignment::MiddleLeft);
-    return ui::TextButton(*row, "Value", RIGHT, {0, 0}, {360, 68}, "", std::move(onPress), {false, 28});
+    return ui::TextButton(*row, "Value", RIGHT, {0, 0}, {360, 62}, "", std::move(onPress), {false, 28});
 }
 
 const char* OnOff(bool on) { return on ? "On" : "Off"; }
 
+constexpr float CELL_HEIGHT = 62;
+
 // A narrower option, for two or three to a row: its name, then its button.
 Button* OptionCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption,
                    std::function<void()> onPress) {
-    SceneObject* cell = ui::Element(card, name, TOP, at, {width, 70});
-    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.55f, 60}, caption, 26, ui::INK, UiAlignment::MiddleLeft);
-    return ui::TextButton(*cell, "Value", RIGHT, {0, 0}, {width * 0.42f, 60}, "", std::move(onPress), {false, 24});
+    SceneObject* cell = ui::Element(card, name, TOP, at, {width, CELL_HEIGHT});
+    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.55f, 56}, caption, 26, ui::INK, UiAlignment::MiddleLeft);
+    return ui::TextButton(*cell, "Value", RIGHT, {0, 0}, {width * 0.42f, 56}, "", std::move(onPress), {false, 24});
+}
+
+// An on/off option kept somewhere else: the button shows it and flips it.
+Button* Switch(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption, bool (*read)(),
+            void (*write)(bool)) {
+    Button* button = OptionCell(card, name, at, width, caption, nullptr);
+    Text* label = LabelOf(*button);
+    label->text = OnOff(read());
+    button->onClick.AddListener([label, read, write] {
+        write(!read());
+        label->text = OnOff(read());
+    });
+    return button;
 }
 
 // A level from silence to full, dragged, clicked or moved with the arrow keys while selected.
 Slider* VolumeCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption) {
-    SceneObject* cell = ui::Element(card, name, TOP, at, {width, 70});
-    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.38f, 60}, caption, 26, ui::INK, UiAlignment::MiddleLeft);
+    SceneObject* cell = ui::Element(card, name, TOP, at, {width, CELL_HEIGHT});
+    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.38f, 56}, caption, 26, ui::INK, UiAlignment::MiddleLeft);
     SceneObject* track = ui::Element(*cell, "Slider", RIGHT, {-10, 0}, {width * 0.52f, 22});
     track->AddComponent<Image>()->color = Color(0.17f, 0.18f, 0.26f, 0.18f);
     SceneObject* fill = ui::Element(*track, "Fill", LEFT, {0, 0}, {0, 22});
@@ -60,66 +79,17 @@ Slider* VolumeCell(SceneObject& card, const std::string& name, Vector2 at, float
     slider->fillRect = &RectTransform::Of(*fill);
     slider->handleRect = &RectTransform::Of(*handle);
     slider->keyboardStepFraction = 0.125f;
+    ui::SelectionHighlight(*cell, {width, CELL_HEIGHT}, *track);
     return slider;
 }
 
-// The six bindings in two rows of three, a line for what happened, and the way back to the defaults.
-void BuildKeyRows(SceneObject& card, SceneObject& page) {
-    auto* remapper = page.AddComponent<KeyRemapper>();
-    Ref<KeyRemapper> self = remapper;
-    ui::Label(card, "Keys", TOP, {-240, -262}, {280, 44}, "Keys", 32, ui::INK, UiAlignment::MiddleLeft);
-    Button* defaults = ui::TextButton(card, "Default keys", TOP, {190, -258}, {300, 50}, "Default keys", [self] {
-        if (self) self->ResetToDefaults();
-    }, {false, 24});
-    (void)defaults;
-    for (int i = 0; i < static_cast<int>(KeyBindingSettings::BINDINGS.size()); ++i) {
-        const float x = (static_cast<float>(i % 3) - 1) * 276, y = -316 - static_cast<float>(i / 3) * 60;
-        Button* key = ui::TextButton(card, std::string("Key ") + KeyBindingSettings::BINDINGS[static_cast<std::size_t>(i)], TOP, {x, y},
-                                     {260, 54}, "", [self, i] {
-                                         if (self) self->Listen(i);
-                                     }, {false, 24});
-        remapper->keyLabels[static_cast<std::size_t>(i)] = LabelOf(*key);
-    }
-    remapper->messageDisplay = ui::Label(card, "Key message", TOP, {0, -436}, {840, 34}, "", 24, CAPTION);
-}
-}  // namespace
-
-OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu) {
-    SceneObject* page = Page(canvas, "Options page");
-    menu.pages[static_cast<std::size_t>(MenuState::Options)] = page;
-    auto* options = page->AddComponent<OptionsPanel>();
-    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -44}, {900, 600}, ui::PAPER, 28);
-    SceneObject& face = card->gameObject();
-    ui::Label(*page, "Title", TOP, {0, -24}, {600, 70}, "Options", 56);
-
-    auto* controls = page->AddComponent<ControlTypeManager>();
-    Ref<ControlTypeManager> controlRef = controls;
-    Button* controlButton = OptionRow(face, "Controls", -18, "Touch controls", [controlRef] {
-        if (controlRef) controlRef->ToggleControlType();
-    });
-    controls->buttonDisplay = LabelOf(*controlButton);
-
-    Button* motion = OptionCell(face, "Reduced motion", {-215, -97}, 420, "Reduced motion", nullptr);
-    Text* motionLabel = LabelOf(*motion);
-    motionLabel->text = OnOff(MotionSettings::Reduced());
-    motion->onClick.AddListener([motionLabel] {
-        MotionSettings::SetReduced(!MotionSettings::Reduced());
-        motionLabel->text = OnOff(MotionSettings::Reduced());
-    });
-
-    Button* contrast = OptionCell(face, "High contrast", {215, -97}, 420, "Contrast marks", nullptr);
-    Text* contrastLabel = LabelOf(*contrast);
-    contrastLabel->text = OnOff(ContrastSettings::Marked());
-    contrast->onClick.AddListener([contrastLabel] {
-        ContrastSettings::SetMarked(!ContrastSettings::Marked());
-        contrastLabel->text = OnOff(ContrastSettings::Marked());
-    });
-
-    // The overall and the music level, applied to the run's mixer at once and kept as "Volume" and "BGM".
-    auto* sound = page->AddComponent<SoundManagerPanel>();
+// The sound and music levels, applied to the run's mixer at once and kept as "Volume" and "BGM", and
+// the analytics switch beside them.
+std::vector<Selectable*> BuildSoundRow(SceneObject& face, SceneObject& page, float y) {
+    auto* sound = page.AddComponent<SoundManagerPanel>();
     if (SoundManager* manager = SoundManager::instance.Get()) sound->mainMixer = manager->mainMixer;
-    Slider* volume = VolumeCell(face, "Sound", {-300, -176}, 260, "Sound");
-    Slider* music = VolumeCell(face, "Music", {0, -176}, 260, "Music");
+    Slider* volume = VolumeCell(face, "Sound", {-300, y}, 260, "Sound");
+    Slider* music = VolumeCell(face, "Music", {0, y}, 260, "Music");
     for (Slider* s : {volume, music}) s->SetValueWithoutNotify(0);
     sound->volumeSlider = volume;
     sound->musicSlider = music;
@@ -130,24 +100,92 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     music->onValueChanged.AddListener([levels](float db) {
         if (levels) levels->SetMusic(db);
     });
+    return {volume, music, Switch(face, "Analytics", {300, y}, 260, "Analytics", AnalyticsSwitch::IsEnabled, AnalyticsSwitch::SetEnabled)};
+}
 
-    Button* analytics = OptionCell(face, "Analytics", {300, -176}, 260, "Analytics", nullptr);
-    Text* analyticsLabel = LabelOf(*analytics);
-    analyticsLabel->text = OnOff(AnalyticsSwitch::IsEnabled());
-    analytics->onClick.AddListener([analyticsLabel] {
-        AnalyticsSwitch::SetEnabled(!AnalyticsSwitch::IsEnabled());
-        analyticsLabel->text = OnOff(AnalyticsSwitch::IsEnabled());
+// Fullscreen and the window's size, where the game has a window of its own to change.
+std::vector<Selectable*> BuildWindowRow(SceneObject& face, SceneObject& page, float y, IWindowControl& control) {
+    auto* window = page.AddComponent<WindowOptions>();
+    window->control = &control;
+    Ref<WindowOptions> self = window;
+    Button* full = OptionCell(face, "Fullscreen", {-215, y}, 420, "Fullscreen", [self] {
+        if (self) self->ToggleFullscreen();
     });
+    Button* size = OptionCell(face, "Window size", {215, y}, 420, "Window size", [self] {
+        if (self) self->NextSize();
+    });
+    window->fullscreenDisplay = LabelOf(*full);
+    window->sizeDisplay = LabelOf(*size);
+    window->Update();
+    return {full, size};
+}
 
-    BuildKeyRows(face, *page);
+// The six bindings in two rows of three, a line for what happened, and the way back to the defaults.
+// Adds its rows of buttons to `rows`; returns where the next row starts.
+float BuildKeyRows(SceneObject& card, SceneObject& page, float y, std::vector<std::vector<Selectable*>>& rows) {
+    auto* remapper = page.AddComponent<KeyRemapper>();
+    Ref<KeyRemapper> self = remapper;
+    ui::Label(card, "Keys", TOP, {-240, y - 2}, {280, 44}, "Keys", 32, ui::INK, UiAlignment::MiddleLeft);
+    rows.push_back({ui::TextButton(card, "Default keys", TOP, {190, y}, {300, 48}, "Default keys", [self] {
+        if (self) self->ResetToDefaults();
+    }, {false, 24})});
+    rows.resize(rows.size() + 2);
+    y -= 54;
+    for (int i = 0; i < static_cast<int>(KeyBindingSettings::BINDINGS.size()); ++i) {
+        const float x = (static_cast<float>(i % 3) - 1) * 276, top = y - static_cast<float>(i / 3) * 56;
+        Button* key = ui::TextButton(card, std::string("Key ") + KeyBindingSettings::BINDINGS[static_cast<std::size_t>(i)], TOP, {x, top},
+                                     {260, 50}, "", [self, i] {
+                                         if (self) self->Listen(i);
+                                     }, {false, 24});
+        remapper->keyLabels[static_cast<std::size_t>(i)] = LabelOf(*key);
+        rows[rows.size() - 2 + static_cast<std::size_t>(i / 3)].push_back(key);
+    }
+    y -= 112;
+    remapper->messageDisplay = ui::Label(card, "Key message", TOP, {0, y}, {840, 28}, "", 22, CAPTION);
+    return y - 30;
+}
+}  // namespace
+
+OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu) {
+    SceneObject* page = Page(canvas, "Options page");
+    menu.pages[static_cast<std::size_t>(MenuState::Options)] = page;
+    auto* options = page->AddComponent<OptionsPanel>();
+    // The window row is there only where the game has a window of its own; the card fits what it holds.
+    IWindowControl* window = WindowSettings::window;
+    const float height = window ? 600 : 600 - (CELL_HEIGHT + 8);
+    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -44}, {900, height}, ui::PAPER, 28);
+    SceneObject& face = card->gameObject();
+    ui::Label(*page, "Title", TOP, {0, -24}, {600, 70}, "Options", 56);
+
+    float y = -16;
+    auto* controls = page->AddComponent<ControlTypeManager>();
+    Ref<ControlTypeManager> controlRef = controls;
+    Button* controlButton = OptionRow(face, "Controls", y, "Touch controls", [controlRef] {
+        if (controlRef) controlRef->ToggleControlType();
+    });
+    controls->buttonDisplay = LabelOf(*controlButton);
+    y -= 74;
+    std::vector<std::vector<Selectable*>> rows{{BackButton(*page, menu, static_cast<int>(MenuState::Options))}, {controlButton}};
+
+    rows.push_back({Switch(face, "Reduced motion", {-215, y}, 420, "Reduced motion", MotionSettings::Reduced, MotionSettings::SetReduced),
+                    // Warp pairs and swapper colours also get a ring, cross or square, so no colour alone tells them apart.
+                    Switch(face, "High contrast", {215, y}, 420, "Contrast marks", ContrastSettings::Marked, ContrastSettings::SetMarked)});
+    y -= CELL_HEIGHT + 8;
+    if (window) {
+        rows.push_back(BuildWindowRow(face, *page, y, *window));
+        y -= CELL_HEIGHT + 8;
+    }
+    rows.push_back(BuildSoundRow(face, *page, y));
+    y = BuildKeyRows(face, *page, y - (CELL_HEIGHT + 12), rows);
 
     Ref<OptionsPanel> self = options;
-    Button* reset = OptionRow(face, "Reset", -478, "Progress", [self] {
+    Button* reset = OptionRow(face, "Reset", y, "Progress", [self] {
         if (self) self->ShowResetSavePanel();
     });
     LabelOf(*reset)->text = "Reset progress";
-    ui::Label(face, "Reset note", TOP, {0, -556}, {760, 30}, "Resetting asks twice; saved medals are lost.", 22, CAPTION);
-    BackButton(*page, menu, static_cast<int>(MenuState::Options));
+    ui::Label(face, "Reset note", TOP, {0, y - 66}, {760, 26}, "Resetting asks twice; saved medals are lost.", 20, CAPTION);
+    rows.push_back({reset});
+    ui::LinkRows(rows);
     menu.firstSelections[static_cast<std::size_t>(MenuState::Options)] = controlButton;
     return options;
 }

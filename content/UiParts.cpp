@@ -1,5 +1,7 @@
 #include "content/UiParts.hpp"
 
+#include <cmath>
+
 #include "content/HudSprites.hpp"
 #include "core/GameEvent.hpp"
 #include "platform/SceneObject.hpp"
@@ -8,12 +10,17 @@
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Selectable.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/RecoloringButton.hpp"
 #include "presentation/SelectableButton.hpp"
 
 namespace pobbin::ui {
+
+namespace {
+constexpr Color SELECTED_FACE = Color(0.86f, 0.9f, 1, 1);  // a paper button while selected
+}  // namespace
 
 namespace {
 Color Mix(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
@@ -41,6 +48,18 @@ void SelectionOutline(SceneObject& o, Vector2 size, int radius) {
     o.AddComponent<SelectableButton>()->cursor = ring;
 }
 }  // namespace
+
+void SelectionHighlight(SceneObject& area, Vector2 size, SceneObject& selectable) {
+    SceneObject* highlight = Element(area, "Selection", {0.5f, 0.5f}, {0, 0}, {size.x + 14, size.y + 14});
+    Picture(*highlight, "Ring", {0.5f, 0.5f}, {0, 0}, {size.x + 14, size.y + 14}, "", ACCENT)->sprite =
+        HudSprites::Card(static_cast<int>(size.x + 14), static_cast<int>(size.y + 14), 23);
+    Picture(*highlight, "Face", {0.5f, 0.5f}, {0, 0}, {size.x + 2, size.y + 2}, "", SELECTED_FACE)->sprite =
+        HudSprites::Card(static_cast<int>(size.x + 2), static_cast<int>(size.y + 2), 17);
+    for (Image* image : highlight->GetComponentsInChildren<Image>(true)) image->raycastTarget = false;
+    highlight->transform().SetSiblingIndex(0);  // under the area's own content
+    highlight->SetActive(false);
+    selectable.AddComponent<SelectableButton>()->cursor = highlight;
+}
 
 SceneObject* ScreenCanvas(const std::string& name, int sortingOrder) {
     SceneObject* root = SceneObject::Create(name);
@@ -123,7 +142,7 @@ Button* TextButton(SceneObject& parent, const std::string& name, Vector2 anchor,
     look->image = card;
     look->text = label;
     look->baseButtonColor = base;
-    look->selectedButtonColor = style.primary ? Mix(INK, ACCENT, 0.45f) : Color(0.86f, 0.9f, 1, 1);
+    look->selectedButtonColor = style.primary ? Mix(INK, ACCENT, 0.45f) : SELECTED_FACE;
     look->baseTextColor = ink;
     look->selectedTextColor = ink;
     return Clickable(o, std::move(onPress));
@@ -144,6 +163,35 @@ Button* IconButton(SceneObject& parent, const std::string& name, Vector2 anchor,
     // Buttons of the playing screen answer the pointer only: the arrow keys belong to the hero.
     button->navigation.mode = Navigation::Mode::None;
     return button;
+}
+
+namespace {
+// Where an element sits across its row, from 0 (left) to 1 (right), by its place in the row: rows
+// of two and of three line up as columns however wide their elements are.
+float Across(std::size_t index, std::size_t count) { return (static_cast<float>(index) + 0.5f) / static_cast<float>(count); }
+
+Selectable* SameColumn(const std::vector<Selectable*>& row, float across) {
+    Selectable* best = nullptr;
+    float bestDistance = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const float distance = std::abs(Across(i, row.size()) - across);
+        if (!best || distance < bestDistance - 1e-4f) best = row[i], bestDistance = distance;
+    }
+    return best;
+}
+}  // namespace
+
+void LinkRows(const std::vector<std::vector<Selectable*>>& rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t i = 0; i < rows[r].size(); ++i) {
+            Selectable* s = rows[r][i];
+            const float across = Across(i, rows[r].size());
+            s->navigation.mode = Navigation::Mode::Explicit;
+            s->navigation.selectOnLeft = i > 0 ? rows[r][i - 1] : nullptr;
+            s->navigation.selectOnRight = i + 1 < rows[r].size() ? rows[r][i + 1] : nullptr;
+            s->navigation.selectOnUp = r > 0 ? SameColumn(rows[r - 1], across) : nullptr;
+            s->navigation.selectOnDown = r + 1 < rows.size() ? SameColumn(rows[r + 1], across) : nullptr;
+        }
 }
 
 }  // namespace pobbin::ui

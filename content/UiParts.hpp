@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Color.hpp"
 #include "platform/Vector2.hpp"
@@ -11,6 +12,7 @@ namespace pobbin {
 class Button;
 class Image;
 class SceneObject;
+class Selectable;
 class Text;
 
 // Building blocks of the game's screens, in canvas units of the 1280x720 reference.
@@ -50,6 +52,14 @@ Button* TextButton(SceneObject& parent, const std::string& name, Vector2 anchor,
 Button* IconButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, float size,
                    const std::string& sprite, std::function<void()> onPress, Image** icon = nullptr);
 
+// The selection look of a button (an accent ring with a pale face) behind a whole area, for a
+// selectable that is not a button (a slider): shown while `selectable`'s object is selected with keys or a pad.
+void SelectionHighlight(SceneObject& area, Vector2 size, SceneObject& selectable);
+
+// Keyboard and pad navigation over a page laid out in rows (each row left to right): left and right
+// stay in the row, up and down go to the row above or below, to the element in the same column.
+// Nearest-in-direction alone skips a row whose elements sit off to the side.
+void LinkRows(const std::vector<std::vector<Selectable*>>& rows);
 
 // The name of the game event every button raises when pressed.
 inline constexpr const char* BUTTON_PRESSED = "ButtonPressed";

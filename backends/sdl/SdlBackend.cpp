@@ -98,7 +98,8 @@ bool SdlBackend::OpenWindow(const SdlBackendOptions& options, bool es, bool mult
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : 0) |
+                   (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window_) {
         error = std::string("the window does not open (") + SDL_GetError() + ")";
@@ -112,6 +113,7 @@ bool SdlBackend::OpenWindow(const SdlBackendOptions& options, bool es, bool mult
         return false;
     }
     es_ = es;
+    windowControl_ = SdlWindowControl(window_, {options.width, options.height});
     SDL_GL_MakeCurrent(window_, context_);
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
@@ -131,6 +133,7 @@ void SdlBackend::CloseWindow() {
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;
     window_ = nullptr;
+    windowControl_ = SdlWindowControl();
 }
 
 SdlBackend::~SdlBackend() {
@@ -204,10 +207,7 @@ void SdlBackend::PushKey(KeyCode key, bool down) {
     if (e.key.keysym.sym == 0 || SDL_PushEvent(&e) < 0) Log::Warning("input", "a scripted key press could not be queued");
 }
 
-void SdlBackend::ToggleFullscreen() {
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
+void SdlBackend::ToggleFullscreen() { windowControl_.SetFullscreen(!windowControl_.IsFullscreen()); }
 
 bool SdlBackend::PollInput() {
     int w = 0, h = 0, dw = 0, dh = 0;

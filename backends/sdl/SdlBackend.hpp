@@ -9,6 +9,7 @@
 #include "backends/sdl/GlRenderer.hpp"
 #include "backends/sdl/InputTranslator.hpp"
 #include "backends/sdl/PartialPresenter.hpp"
+#include "backends/sdl/SdlWindowControl.hpp"
 #include "platform/Backend.hpp"
 #include "platform/render/Bitmap.hpp"
 
@@ -27,6 +28,7 @@ struct SdlBackendOptions {
     bool multisample = true;  // 4x where the GPU does it; software renderers draw single-sampled
     bool audio = true;
     bool hidden = false;
+    bool fullscreen = false;  // over the whole desktop; width and height are the size to return to
     // On a software renderer that can show part of the back buffer (GLX's copy-sub-buffer), draw
     // and show only the part of the screen where something was or is drawn (off to measure whole
     // frames).
@@ -70,6 +72,8 @@ public:
     // Seconds the last Render took on the CPU, drawing and swapping included.
     float lastRenderSeconds() const { return lastRender_; }
 
+    // Fullscreen and size, for the game's options; F11 toggles fullscreen through it too.
+    IWindowControl& windowControl() { return windowControl_; }
     void ToggleFullscreen();
 
 private:
@@ -98,6 +102,7 @@ private:
     long frameIndex_ = 0;
     std::function<void(const Bitmap&)> capture_;
     PartialPresenter presenter_;
+    SdlWindowControl windowControl_;
 };
 
 }  // namespace pobbin

@@ -23,6 +23,10 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "audio/SoundManagerPanel.hpp"
+#include "presentation/WindowSettings.hpp"
+#include "tests/presentation/RecordingWindowControl.hpp"
+
+#include <set>
 
 namespace pobbin::testing {
 namespace {
@@ -316,6 +320,94 @@ TEST_F(MenuTest, TheOptionsSetTheLevelsAndTheAnalyticsSwitch) {
     EXPECT_FALSE(AnalyticsSwitch::IsEnabled());
     Click(*analytics);
     EXPECT_TRUE(AnalyticsSwitch::IsEnabled());
+}
+
+// Every control a page shows is reached from the page's first selection with the arrow keys alone
+// (a slider keeps left and right for its level), and walking down the options page goes row by row.
+TEST_F(MenuTest, EveryControlOfEveryPageIsReachedWithTheArrowKeys) {
+    RecordingWindowControl window;
+    WindowSettings::window = &window;
+    Launch();
+    struct Case {
+        const char* button;  // on the title; null for the title itself
+        MenuState page;
+    };
+    for (Case c : {Case{nullptr, MenuState::Title}, Case{"Play", MenuState::StageSelection}, Case{"Awards", MenuState::Awards},
+                   Case{"Options", MenuState::Options}, Case{"Credits", MenuState::Credits}}) {
+        if (c.button) {
+            ASSERT_TRUE(ButtonNamed(c.button)) << "no " << c.button << " on the title";
+            Click(*ButtonNamed(c.button));
+        }
+        h.StepSeconds(1);
+        ASSERT_TRUE(Shown(c.page)) << c.button;
+        SceneObject* page = Menu()->pages[static_cast<std::size_t>(c.page)].Get();
+        std::set<Selectable*> shown, reached;
+        for (Selectable* s : page->GetComponentsInChildren<Selectable>())
+            if (s->IsInteractable() && s->navigation.mode != Navigation::Mode::None) shown.insert(s);
+        ASSERT_TRUE(Selected()) << "nothing selected on page " << static_cast<int>(c.page);
+        std::vector<Selectable*> todo{Selected()->GetComponent<Selectable>()};
+        while (!todo.empty()) {
+            Selectable* s = todo.back();
+            todo.pop_back();
+            if (!s || !reached.insert(s).second) continue;
+            const bool slider = dynamic_cast<Slider*>(s) != nullptr;
+            for (MoveDirection d : {MoveDirection::Up, MoveDirection::Down, MoveDirection::Left, MoveDirection::Right})
+                if (!slider || d == MoveDirection::Up || d == MoveDirection::Down) todo.push_back(s->FindSelectable(d));
+        }
+        for (Selectable* s : shown)
+            EXPECT_TRUE(reached.count(s)) << s->gameObject().name << " under " << s->transform().parent()->gameObject().name
+                                          << " cannot be reached on page " << static_cast<int>(c.page);
+        for (int up = 0; up < 2 && !Shown(MenuState::Title); ++up) Key(KeyCode::Escape, 1);
+    }
+
+    Click(*ButtonNamed("Options"));
+    h.StepSeconds(1);
+    std::vector<float> rows{Selected()->GetComponent<Selectable>()->screenCenter().y};
+    for (int i = 0; i < 7; ++i) {
+        Key(KeyCode::DownArrow);
+        ASSERT_TRUE(Selected()) << "down step " << i + 1 << " left nothing selected";
+        rows.push_back(Selected()->GetComponent<Selectable>()->screenCenter().y);
+        EXPECT_LT(rows.back(), rows[rows.size() - 2]) << "down step " << i + 1 << " did not go one row down";
+    }
+    EXPECT_EQ(Selected()->transform().parent()->gameObject().name, "Reset");
+    WindowSettings::window = nullptr;
+}
+
+// Fullscreen and the window's size are offered where the game has its own window: the buttons drive
+// the window, keep the choice, and show what the window does on its own (F11, a drag).
+TEST_F(MenuTest, TheWindowOptionsDriveTheWindowAndFollowIt) {
+    RecordingWindowControl window;
+    WindowSettings::window = &window;
+    Launch();
+    Click(*ButtonNamed("Options"));
+    auto valueOf = [](const char* option) {
+        for (Button* b : Object::FindObjectsOfType<Button>())
+            if (b->transform().parent() && b->transform().parent()->gameObject().name == option) return b;
+        return static_cast<Button*>(nullptr);
+    };
+    Button* full = valueOf("Fullscreen");
+    Button* size = valueOf("Window size");
+    ASSERT_TRUE(full && size);
+    auto label = [](Button* b) { return b->gameObject().GetComponentInChildren<Text>()->text; };
+    EXPECT_EQ(label(full), "Off");
+    EXPECT_EQ(label(size), "1280 x 720");
+    Click(*size);
+    EXPECT_EQ(window.size, (WindowSize{1366, 768}));
+    EXPECT_EQ(label(size), "1366 x 768");
+    EXPECT_EQ(Preferences::GetInt(WindowSettings::WIDTH_KEY), 1366);
+    Click(*full);
+    EXPECT_TRUE(window.fullscreen);
+    EXPECT_EQ(Preferences::GetInt(WindowSettings::FULLSCREEN_KEY), 1);
+    EXPECT_EQ(label(full), "On");
+    window.fullscreen = false;  // F11
+    h.Step();
+    EXPECT_EQ(label(full), "Off");
+
+    WindowSettings::window = nullptr;  // a browser page, a phone, a headless run
+    Restart();
+    Click(*ButtonNamed("Options"));
+    EXPECT_FALSE(valueOf("Fullscreen"));
+    EXPECT_FALSE(valueOf("Window size"));
 }
 
 }  // namespace

@@ -22,30 +22,48 @@ constexpr Vector2 CENTRE{0.5f, 0.5f}, TOP{0.5f, 1}, LEFT{0, 0.5f}, RIGHT{1, 0.5f
 const Color CAPTION = Color::FromBytes(0x4A, 0x4D, 0x66);
 constexpr float TILE_HEIGHT = 128, TILE_GAP = 14;
 
-// Three rows; more than three tiles go in two columns.
+// Where a tile's parts go: one wide column, or two narrow ones with the bar under the text.
+struct TileLayout {
+    float width, x;
+    float icon, textLeft, textWidth, titleSize, descriptionSize, descriptionHeight;
+};
+
+// Three rows; more than three tiles go in two columns. Both stay clear of the page arrows on a
+// screen as narrow as 4:3.
+TileLayout LayoutFor(int index, int total) {
+    if (total <= 3) return {740, 0, 76, 130, 370, 32, 22, 36};
+    return {360, index < 3 ? -186.0f : 186.0f, 60, 92, 250, 26, 20, 36};
+}
+
 AwardItem* MakeTile(SceneObject& page, int index, int total, const char* sprite) {
+    const TileLayout l = LayoutFor(index, total);
+    const bool narrow = total > 3;
     const float y = -static_cast<float>(index % 3) * (TILE_HEIGHT + TILE_GAP);
-    const bool twoColumns = total > 3;
-    const float width = twoColumns ? 600 : 900;
-    const float x = twoColumns ? (index < 3 ? -310.0f : 310.0f) : 0.0f;
-    Image* card = ui::Card(page, "Award " + std::to_string(index + 1), TOP, {x, y}, {width, TILE_HEIGHT}, ui::PAPER, 24);
+    Image* card = ui::Card(page, "Award " + std::to_string(index + 1), TOP, {l.x, y}, {l.width, TILE_HEIGHT}, ui::PAPER, 24);
     SceneObject& face = card->gameObject();
     auto* item = face.AddComponent<AwardItem>();
-    item->glowImage = &ui::Picture(face, "Glow", LEFT, {14, 0}, {108, 108}, "Glow", Color(1, 0.85f, 0.4f, 0.8f))->gameObject();
-    item->iconDisplay = ui::Picture(face, "Icon", LEFT, {30, 0}, {76, 76}, sprite);
+    const float iconX = narrow ? 16 : 30;
+    item->glowImage = &ui::Picture(face, "Glow", LEFT, {iconX - 16, 0}, {l.icon + 32, l.icon + 32}, "Glow", Color(1, 0.85f, 0.4f, 0.8f))->gameObject();
+    item->iconDisplay = ui::Picture(face, "Icon", LEFT, {iconX, 0}, {l.icon, l.icon}, sprite);
     item->onSprite = Sprite::Load(sprite);
     item->offSprite = Sprite::Load("MedalNone");
     item->offColor = Color(0.54f, 0.56f, 0.6f, 1);
-    item->titleDisplay = ui::Label(face, "Title", {0, 1}, {140, -14}, {width - 390, 44}, "", 32, ui::INK, UiAlignment::MiddleLeft);
-    item->descriptionDisplay = ui::Label(face, "Description", {0, 1}, {140, -62}, {width - 390, 36}, "", 22, CAPTION, UiAlignment::MiddleLeft);
-    Image* track = ui::Card(face, "Bar", RIGHT, {-30, -24}, {200, 22}, Color(0.17f, 0.18f, 0.26f, 0.15f), 11);
+    const float titleWidth = narrow ? l.textWidth - 90 : l.textWidth;
+    item->titleDisplay = ui::Label(face, "Title", {0, 1}, {l.textLeft, -12}, {titleWidth, 40}, "", l.titleSize, ui::INK, UiAlignment::MiddleLeft);
+    item->descriptionDisplay = ui::Label(face, "Description", {0, 1}, {l.textLeft, narrow ? -52.0f : -62.0f}, {l.textWidth, l.descriptionHeight},
+                                         "", l.descriptionSize, CAPTION, UiAlignment::MiddleLeft);
+    // Wide: count over bar at the right. Narrow: the count beside the title, a thin bar under the text.
+    const Vector2 barAt = narrow ? Vector2{-18, -44} : Vector2{-30, -24};
+    const Vector2 barSize = narrow ? Vector2{l.textWidth, 12} : Vector2{200, 22};
+    Image* track = ui::Card(face, "Bar", RIGHT, barAt, barSize, Color(0.17f, 0.18f, 0.26f, 0.15f), narrow ? 6 : 11);
     auto* bar = ui::Fill(track->gameObject(), "Fill")->AddComponent<Image>();
     bar->color = ui::ACCENT;
     bar->type = ImageType::Filled;
     bar->fillMethod = FillMethod::Horizontal;
     bar->raycastTarget = false;
     item->progressBar = bar;
-    item->progressDisplayFront = ui::Label(face, "Progress", RIGHT, {-30, 18}, {200, 40}, "", 30);
+    item->progressDisplayFront = narrow ? ui::Label(face, "Progress", {1, 1}, {-18, -12}, {96, 40}, "", 24, ui::INK, UiAlignment::MiddleRight)
+                                        : ui::Label(face, "Progress", RIGHT, {-30, 18}, {200, 40}, "", 30);
     return item;
 }
 

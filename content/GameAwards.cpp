@@ -27,7 +27,7 @@ std::vector<std::shared_ptr<const ScriptableAward>> GameAwards() {
     for (int w = 1; catalogue && w <= catalogue->WorldCount(); ++w) {
         auto disc = std::make_shared<ScriptableAwardWorldDisc>();
         disc->title = "World " + std::to_string(w) + " disc";
-        disc->description = "Win Gold on every stage of world " + std::to_string(w);
+        disc->description = "Gold on all its stages";  // the tile's title names the world
         disc->world = w;
         awards.push_back(disc);
     }

@@ -15,7 +15,7 @@ public:
     float fontSize = 36;  // canvas units
     UiAlignment alignment = UiAlignment::UpperLeft;
     bool richText = true;  // colour tags are read; otherwise shown as written
-    bool wrap = true;      // long lines wrap at the rectangle's width
+    bool wrap = true;      // asks for long lines to wrap at the rectangle's width; the renderers break only at "\n" today
 
     // The text split into coloured runs (one run in `color` when richText is off).
     std::vector<TextRun> Runs() const;

@@ -65,18 +65,27 @@ int main(int argc, char** argv) {
         return 1;
     }
     harness.engine().SetBackend(backend.get());
+    const double windowOpen = SecondsSinceProcessStart() * 1000;
     if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
         std::fprintf(stderr, "bench_menu: %s\n", error.c_str());
         return 1;
     }
+    const double registered = SecondsSinceProcessStart() * 1000;
     SceneManager::LoadNow(0);  // the loader, as the game starts
     int framesToMenu = 0;
+    std::string loaderFrames;  // what each frame up to the menu took
     while (!MenuAnswers() && framesToMenu < 600) {
+        auto t0 = Clock::now();
         harness.engine().Frame(backend->NextFrameDelta());
         ++framesToMenu;
+        char part[64];
+        std::snprintf(part, sizeof part, "%s%.0f", loaderFrames.empty() ? "" : ", ",
+                      std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        loaderFrames += part;
     }
-    std::printf("main menu interactive: %.1f ms from process start (%d frames through the loader)\n",
-                SecondsSinceProcessStart() * 1000, framesToMenu);
+    std::printf("main menu interactive: %.1f ms from process start (%d frames through the loader; window open at %.1f ms, "
+                "assets and scenes registered at %.1f ms; frames of %s ms)\n",
+                SecondsSinceProcessStart() * 1000, framesToMenu, windowOpen, registered, loaderFrames.c_str());
     // The menu draws its other pages once, faintly, in its first frames: measured apart.
     std::vector<double> launch;
     for (int i = 0; i < 20; ++i) {
@@ -99,7 +108,7 @@ int main(int argc, char** argv) {
         {KeyCode::DownArrow, 5},   {KeyCode::Return, 40},                                    // options
         {KeyCode::Escape, 40},     {KeyCode::Escape, 30},
     };
-    std::vector<double> times;
+    std::vector<double> times, renders;
     for (const Step& step : steps) {
         backend->PushKey(step.key, true);
         for (int i = 0; i < step.frames; ++i) {
@@ -107,11 +116,13 @@ int main(int argc, char** argv) {
             auto t0 = Clock::now();
             harness.engine().Frame(backend->NextFrameDelta());
             times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            renders.push_back(backend->lastRenderSeconds() * 1000.0);
         }
     }
     if (!dumpPath.empty()) {
         std::ofstream out(dumpPath);
-        for (double t : times) out << t << '\n';
+        // Per frame: the whole frame and the part of it spent drawing, in milliseconds.
+        for (std::size_t i = 0; i < times.size(); ++i) out << times[i] << ' ' << renders[i] << '\n';
     }
     const auto over = std::count_if(times.begin(), times.end(), [](double t) { return t > 16.7; });
     std::printf("page and world switches: %zu frames at %d x %d, median %.2f ms, 99th percentile %.2f ms, max %.2f ms, "

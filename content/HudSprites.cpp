@@ -22,11 +22,34 @@ struct Ink {
 };
 using Painter = std::function<Ink(float x, float y)>;  // x, y from -1 to 1, y up
 
-std::shared_ptr<Sprite> PaintNow(const std::string& name, int width, int height, const Painter& paint);
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); }  // v from 0 to 1
+
+// Any callable painter: a card's inlines, which matters at the size of a whole page.
+template <class PaintFn>
+std::shared_ptr<Sprite> PaintNow(const std::string& name, int width, int height, const PaintFn& paint) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4));
+    const float half = static_cast<float>(std::min(width, height)) / 2;
+    for (int py = 0; py < height; ++py) {
+        const float y = (static_cast<float>(height) / 2 - static_cast<float>(py) - 0.5f) / half;
+        std::uint8_t* p = &rgba[static_cast<std::size_t>(py * width * 4)];
+        for (int px = 0; px < width; ++px, p += 4) {
+            const float x = (static_cast<float>(px) + 0.5f - static_cast<float>(width) / 2) / half;
+            const Ink ink = paint(x, y);
+            // One pixel of soft edge keeps every outline smooth at any size.
+            const float coverage = std::clamp(0.5f - ink.distance * half, 0.0f, 1.0f);
+            p[0] = Byte(ink.color.r);
+            p[1] = Byte(ink.color.g);
+            p[2] = Byte(ink.color.b);
+            p[3] = Byte(ink.color.a * coverage);
+        }
+    }
+    return Sprite::Create(name, width, height, std::move(rgba));
+}
 
 // A picture depends on nothing but its name and size, and a sprite never changes once made: each is
 // painted once a process, however often the resource store is emptied (every stage run in the tools).
-std::shared_ptr<Sprite> Paint(const std::string& name, int width, int height, const Painter& paint) {
+template <class PaintFn>
+std::shared_ptr<Sprite> Paint(const std::string& name, int width, int height, const PaintFn& paint) {
     static std::map<std::string, std::shared_ptr<Sprite>> painted;
     const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
     auto found = painted.find(key);
@@ -34,31 +57,12 @@ std::shared_ptr<Sprite> Paint(const std::string& name, int width, int height, co
     return painted[key] = PaintNow(name, width, height, paint);
 }
 
-std::shared_ptr<Sprite> PaintNow(const std::string& name, int width, int height, const Painter& paint) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4));
-    const float half = static_cast<float>(std::min(width, height)) / 2;
-    for (int py = 0; py < height; ++py) {
-        for (int px = 0; px < width; ++px) {
-            float x = (static_cast<float>(px) + 0.5f - static_cast<float>(width) / 2) / half;
-            float y = (static_cast<float>(height) / 2 - static_cast<float>(py) - 0.5f) / half;
-            Ink ink = paint(x, y);
-            // One pixel of soft edge keeps every outline smooth at any size.
-            float coverage = std::clamp(0.5f - ink.distance * half, 0.0f, 1.0f);
-            std::uint8_t* p = &rgba[static_cast<std::size_t>((py * width + px) * 4)];
-            p[0] = static_cast<std::uint8_t>(std::lround(ink.color.r * 255));
-            p[1] = static_cast<std::uint8_t>(std::lround(ink.color.g * 255));
-            p[2] = static_cast<std::uint8_t>(std::lround(ink.color.b * 255));
-            p[3] = static_cast<std::uint8_t>(std::lround(ink.color.a * coverage * 255));
-        }
-    }
-    return Sprite::Create(name, width, height, std::move(rgba));
-}
-
 float Circle(float x, float y, float r) { return std::hypot(x, y) - r; }
 float Ring(float x, float y, float r, float w) { return std::fabs(std::hypot(x, y) - r) - w; }
 float Box(float x, float y, float hx, float hy, float r) {
-    float qx = std::fabs(x) - hx + r, qy = std::fabs(y) - hy + r;
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+    const float qx = std::fabs(x) - hx + r, qy = std::fabs(y) - hy + r;
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 float Segment(float x, float y, float ax, float ay, float bx, float by, float w) {
     float dx = bx - ax, dy = by - ay;

@@ -59,7 +59,9 @@ void AwardsPanel::SetPage(int modifier) {
     CanvasGroup* group = shown ? shown->GetComponent<CanvasGroup>() : nullptr;
     if (group) {
         onTransition_ = true;
-        group->SetAlpha(0);
+        // Faint, never nothing: the first frame draws the tiles, so the menu's warm-up of its
+        // pages gets them ready for the page's first real showing.
+        group->SetAlpha(0.01f);
         fading_ = group;
     }
 }

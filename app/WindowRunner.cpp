@@ -46,7 +46,7 @@ int RunWindow(const CommandLine& cl, const std::string& startScene) {
     if (cl.window) std::tie(options.width, options.height) = *cl.window;
     // A window opened fullscreen is fullscreen at once; one switched over after opening may not be
     // until the window system has shown it.
-    options.fullscreen = !cl.window && WindowSettings::SavedFullscreen();
+    options.fullscreen = !cl.window && !cl.mobile && WindowSettings::SavedFullscreen();
     std::string error;
     auto backend = SdlBackend::Create(options, error);
     if (!backend) {
@@ -54,9 +54,10 @@ int RunWindow(const CommandLine& cl, const std::string& startScene) {
                      error.c_str());
         return 1;
     }
-    // The kept fullscreen and size choices, unless the command line asks for a size of its own.
-    WindowSettings::window = &backend->windowControl();
-    if (!cl.window) WindowSettings::ApplySaved(backend->windowControl());
+    // The kept fullscreen and size choices, unless the command line asks for a size of its own. A
+    // phone's screen (--mobile) is the system's: the options page offers neither there.
+    if (!cl.mobile) WindowSettings::window = &backend->windowControl();
+    if (!cl.window && !cl.mobile) WindowSettings::ApplySaved(backend->windowControl());
     Engine engine;
     engine.SetBackend(backend.get());
     backend->AttachAudio(engine);

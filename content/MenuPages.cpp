@@ -153,7 +153,7 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     // The window row is there only where the game has a window of its own; the card fits what it holds.
     IWindowControl* window = WindowSettings::window;
     const float height = window ? 600 : 600 - (CELL_HEIGHT + 8);
-    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -44}, {900, height}, ui::PAPER, 28);
+    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -44 + (600 - height) / 2}, {900, height}, ui::PAPER, 28);  // top kept
     SceneObject& face = card->gameObject();
     ui::Label(*page, "Title", TOP, {0, -24}, {600, 70}, "Options", 56);
 

@@ -72,19 +72,23 @@ struct Reader {
     }
 
     bool ReadLook(const nlohmann::json& value, const std::string& place, SkinLook& look) {
+        // Each part of the hero: its shape by name, and its colour.
+        static constexpr struct {
+            const char* shapeKey;
+            std::string SkinLook::*shape;
+            const char* colourKey;
+            Color SkinLook::*colour;
+        } PARTS[] = {{"body", &SkinLook::body, "bodyColor", &SkinLook::bodyColor},
+                     {"pattern", &SkinLook::pattern, "patternColor", &SkinLook::patternColor},
+                     {"eyes", &SkinLook::eyes, "eyeColor", &SkinLook::eyeColor},
+                     {"hat", &SkinLook::hat, "hatColor", &SkinLook::hatColor},
+                     {"ears", &SkinLook::ears, "earColor", &SkinLook::earColor},
+                     {"tail", &SkinLook::tail, "tailColor", &SkinLook::tailColor}};
         AuthoredObject entry(value, place, error);
-        entry.String("body", look.body);
-        entry.Colour("bodyColor", look.bodyColor);
-        entry.String("pattern", look.pattern);
-        entry.Colour("patternColor", look.patternColor);
-        entry.String("eyes", look.eyes);
-        entry.Colour("eyeColor", look.eyeColor);
-        entry.String("hat", look.hat);
-        entry.Colour("hatColor", look.hatColor);
-        entry.String("ears", look.ears);
-        entry.Colour("earColor", look.earColor);
-        entry.String("tail", look.tail);
-        entry.Colour("tailColor", look.tailColor);
+        for (const auto& part : PARTS) {
+            entry.String(part.shapeKey, look.*part.shape);
+            entry.Colour(part.colourKey, look.*part.colour);
+        }
         entry.Colour("glow", look.glow);
         entry.RejectUnknownKeys();
         return entry.ok();

@@ -1,116 +1,34 @@
+// The text texture cache, shared by the desktop and the browser: each draws its glyphs its own way
+// (TextRendererTtf.cpp with SDL_ttf, backends/web/TextRendererStb.cpp with stb_truetype) and both
+// keep and free the textures the same way here.
 #include "backends/sdl/TextRenderer.hpp"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include <algorithm>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-
-#include "platform/Log.hpp"
+#include "backends/sdl/TextureCache.hpp"
 
 namespace pobbin {
 
 namespace {
 constexpr std::uint64_t EVICT_AFTER_FRAMES = 120;
-
-std::string RunFcMatch() {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen("fc-match -f '%{file}' 'DejaVu Sans' 2>/dev/null", "r"), ::pclose);
-    if (!pipe) return {};
-    std::string out;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get())) out += buffer.data();
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
-
-std::string SearchFolders(std::string_view wanted, bool orAny) {
-    std::error_code ec;
-    std::string any;
-    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-        for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-            const auto name = it->path().filename().string();
-            if (name == wanted) return it->path().string();
-            if (orAny && any.empty() && it->path().extension() == ".ttf") any = it->path().string();
-        }
-        ec.clear();
-    }
-    return any;
-}
 }  // namespace
-
-// The game's rounded type first; DejaVu Sans where it is missing; any font before none at all.
-std::string TextRenderer::FindFontFile() {
-    std::string rounded = SearchFolders("Comfortaa-Bold.ttf", false);
-    if (!rounded.empty()) return rounded;
-    std::string path = RunFcMatch();
-    std::error_code ec;
-    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
-    return SearchFolders("DejaVuSans.ttf", true);
-}
-
-TextRenderer::~TextRenderer() {
-    for (auto& [key, tex] : cache_) glDeleteTextures(1, &tex.id);
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-    if (ttfStarted_) TTF_Quit();
-}
-
-bool TextRenderer::Initialise() {
-    if (TTF_Init() != 0) {
-        Log::Error("render", std::string("SDL_ttf does not start: ") + TTF_GetError() + "; text is not drawn");
-        return false;
-    }
-    ttfStarted_ = true;
-    fontPath_ = FindFontFile();
-    if (fontPath_.empty()) {
-        Log::Error("render", "no TrueType font found (looked for DejaVu Sans); text is not drawn");
-        return false;
-    }
-    return true;
-}
-
-_TTF_Font* TextRenderer::Font(int pixelSize) {
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-    if (!font) Log::Error("render", "font " + fontPath_ + " does not open: " + TTF_GetError());
-    fonts_.emplace(pixelSize, font);
-    return font;
-}
 
 const TextRenderer::Texture* TextRenderer::Get(std::string_view text, int pixelSize) {
     if (text.empty() || !ready()) return nullptr;
-    if (pixelSize < 4) pixelSize = 4;
+    pixelSize = std::max(pixelSize, 4);
     std::string key = std::to_string(pixelSize) + '\x1f' + std::string(text);
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         it->second.lastUsedFrame = frame_;
         return &it->second;
     }
-    TTF_Font* font = Font(pixelSize);
-    if (!font) return nullptr;
-    std::string owned(text);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!rendered) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) return nullptr;
+    const Bitmap picture = Rasterise(text, pixelSize);
+    if (picture.empty()) return nullptr;
     Texture tex;
-    tex.width = rgba->w;
-    tex.height = rgba->h;
+    tex.id = TextureCache::Upload(picture, false);
+    tex.width = picture.width;
+    tex.height = picture.height;
     tex.lastUsedFrame = frame_;
-    glGenTextures(1, &tex.id);
-    glBindTexture(GL_TEXTURE_2D, tex.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    SDL_FreeSurface(rgba);
     return &cache_.emplace(std::move(key), tex).first->second;
 }
 
@@ -124,6 +42,11 @@ void TextRenderer::EndFrame() {
             ++it;
         }
     }
+}
+
+void TextRenderer::DropTextures() {
+    for (auto& [key, tex] : cache_) glDeleteTextures(1, &tex.id);
+    cache_.clear();
 }
 
 }  // namespace pobbin

@@ -5,13 +5,15 @@
 #include <unordered_map>
 
 #include "backends/sdl/Gl.hpp"
+#include "platform/render/Bitmap.hpp"
 
 struct _TTF_Font;
 
 namespace pobbin {
 
-// Text through SDL2_ttf with DejaVu Sans. Each distinct (text, size) becomes a white texture that
-// the overlay tints; textures nobody drew for a while are freed.
+// Text in the game's font. Each distinct (text, size) becomes a white texture that the renderer
+// tints; textures nobody drew for a while are freed. The glyphs come from SDL2_ttf on the desktop
+// (TextRendererTtf.cpp) and from stb_truetype in the browser (backends/web/TextRendererStb.cpp).
 class TextRenderer {
 public:
     struct Texture {
@@ -38,6 +40,9 @@ public:
 
 private:
     _TTF_Font* Font(int pixelSize);
+    // The text in white on clear, one pixel per texel; empty when it cannot be drawn.
+    Bitmap Rasterise(std::string_view text, int pixelSize);
+    void DropTextures();
 
     std::string fontPath_;
     std::unordered_map<int, _TTF_Font*> fonts_;

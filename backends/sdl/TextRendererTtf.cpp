@@ -1,0 +1,99 @@
+// The desktop's glyphs: SDL_ttf with the game's font (the cache is in TextRenderer.cpp).
+#include "backends/sdl/TextRenderer.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "platform/Log.hpp"
+
+namespace pobbin {
+
+namespace {
+std::string RunFcMatch() {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen("fc-match -f '%{file}' 'DejaVu Sans' 2>/dev/null", "r"), ::pclose);
+    if (!pipe) return {};
+    std::string out;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get())) out += buffer.data();
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+std::string SearchFolders(std::string_view wanted, bool orAny) {
+    std::error_code ec;
+    std::string any;
+    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+        for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+            const auto name = it->path().filename().string();
+            if (name == wanted) return it->path().string();
+            if (orAny && any.empty() && it->path().extension() == ".ttf") any = it->path().string();
+        }
+        ec.clear();
+    }
+    return any;
+}
+}  // namespace
+
+// The game's rounded type first; DejaVu Sans where it is missing; any font before none at all.
+std::string TextRenderer::FindFontFile() {
+    std::string rounded = SearchFolders("Comfortaa-Bold.ttf", false);
+    if (!rounded.empty()) return rounded;
+    std::string path = RunFcMatch();
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
+    return SearchFolders("DejaVuSans.ttf", true);
+}
+
+TextRenderer::~TextRenderer() {
+    DropTextures();
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (ttfStarted_) TTF_Quit();
+}
+
+bool TextRenderer::Initialise() {
+    if (TTF_Init() != 0) {
+        Log::Error("render", std::string("SDL_ttf does not start: ") + TTF_GetError() + "; text is not drawn");
+        return false;
+    }
+    ttfStarted_ = true;
+    fontPath_ = FindFontFile();
+    if (fontPath_.empty()) {
+        Log::Error("render", "no TrueType font found (looked for DejaVu Sans); text is not drawn");
+        return false;
+    }
+    return true;
+}
+
+_TTF_Font* TextRenderer::Font(int pixelSize) {
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    if (!font) Log::Error("render", "font " + fontPath_ + " does not open: " + TTF_GetError());
+    fonts_.emplace(pixelSize, font);
+    return font;
+}
+
+Bitmap TextRenderer::Rasterise(std::string_view text, int pixelSize) {
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return {};
+    std::string owned(text);
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba) return {};
+    Bitmap picture(rgba->w, rgba->h);
+    const auto row = static_cast<std::size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, row, picture.At(0, y));
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+}  // namespace pobbin

@@ -89,11 +89,13 @@ TEST(CatalogueStagesTest, EveryStageIsAProvenPuzzleWithItsBestAsGold) {
     Log::SetEcho(false);
     const auto stages = LoadCatalogueStages();
     ASSERT_EQ(stages.size(), 60u);
+    std::map<int, std::pair<long, StagePlace>> widest;  // per world: the most states a stage searches, and where
     for (const CatalogueStage& c : stages) {
         SCOPED_TRACE(PlaceName(c.place) + " " + c.file.filename().string());
         const rules::RulesStage rules = BuildStageRules(c.stage, c.place);
         const rules::Solution s = rules::Solver(rules).Solve();
         ASSERT_TRUE(s.solvable);
+        if (s.states >= widest[c.place.world].first) widest[c.place.world] = {s.states, c.place};
         EXPECT_TRUE(s.gold) << "Gold is not the proven best";
         EXPECT_EQ(s.steps, c.stage.moves);
         EXPECT_EQ(s.jumps, c.stage.jumps);
@@ -107,6 +109,12 @@ TEST(CatalogueStagesTest, EveryStageIsAProvenPuzzleWithItsBestAsGold) {
             EXPECT_NE(c.stage.best.find_first_not_of(c.stage.best[0]), std::string::npos) << c.stage.best;
         }
         EXPECT_FALSE(c.stage.name.empty());
+    }
+    // Each world from the second on saves its widest puzzle for last.
+    for (const auto& [world, most] : widest) {
+        if (world > 1) {
+            EXPECT_EQ(most.second.stage, 10) << "world " << world << ": " << PlaceName(most.second);
+        }
     }
 }
 

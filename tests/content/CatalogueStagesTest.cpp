@@ -12,12 +12,9 @@
 #include "content/GameAssets.hpp"
 #include "content/GameAwards.hpp"
 #include "core/RankingManager.hpp"
-#include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GameManagerHooks.hpp"
-#include "flow/TutorialManager.hpp"
-#include "input/KeyboardInputReader.hpp"
 #include "menus/MenuManager.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
@@ -31,6 +28,7 @@
 #include "stages/StageFile.hpp"
 #include "stages/StageRules.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
+#include "tests/content/StageSceneSupport.hpp"
 
 using namespace pobbin;
 namespace fs = std::filesystem;
@@ -141,6 +139,7 @@ TEST(CatalogueStagesTest, EveryPieceIsMetInThreeStagesAndNoGridRepeats) {
 // The game as a player opens it: a fresh save, the loading screen, then the menu, which sets up the
 // run's awards.
 void OpenTheGameOnAFreshSave(Harness& h) {
+    Log::SetEcho(false);
     SaveSystem::ResetForTests();
     StaticDataManager::ResetForTests();
     AwardsList::ResetForTests();
@@ -181,14 +180,8 @@ void PlayEveryBest(Harness& h, const std::vector<CatalogueStage>& stages,
             << "the world is still closed";
         ASSERT_TRUE(SaveSystem::GetCurrent(c.place.world, c.place.stage).unlocked);
         SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName(PlaceName(c.place))));
-        Ref<UnitMovement> hero = Object::FindWithTag("Player")->GetComponent<UnitMovement>();
-        auto ready = [&] {
-            const GameManager* gm = GameManager::instance.Get();
-            if (gm && gm->OnTutorial() && gm->tutorial && gm->tutorial->pagesObject().activeInHierarchy())
-                h.input().Tap(KeyCode::Return);
-            return hero && gm && gm->IsPlaying() && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled() &&
-                   hero->playerState == UnitMovement::UnitState::Idle;
-        };
+        const Ref<UnitMovement> hero = pobbin::testing::StageHero();
+        auto ready = [&] { return pobbin::testing::ReadyForKeys(h, hero); };
         ASSERT_TRUE(h.StepUntil(ready, 20)) << "never ready to play";
         for (int i = wastedSteps(c); i > 0; --i) hero->GetComponent<UnitResources>()->UseStep();
         for (char m : c.stage.best) {
@@ -211,16 +204,14 @@ bool LastOfItsWorld(const CatalogueStage& c) {
 // Each best ends with Gold, every world opens in turn, each world's disc comes with its last stage,
 // and the last stage of all brings the best ending with every ending award, none of them sooner.
 TEST(CatalogueStagesTest, PlayingEveryBestInOrderOpensEveryWorldAndReachesTheEnding) {
-    Log::SetEcho(false);
     Harness h(1.0f / 30.0f);
     const auto stages = LoadCatalogueStages();
-    OpenTheGameOnAFreshSave(h);
-    const CatalogueStage* last = stages.empty() ? nullptr : &stages.back();
+    ASSERT_NO_FATAL_FAILURE(OpenTheGameOnAFreshSave(h));
     PlayEveryBest(h, stages, [](const CatalogueStage&) { return 0; }, [&](const CatalogueStage& c) {
         EXPECT_EQ(SaveSystem::GetCurrent(c.place.world, c.place.stage).rank, Rank::Gold);
         std::set<std::string> expected;
         for (int w = 1; w < c.place.world || (w == c.place.world && LastOfItsWorld(c)); ++w) expected.insert(Disc(w));
-        if (&c == last) expected.insert({"Explorer", "Medallist", "Golden hop"});
+        if (&c == &stages.back()) expected.insert({"Explorer", "Medallist", "Golden hop"});
         EXPECT_EQ(AwardsWon(), expected);
     });
     for (std::size_t w = 0; w < StaticDataManager::unlockedWorlds().size(); ++w) {
@@ -235,11 +226,9 @@ TEST(CatalogueStagesTest, PlayingEveryBestInOrderOpensEveryWorldAndReachesTheEnd
 // Medals open the worlds: a player who takes only Bronze on every stage still reaches the last one
 // and the ending for a medal everywhere, with its awards, but no world disc and not the Gold award.
 TEST(CatalogueStagesTest, BronzeOnEveryStageOpensEveryWorld) {
-    Log::SetEcho(false);
     Harness h(1.0f / 30.0f);
     const auto stages = LoadCatalogueStages();
-    OpenTheGameOnAFreshSave(h);
-    const CatalogueStage* last = stages.empty() ? nullptr : &stages.back();
+    ASSERT_NO_FATAL_FAILURE(OpenTheGameOnAFreshSave(h));
     auto pastSilver = [](const CatalogueStage& c) {
         const RankingManager* ranking = RankingManager::instance.Get();
         return ranking ? ranking->GetMovesbyRank(Rank::Silver).first - c.stage.moves + 1 : 0;
@@ -247,7 +236,7 @@ TEST(CatalogueStagesTest, BronzeOnEveryStageOpensEveryWorld) {
     PlayEveryBest(h, stages, pastSilver, [&](const CatalogueStage& c) {
         EXPECT_EQ(SaveSystem::GetCurrent(c.place.world, c.place.stage).rank, Rank::Bronze);
         const std::set<std::string> none, medals = {"Explorer", "Medallist"};
-        EXPECT_EQ(AwardsWon(), &c == last ? medals : none);
+        EXPECT_EQ(AwardsWon(), &c == &stages.back() ? medals : none);
     });
     ASSERT_EQ(StaticDataManager::unlockedWorlds().size(), 6u);
     for (std::size_t w = 0; w < 6; ++w) EXPECT_TRUE(StaticDataManager::unlockedWorlds()[w]) << "world " << w + 1;

@@ -9,10 +9,6 @@
 #include "app/SceneList.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
-#include "core/UnitMovement.hpp"
-#include "flow/GameManager.hpp"
-#include "flow/TutorialManager.hpp"
-#include "input/KeyboardInputReader.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
@@ -23,6 +19,7 @@
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
+#include "tests/content/StageSceneSupport.hpp"
 
 using namespace pobbin;
 
@@ -94,14 +91,8 @@ TEST(StageFramingTest, EveryStageFitsTheWindowClearOfTheHudAtWideAndSquareSizes)
                 SCOPED_TRACE(place + " at " + std::to_string(width) + "x" + std::to_string(height));
                 SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName(place)));
                 // Once the opening show has set every block in its place and handed the hero its keys.
-                Ref<UnitMovement> hero = Object::FindWithTag("Player")->GetComponent<UnitMovement>();
-                ASSERT_TRUE(h.StepUntil([&] {
-                    const GameManager* gm = GameManager::instance.Get();
-                    if (gm && gm->OnTutorial() && gm->tutorial && gm->tutorial->pagesObject().activeInHierarchy())
-                        h.input().Tap(KeyCode::Return);
-                    return hero && gm && gm->IsPlaying() && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled() &&
-                           hero->playerState == UnitMovement::UnitState::Idle;
-                }, 20));
+                const Ref<UnitMovement> hero = pobbin::testing::StageHero();
+                ASSERT_TRUE(h.StepUntil([&] { return pobbin::testing::ReadyForKeys(h, hero); }, 20));
                 const Camera* camera = Camera::main();
                 ASSERT_TRUE(camera);
                 const std::vector<ScreenBox> cards = HudCards();

@@ -221,6 +221,11 @@ TEST(CatalogueStagesTest, PlayingEveryBestInOrderOpensEveryWorldAndReachesTheEnd
     EXPECT_EQ(SaveSystem::GetEndingResult().ending, EndingResult::AllStagesGold);
     EXPECT_TRUE(SaveSystem::progress().allStagesGoldAchieved);
     EXPECT_EQ(AwardsWon().size(), AwardsList::awards().size()) << "an award is out of reach";
+    // The awards page's progress says the same: every count full.
+    for (int w = 1; w <= static_cast<int>(StaticDataManager::unlockedWorlds().size()); ++w)
+        EXPECT_TRUE(AwardsList::GoalWorldProgress(w, Rank::Gold).done) << Disc(w);
+    for (EndingResult e : {EndingResult::AllStages, EndingResult::AllStagesRanked, EndingResult::AllStagesGold})
+        EXPECT_TRUE(AwardsList::GoalAwardProgress(e).done) << EndingResultName(e);
 }
 
 // Medals open the worlds: a player who takes only Bronze on every stage still reaches the last one
@@ -241,6 +246,8 @@ TEST(CatalogueStagesTest, BronzeOnEveryStageOpensEveryWorld) {
     ASSERT_EQ(StaticDataManager::unlockedWorlds().size(), 6u);
     for (std::size_t w = 0; w < 6; ++w) EXPECT_TRUE(StaticDataManager::unlockedWorlds()[w]) << "world " << w + 1;
     EXPECT_EQ(SaveSystem::GetEndingResult().ending, EndingResult::AllStagesRanked);
+    EXPECT_TRUE(AwardsList::GoalAwardProgress(EndingResult::AllStagesRanked).done);
+    EXPECT_EQ(AwardsList::GoalAwardProgress(EndingResult::AllStagesGold).current, 0);
 }
 
 }  // namespace

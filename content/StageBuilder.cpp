@@ -65,6 +65,8 @@ namespace pobbin {
 
 namespace {
 constexpr float CELL = 2.0f;
+constexpr float AIM_BEYOND = 0.1f;  // of the stage's extent
+constexpr float STAND_OFF = 1.15f;
 constexpr float PICKABLES_SHOW_SECONDS = 6.0f;  // the longest the items take to pop up, one by one
 using Kind = StageDescription::Cell::Kind;
 
@@ -426,14 +428,17 @@ void StageBuilder::BuildShow() {
 }
 
 void StageBuilder::BuildCameraAndLight() {
-    // Frame the whole stage from the near side, looking down at a slant.
+    // Frame the whole stage from the near side, looking down at a slant. The view aims a little
+    // beyond the stage's middle and stands a little further off, so the far row sits below the
+    // HUD's panels along the top of the screen instead of under them.
     Vector3 centre{(stage_.columns - 1) * CELL / 2, 0, (stage_.rows - 1) * CELL / 2};
     float extent = static_cast<float>(std::max(stage_.columns, stage_.rows)) * CELL;
-    Vector3 eye = centre + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4};
+    Vector3 aim = centre + Vector3{0, 0, AIM_BEYOND * extent};
+    Vector3 eye = aim + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4} * STAND_OFF;
     SceneObject* cam = SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition(eye);
-    cam->transform().SetRotation(Quaternion::LookRotation(centre - eye));
+    cam->transform().SetRotation(Quaternion::LookRotation(aim - eye));
     cam->AddComponent<Camera>()->fieldOfView = 38;
     cam->AddComponent<Sky>();
 

@@ -3,26 +3,32 @@
 // opens every world and reaches the ending.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
 #include "app/SceneList.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
-#include "core/UnitMovement.hpp"
+#include "content/GameAwards.hpp"
+#include "core/RankingManager.hpp"
+#include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/TutorialManager.hpp"
-#include "input/KeyboardInputReader.hpp"
+#include "flow/GameManagerHooks.hpp"
+#include "menus/MenuManager.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
+#include "progress/AwardsList.hpp"
 #include "progress/SaveSystem.hpp"
+#include "progress/ScriptableAward.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "rules/Rules.hpp"
 #include "rules/Solver.hpp"
 #include "stages/StageFile.hpp"
 #include "stages/StageRules.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
+#include "tests/content/StageSceneSupport.hpp"
 
 using namespace pobbin;
 namespace fs = std::filesystem;
@@ -81,11 +87,13 @@ TEST(CatalogueStagesTest, EveryStageIsAProvenPuzzleWithItsBestAsGold) {
     Log::SetEcho(false);
     const auto stages = LoadCatalogueStages();
     ASSERT_EQ(stages.size(), 60u);
+    std::map<int, std::pair<long, StagePlace>> widest;  // per world: the most states a stage searches, and where
     for (const CatalogueStage& c : stages) {
         SCOPED_TRACE(PlaceName(c.place) + " " + c.file.filename().string());
         const rules::RulesStage rules = BuildStageRules(c.stage, c.place);
         const rules::Solution s = rules::Solver(rules).Solve();
         ASSERT_TRUE(s.solvable);
+        if (s.states >= widest[c.place.world].first) widest[c.place.world] = {s.states, c.place};
         EXPECT_TRUE(s.gold) << "Gold is not the proven best";
         EXPECT_EQ(s.steps, c.stage.moves);
         EXPECT_EQ(s.jumps, c.stage.jumps);
@@ -99,6 +107,12 @@ TEST(CatalogueStagesTest, EveryStageIsAProvenPuzzleWithItsBestAsGold) {
             EXPECT_NE(c.stage.best.find_first_not_of(c.stage.best[0]), std::string::npos) << c.stage.best;
         }
         EXPECT_FALSE(c.stage.name.empty());
+    }
+    // Each world from the second on saves its widest puzzle for last.
+    for (const auto& [world, most] : widest) {
+        if (world > 1) {
+            EXPECT_EQ(most.second.stage, 10) << "world " << world << ": " << PlaceName(most.second);
+        }
     }
 }
 
@@ -122,17 +136,43 @@ TEST(CatalogueStagesTest, EveryPieceIsMetInThreeStagesAndNoGridRepeats) {
         EXPECT_GE(uses[m], 3) << m;
 }
 
-// A fresh save, every stage in catalogue order played with its recorded solution by keys, through
-// the game's own stage scenes: each ends with Gold, every world opens in turn, and the last stage
-// brings the best ending.
-TEST(CatalogueStagesTest, PlayingEveryBestInOrderOpensEveryWorldAndReachesTheEnding) {
+// The game as a player opens it: a fresh save, the loading screen, then the menu, which sets up the
+// run's awards.
+void OpenTheGameOnAFreshSave(Harness& h) {
     Log::SetEcho(false);
-    Harness h(1.0f / 30.0f);
     SaveSystem::ResetForTests();
     StaticDataManager::ResetForTests();
-    const auto stages = LoadCatalogueStages();
+    AwardsList::ResetForTests();
+    GameManagerHooks::ResetForTests();
     std::string error;
     ASSERT_TRUE(RegisterGameScenes(error)) << error;
+    SceneManager::LoadNow(0);
+    ASSERT_TRUE(h.StepUntil([] { return Object::FindObjectOfType<MenuManager>() != nullptr; }, 10));
+    ASSERT_EQ(AwardsList::awards().size(), GameAwards().size());
+}
+
+// The titles of the awards won so far, as the run holds them. The save keeps the same list in the
+// same order (its entries read back without their titles), so its flags must match.
+std::set<std::string> AwardsWon() {
+    std::set<std::string> won;
+    std::vector<bool> flags, saved;
+    for (const Award& a : AwardsList::awards()) {
+        if (a.acquired) won.insert(a.info->title);
+        flags.push_back(a.acquired);
+    }
+    for (const Award& a : SaveSystem::Load().awards) saved.push_back(a.acquired);
+    EXPECT_EQ(flags, saved) << "the save does not hold the run's awards";
+    return won;
+}
+
+std::string Disc(int world) { return "World " + std::to_string(world) + " disc"; }
+
+// Every stage in catalogue order, entered through the game's own stage scene and played by keys with
+// its recorded solution; each must be open when its turn comes. wastedSteps(stage) steps are counted
+// against the hero before the first key, as if walked in circles. After each stage, afterStage runs.
+void PlayEveryBest(Harness& h, const std::vector<CatalogueStage>& stages,
+                   const std::function<int(const CatalogueStage&)>& wastedSteps,
+                   const std::function<void(const CatalogueStage&)>& afterStage) {
     static const std::map<char, const char*> keys = {{'U', "Up"}, {'R', "Right"}, {'D', "Down"}, {'L', "Left"}, {'J', "Jump"}};
     for (const CatalogueStage& c : stages) {
         SCOPED_TRACE(PlaceName(c.place));
@@ -140,14 +180,10 @@ TEST(CatalogueStagesTest, PlayingEveryBestInOrderOpensEveryWorldAndReachesTheEnd
             << "the world is still closed";
         ASSERT_TRUE(SaveSystem::GetCurrent(c.place.world, c.place.stage).unlocked);
         SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName(PlaceName(c.place))));
-        Ref<UnitMovement> hero = Object::FindWithTag("Player")->GetComponent<UnitMovement>();
-        auto ready = [&] {
-            const GameManager* gm = GameManager::instance.Get();
-            if (gm && gm->OnTutorial() && gm->tutorial && gm->tutorial->pagesObject().activeInHierarchy())
-                h.input().Tap(KeyCode::Return);
-            return hero && gm && gm->IsPlaying() && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled() &&
-                   hero->playerState == UnitMovement::UnitState::Idle;
-        };
+        const Ref<UnitMovement> hero = pobbin::testing::StageHero();
+        auto ready = [&] { return pobbin::testing::ReadyForKeys(h, hero); };
+        ASSERT_TRUE(h.StepUntil(ready, 20)) << "never ready to play";
+        for (int i = wastedSteps(c); i > 0; --i) hero->GetComponent<UnitResources>()->UseStep();
         for (char m : c.stage.best) {
             ASSERT_TRUE(h.StepUntil(ready, 20)) << "move " << m;
             h.input().Press(keys.at(m));
@@ -156,31 +192,62 @@ TEST(CatalogueStagesTest, PlayingEveryBestInOrderOpensEveryWorldAndReachesTheEnd
             h.Step();
         }
         ASSERT_TRUE(h.StepUntil([&] { return SaveSystem::GetCurrent(c.place.world, c.place.stage).rank != Rank::None; }, 10));
-        EXPECT_EQ(SaveSystem::GetCurrent(c.place.world, c.place.stage).rank, Rank::Gold);
+        afterStage(c);
+        if (::testing::Test::HasFatalFailure()) return;
     }
+}
+
+bool LastOfItsWorld(const CatalogueStage& c) {
+    return c.place.stage == WorldDataScriptableObject::GetWorldData()->StageCount(c.place.world);
+}
+
+// Each best ends with Gold, every world opens in turn, each world's disc comes with its last stage,
+// and the last stage of all brings the best ending with every ending award, none of them sooner.
+TEST(CatalogueStagesTest, PlayingEveryBestInOrderOpensEveryWorldAndReachesTheEnding) {
+    Harness h(1.0f / 30.0f);
+    const auto stages = LoadCatalogueStages();
+    ASSERT_NO_FATAL_FAILURE(OpenTheGameOnAFreshSave(h));
+    PlayEveryBest(h, stages, [](const CatalogueStage&) { return 0; }, [&](const CatalogueStage& c) {
+        EXPECT_EQ(SaveSystem::GetCurrent(c.place.world, c.place.stage).rank, Rank::Gold);
+        std::set<std::string> expected;
+        for (int w = 1; w < c.place.world || (w == c.place.world && LastOfItsWorld(c)); ++w) expected.insert(Disc(w));
+        if (&c == &stages.back()) expected.insert({"Explorer", "Medallist", "Golden hop"});
+        EXPECT_EQ(AwardsWon(), expected);
+    });
     for (std::size_t w = 0; w < StaticDataManager::unlockedWorlds().size(); ++w) {
         EXPECT_TRUE(StaticDataManager::unlockedWorlds()[w]) << "world " << w + 1;
         EXPECT_EQ(StaticDataManager::GetWorldRank(static_cast<int>(w + 1)), Rank::Gold) << "world " << w + 1;
     }
     EXPECT_EQ(SaveSystem::GetEndingResult().ending, EndingResult::AllStagesGold);
     EXPECT_TRUE(SaveSystem::progress().allStagesGoldAchieved);
+    EXPECT_EQ(AwardsWon().size(), AwardsList::awards().size()) << "an award is out of reach";
+    // The awards page's progress says the same: every count full.
+    for (int w = 1; w <= static_cast<int>(StaticDataManager::unlockedWorlds().size()); ++w)
+        EXPECT_TRUE(AwardsList::GoalWorldProgress(w, Rank::Gold).done) << Disc(w);
+    for (EndingResult e : {EndingResult::AllStages, EndingResult::AllStagesRanked, EndingResult::AllStagesGold})
+        EXPECT_TRUE(AwardsList::GoalAwardProgress(e).done) << EndingResultName(e);
 }
 
-// Medals open the worlds: a player who takes only Bronze on every stage still reaches the last one.
+// Medals open the worlds: a player who takes only Bronze on every stage still reaches the last one
+// and the ending for a medal everywhere, with its awards, but no world disc and not the Gold award.
 TEST(CatalogueStagesTest, BronzeOnEveryStageOpensEveryWorld) {
-    Harness h;
-    SaveSystem::ResetForTests();
-    StaticDataManager::ResetForTests();
+    Harness h(1.0f / 30.0f);
     const auto stages = LoadCatalogueStages();
-    for (const CatalogueStage& c : stages) {
-        SaveSystem::UnlockLevel(c.place.world, c.place.stage);
-        SaveSystem::UpdateBest(c.place.world, c.place.stage, Rank::Bronze);
-        StaticDataManager::UpdateTotalScore();
-        StaticDataManager::UpdateWorldsList();
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenTheGameOnAFreshSave(h));
+    auto pastSilver = [](const CatalogueStage& c) {
+        const RankingManager* ranking = RankingManager::instance.Get();
+        return ranking ? ranking->GetMovesbyRank(Rank::Silver).first - c.stage.moves + 1 : 0;
+    };
+    PlayEveryBest(h, stages, pastSilver, [&](const CatalogueStage& c) {
+        EXPECT_EQ(SaveSystem::GetCurrent(c.place.world, c.place.stage).rank, Rank::Bronze);
+        const std::set<std::string> none, medals = {"Explorer", "Medallist"};
+        EXPECT_EQ(AwardsWon(), &c == &stages.back() ? medals : none);
+    });
     ASSERT_EQ(StaticDataManager::unlockedWorlds().size(), 6u);
     for (std::size_t w = 0; w < 6; ++w) EXPECT_TRUE(StaticDataManager::unlockedWorlds()[w]) << "world " << w + 1;
-    EXPECT_EQ(SaveSystem::CheckEnding().Ending, EndingResult::AllStagesRanked);
+    EXPECT_EQ(SaveSystem::GetEndingResult().ending, EndingResult::AllStagesRanked);
+    EXPECT_TRUE(AwardsList::GoalAwardProgress(EndingResult::AllStagesRanked).done);
+    EXPECT_EQ(AwardsList::GoalAwardProgress(EndingResult::AllStagesGold).current, 0);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+// Every shipped stage, as its scene frames it, fits the window and keeps clear of the HUD's cards:
+// a block, piece, gem or flag drawn under the counters or the medal limits is a piece the player
+// cannot see.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "app/SceneList.hpp"
+#include "backends/headless/Harness.hpp"
+#include "content/GameAssets.hpp"
+#include "platform/Log.hpp"
+#include "platform/Object.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Screen.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "progress/SaveSystem.hpp"
+#include "progress/StaticDataManager.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
+#include "tests/content/StageSceneSupport.hpp"
+
+using namespace pobbin;
+
+namespace {
+
+struct ScreenBox {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool Contains(Vector2 p) const { return p.x > left && p.x < right && p.y > bottom && p.y < top; }
+};
+
+// The cards along the top of the stage's HUD, in screen pixels.
+std::vector<ScreenBox> HudCards() {
+    std::vector<ScreenBox> cards;
+    for (const char* name : {"Title", "Counters", "Medal panel", "Pause", "Tutorial"}) {
+        SceneObject* card = Object::Find(name);
+        if (!card) continue;
+        const std::array<Vector2, 4> c = RectTransform::Of(*card).GetWorldCorners();
+        cards.push_back({std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)});
+    }
+    return cards;
+}
+
+bool IsWeather(const SceneObject& o) {
+    for (const Transform* t = &o.transform(); t; t = t->parent())
+        if (t->gameObject().name == "Cloud") return true;
+    return false;
+}
+
+std::string Path(const SceneObject& o) {
+    std::string path = o.name;
+    for (const Transform* t = o.transform().parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
+    return path;
+}
+
+// Where each corner of every drawn stage mesh lands on the screen, with the object it belongs to.
+std::vector<std::pair<Vector2, std::string>> StageCorners(const Camera& camera) {
+    const float aspect = static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
+    std::vector<std::pair<Vector2, std::string>> out;
+    for (MeshRenderer* r : Object::FindObjectsOfType<MeshRenderer>()) {
+        if (!r->isActiveAndEnabled() || !r->mesh || IsWeather(r->gameObject())) continue;
+        const Vector3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
+        const Matrix4 toWorld = r->transform().localToWorldMatrix();
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 local{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+            const Vector3 ndc = camera.WorldToViewport(toWorld.MultiplyPoint(local), aspect);
+            out.push_back({{(ndc.x + 1) / 2 * static_cast<float>(Screen::width), (ndc.y + 1) / 2 * static_cast<float>(Screen::height)},
+                           Path(r->gameObject())});
+        }
+    }
+    return out;
+}
+
+TEST(StageFramingTest, EveryStageFitsTheWindowClearOfTheHudAtWideAndSquareSizes) {
+    Log::SetEcho(false);
+    Harness h(1.0f / 30.0f);
+    SaveSystem::ResetForTests();
+    StaticDataManager::ResetForTests();
+    std::string error;
+    ASSERT_TRUE(RegisterGameAssets(error)) << error;
+    ASSERT_TRUE(RegisterGameScenes(error)) << error;
+    const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
+    ASSERT_TRUE(catalogue);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        Screen::width = width;
+        Screen::height = height;
+        for (int w = 1; w <= catalogue->WorldCount(); ++w)
+            for (int s = 1; s <= catalogue->StageCount(w); ++s) {
+                const std::string place = std::to_string(w) + "-" + std::to_string(s);
+                SCOPED_TRACE(place + " at " + std::to_string(width) + "x" + std::to_string(height));
+                SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName(place)));
+                // Once the opening show has set every block in its place and handed the hero its keys.
+                const Ref<UnitMovement> hero = pobbin::testing::StageHero();
+                ASSERT_TRUE(h.StepUntil([&] { return pobbin::testing::ReadyForKeys(h, hero); }, 20));
+                const Camera* camera = Camera::main();
+                ASSERT_TRUE(camera);
+                const std::vector<ScreenBox> cards = HudCards();
+                ASSERT_GE(cards.size(), 4u);
+                const ScreenBox window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+                for (const auto& [point, what] : StageCorners(*camera)) {
+                    EXPECT_TRUE(window.Contains(point)) << what << " leaves the window at " << point.x << "," << point.y;
+                    for (const ScreenBox& card : cards)
+                        EXPECT_FALSE(card.Contains(point)) << what << " is under a HUD card at " << point.x << "," << point.y;
+                }
+                if (::testing::Test::HasFailure()) return;
+            }
+    }
+    Screen::ResetForTests();
+}
+
+}  // namespace

@@ -66,7 +66,7 @@ const std::vector<CommandLine::Option> OPTIONS = {
          c.frames = n;
          return true;
      }},
-    {"--seed", "N", "makes the opening show's random delays repeat from run to run",
+    {"--seed", "N", "makes the opening show's delays, the first song and the effects' pitches repeat",
      [](CommandLine& c, const std::string& v, std::string& e) {
          unsigned n = 0;
          if (!ParseNumber(v, n)) return Fail(e, "--seed takes a whole number, not \"" + Excerpt(v) + "\"");
@@ -83,7 +83,7 @@ const std::vector<CommandLine::Option> OPTIONS = {
          c.presses = ScriptedPresses::Parse(v, e);
          return c.presses.has_value();
      }},
-    {"--window", "WxH", "opens the window at that size in points (default 1280x720), from 320x240",
+    {"--window", "WxH", "opens the window at that size in points (default 1280x720 or the kept size), from 320x240",
      [](CommandLine& c, const std::string& v, std::string& e) {
          const std::size_t x = v.find('x');
          int w = 0, h = 0;

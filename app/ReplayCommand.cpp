@@ -6,6 +6,7 @@
 
 #include "app/CommandArguments.hpp"
 #include "app/ReplayDriver.hpp"
+#include "app/ScratchDataFolder.hpp"
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageBuilder.hpp"
@@ -65,6 +66,9 @@ int RunInWindow(const Options& o, std::shared_ptr<const StageDescription> stage,
 #ifdef POBBIN_HAVE_SDL
     std::string error;
     if (!RegisterGameScenes(error)) return 1;
+    // Watching a replay is not playing: its result, replay and analytics go to a scratch folder.
+    ScratchDataFolder scratch;
+    if (!scratch.made()) return 1;
     if (WorldDataScriptableObject* worlds = WorldDataScriptableObject::GetWorldData()) {
         worlds->currentWorld = replay.place.world;
         worlds->currentLevel = replay.place.stage;

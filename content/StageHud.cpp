@@ -63,7 +63,11 @@ void StageHud::BuildTopBar(SceneObject& canvas, HUDManager& hud, Parts&) {
         if (self) self->TogglePausePanel();
     }, &hud.pauseIcon);
     // The tutorial button's slot, left of the pause button; hidden on stages without a tutorial.
-    hud.tutorialButton = ui::IconButton(canvas, "Tutorial", TOP_RIGHT, {-MARGIN - 96, -20}, 80, "Sparkle", nullptr);
+    // It shows a question mark: the help everyone knows (a sparkle there read as "add").
+    Image* icon = nullptr;
+    hud.tutorialButton = ui::IconButton(canvas, "Tutorial", TOP_RIGHT, {-MARGIN - 96, -20}, 80, "", nullptr, &icon);
+    icon->gameObject().SetActive(false);
+    ui::Label(icon->transform().parent()->gameObject(), "Mark", {0.5f, 0.5f}, {0, 2}, {80, 80}, "?", 46, Color::White());
 }
 
 void StageHud::BuildCounters(SceneObject& canvas, HUDManager& hud, Parts& parts) {

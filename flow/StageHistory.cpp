@@ -94,12 +94,13 @@ bool StageHistory::Undo() {
     }
     if (states_.size() < 2) return false;
     const Outcome now = states_.back().outcome;
-    // Mid-turn the scene is between two states; a finished stage stays finished.
-    if (now == Outcome::Goal || (now == Outcome::Playing && hero->playerState != UnitMovement::UnitState::Idle))
+    // Mid-turn the scene is between two states; a finished stage stays finished. A fall is undone
+    // after its banner has restarted the stage (above): the restart is on its way and would wipe an
+    // undo made now, the player's moves with it.
+    if (now == Outcome::Goal || now == Outcome::Fell || (now == Outcome::Playing && hero->playerState != UnitMovement::UnitState::Idle))
         return false;
     states_.pop_back();
     moves_.pop_back();
-    if (now == Outcome::Fell) afterFall_ = {};  // undone before the restart came
     HideHint();
     restorer_->Apply(states_.back());
     return true;

@@ -57,8 +57,8 @@ TEST_F(StageHistoryTest, UndoPutsEveryKindOfTurnBack) {
         {"examples/warp.stage", "R", Kind::Warp},        {"examples/break.stage", "UR", Kind::Crumble},
         {"examples/mover.stage", "UR", Kind::PieceMoved}, {"examples/turner.stage", "UR", Kind::PieceMoved},
         {"examples/swapper.stage", "U", Kind::Swap},     {"examples/switch.stage", "R", Kind::PieceMoved},
-        {"examples/pickables.stage", "ULRR", Kind::Door}, {"Level101.stage", "R", Kind::Fell},
-        {"Level109.stage", "URRUU", Kind::Crumble},     {"Level107.stage", "UUJ", Kind::Jump},
+        {"examples/pickables.stage", "ULRR", Kind::Door}, {"Level109.stage", "URRUU", Kind::Crumble},
+        {"Level107.stage", "UUJ", Kind::Jump},
     };
     for (const UndoCase& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.moves);
@@ -189,6 +189,9 @@ TEST_F(StageHistoryTest, AFallIsUndoneAfterTheRestart) {
     {
         StageRunner fall(stage);
         EXPECT_EQ(fall.Play("UL").outcome, "fell");
+        ASSERT_TRUE(History());
+        EXPECT_FALSE(History()->Undo()) << "while the banner plays, its restart would wipe the undo";
+        EXPECT_EQ(History()->moves(), "UL");
     }
     StageRunner restarted(stage);
     restarted.Play("");

@@ -2,7 +2,8 @@
 
 #include "core/UnitMovement.hpp"
 #include "flow/GameManager.hpp"
-#include "input/KeyboardInputReader.hpp"
+#include "flow/GameManagerHooks.hpp"
+#include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"
 
@@ -10,21 +11,26 @@ namespace pobbin {
 
 void ReplayDriver::Update() {
     if (done()) return;
-    SceneObject* o = Object::FindWithTag("Player");
-    auto* hero = o ? o->GetComponent<UnitMovement>() : nullptr;
-    const auto* keys = hero ? hero->GetComponent<KeyboardInputReader>() : nullptr;
-    const GameManager* gm = GameManager::instance.Get();
-    // The same moment a key press is taken: the hero idle, its controls on, the stage playing.
-    if (!hero || hero->playerState != UnitMovement::UnitState::Idle || !keys || !keys->isActiveAndEnabled() ||
-        (gm && !gm->IsPlaying()))
+    if (!hero_) {
+        SceneObject* o = Object::FindWithTag("Player");
+        hero_ = o ? o->GetComponent<UnitMovement>() : nullptr;
+        if (!hero_) return;
+    }
+    GameManager* gm = GameManager::instance.Get();
+    // A stage that teaches something opens on its tutorial: its pages are turned as a player would.
+    if (gm && gm->TutorialPagesShown()) {
+        gm->tutorial->NextPage();
         return;
+    }
+    if (!GameManager::TakesInput(*hero_)) return;
     const char move = moves[next_++];
+    if (done()) Log::Info("replay", "the replay's last move is played");
     switch (move) {
-        case 'U': hero->ReceiveAxisInput(Direction::Up); break;
-        case 'R': hero->ReceiveAxisInput(Direction::Right); break;
-        case 'D': hero->ReceiveAxisInput(Direction::Down); break;
-        case 'L': hero->ReceiveAxisInput(Direction::Left); break;
-        default: hero->ReceiveJumpInput(); break;
+        case 'U': hero_->ReceiveAxisInput(Direction::Up); break;
+        case 'R': hero_->ReceiveAxisInput(Direction::Right); break;
+        case 'D': hero_->ReceiveAxisInput(Direction::Down); break;
+        case 'L': hero_->ReceiveAxisInput(Direction::Left); break;
+        default: hero_->ReceiveJumpInput(); break;
     }
 }
 

@@ -2,8 +2,11 @@
 #include <string>
 
 #include "platform/Component.hpp"
+#include "platform/Ref.hpp"
 
 namespace pobbin {
+
+class UnitMovement;
 
 // Plays a string of moves into the stage scene it lives in, each as soon as the hero takes input,
 // the way a player's keys would: what `pobbin replay --window` shows.
@@ -15,6 +18,7 @@ public:
     bool done() const { return next_ >= moves.size(); }
 
 private:
+    Ref<UnitMovement> hero_;  // found once the stage has one
     std::size_t next_ = 0;
 };
 

@@ -13,7 +13,6 @@
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GameManagerHooks.hpp"
-#include "input/KeyboardInputReader.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "platform/BoxCollider.hpp"
 #include "platform/Excerpt.hpp"
@@ -92,12 +91,7 @@ bool StageRunner::CheckMoves(std::string_view moves, std::string& error) {
     return true;
 }
 
-bool StageRunner::AcceptsInput() const {
-    const GameManager* gm = GameManager::instance.Get();
-    const auto* keys = hero_->GetComponent<KeyboardInputReader>();
-    return hero_->playerState == UnitMovement::UnitState::Idle && keys && keys->isActiveAndEnabled() &&
-           (!gm || gm->IsPlaying());
-}
+bool StageRunner::AcceptsInput() const { return GameManager::TakesInput(*hero_); }
 
 bool StageRunner::Ended() const {
     const GameManager* gm = GameManager::instance.Get();
@@ -117,9 +111,7 @@ bool StageRunner::WaitFor(const std::function<bool()>& done) {
         if (Time::time > limit) return false;
         const GameManager* gm = GameManager::instance.Get();
         // A tutorial stands between the show and play: turn its pages as a player would.
-        if (gm && gm->OnTutorial() && gm->tutorial && gm->tutorial->pagesObject().activeInHierarchy()) {
-            harness_->input().Tap(KeyCode::Return);
-        }
+        if (gm && gm->TutorialPagesShown()) harness_->input().Tap(KeyCode::Return);
         harness_->Step();
     }
     return true;

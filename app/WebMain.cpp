@@ -19,7 +19,6 @@
 #include "flow/GameManager.hpp"
 #include "flow/GameManagerHooks.hpp"
 #include "input/GestureInputReader.hpp"
-#include "input/KeyboardInputReader.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/Engine.hpp"
@@ -102,10 +101,7 @@ std::string StateJson(WebGame& game) {
             Vector3 p = unit->transform().position();
             json += ",\"hero\":{\"x\":" + Number(p.x) + ",\"y\":" + Number(p.y) + ",\"z\":" + Number(p.z);
             const bool idle = unit->playerState == UnitMovement::UnitState::Idle;
-            const auto* keys = unit->GetComponent<KeyboardInputReader>();
-            // Takes input: idle, its controls switched on (the opening show is over), the stage in play.
-            const bool accepts = idle && keys && keys->isActiveAndEnabled() && GameManager::instance.Get() &&
-                                 GameManager::instance.Get()->IsPlaying();
+            const bool accepts = GameManager::instance.Get() && GameManager::TakesInput(*unit);
             json += ",\"idle\":" + std::string(idle ? "true" : "false") + ",\"accepts\":" + (accepts ? "true" : "false");
             const auto* gesture = unit->GetComponent<GestureInputReader>();
             json += ",\"gesture\":" + std::string(gesture && gesture->isActiveAndEnabled() ? "true" : "false");
@@ -115,7 +111,7 @@ std::string StateJson(WebGame& game) {
     }
     if (const GameManager* gm = GameManager::instance.Get()) {
         json += ",\"playing\":" + std::string(gm->IsPlaying() ? "true" : "false") + ",\"ended\":" + (gm->levelEnded ? "true" : "false");
-        const bool pages = gm->OnTutorial() && gm->tutorial && gm->tutorial->pagesObject().activeInHierarchy();
+        const bool pages = gm->TutorialPagesShown();
         json += ",\"tutorial\":" + std::string(pages ? "true" : "false");
     }
     const LevelData first = SaveSystem::GetCurrent(1, 1), second = SaveSystem::GetCurrent(1, 2);

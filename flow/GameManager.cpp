@@ -14,6 +14,7 @@
 #include "flow/GameManagerHooks.hpp"
 #include "flow/HUDManager.hpp"
 #include "flow/SceneTransition.hpp"
+#include "input/KeyboardInputReader.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "platform/Application.hpp"
 #include "platform/Input.hpp"
@@ -78,6 +79,16 @@ void GameManager::OnDestroy() {
 }
 
 bool GameManager::PlayingOnPC() { return !Application::isMobilePlatform; }
+
+bool GameManager::TutorialPagesShown() const {
+    return OnTutorial() && tutorial && tutorial->pagesObject().activeInHierarchy();
+}
+
+bool GameManager::TakesInput(const UnitMovement& hero) {
+    const GameManager* gm = instance.Get();
+    const auto* keys = hero.GetComponent<KeyboardInputReader>();
+    return hero.playerState == UnitMovement::UnitState::Idle && keys && keys->isActiveAndEnabled() && (!gm || gm->IsPlaying());
+}
 
 void GameManager::SetLevelParameters(int, int) {}
 

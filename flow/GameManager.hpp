@@ -10,6 +10,8 @@
 
 namespace pobbin {
 
+class UnitMovement;
+
 class GameEvent;
 class IStageHud;
 class ITutorial;
@@ -61,6 +63,11 @@ public:
 
     bool OnTutorial() const { return gameState == GameState::Tutorial; }
     bool IsPlaying() const { return gameState == GameState::Playing; }
+    // The stage's tutorial pages are up: they stand between the opening show and play.
+    bool TutorialPagesShown() const;
+    // The moment a key press is taken: the hero idle, its keyboard controls on (the opening show is
+    // over), and the stage in play where it has a manager.
+    static bool TakesInput(const UnitMovement& hero);
     static bool PlayingOnPC();
     // The stage builder hands its thresholds here; they come from the stage's own data instead.
     void SetLevelParameters(int moves, int jumps);

@@ -32,6 +32,7 @@ public:
     virtual bool WasDisplayedOnThisRun() const = 0;
     virtual void Init() = 0;
     virtual SceneObject& pagesObject() = 0;
+    virtual void NextPage() = 0;  // as Return turns it (the last page closes the tutorial)
 };
 
 // The in-stage HUD, as the game manager and the control type setup use it.

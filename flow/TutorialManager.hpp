@@ -28,7 +28,7 @@ public:
     bool WasDisplayedOnThisRun() const override;
     void Init() override;
     SceneObject& pagesObject() override { return gameObject(); }
-    void NextPage();
+    void NextPage() override;
     void Update() override;
 
     static void ResetForTests() { displayedTutorials.clear(); }

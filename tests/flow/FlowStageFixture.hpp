@@ -54,6 +54,7 @@ struct PendingTutorial : ITutorial {
     bool WasDisplayedOnThisRun() const override { return false; }
     void Init() override { ++inits; }
     SceneObject& pagesObject() override { return *pages; }
+    void NextPage() override {}
 };
 
 // The goal as the stage uses it: entering blocks the pause button, and a second of real time later

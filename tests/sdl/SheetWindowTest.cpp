@@ -9,7 +9,9 @@
 #include "app/ScratchDataFolder.hpp"
 #include "app/SheetCommand.hpp"
 #include "content/GameAssets.hpp"
+#include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
+#include "stages/StageFile.hpp"
 #include "platform/Storage.hpp"
 #include "tests/sdl/WindowFixture.hpp"
 
@@ -33,6 +35,13 @@ std::size_t FilesIn(const fs::path& folder) {
     std::size_t entries = 0;
     for (const auto& e : fs::recursive_directory_iterator(folder)) entries += e.is_regular_file();
     return entries;
+}
+
+// The recorded shortest solution of a shipped stage.
+std::string BestOf(const std::string& file) {
+    std::string error;
+    auto stage = StageFile::Load(GameDataFolder() / "stages" / file, error);
+    return stage ? stage->best : "";
 }
 
 TEST(SheetWindowTest, TheSheetOpensInTheWindowAndThePlayersFolderStaysUntouched) {
@@ -60,18 +69,21 @@ TEST(SheetWindowTest, AReplayShownInTheWindowLeavesThePlayersFolderAlone) {
     ScratchDataFolder scratch;
     const fs::path data = scratch.folder() / "data", shot = scratch.folder() / "replay.png";
     std::ostringstream out, err;
-    ASSERT_EQ(RunPlayStageCommand({(GameDataFolder() / "stages" / "Level103.stage").string(), "--moves", "URRRUULLU", "--as", "1-3",
+    // Stage 1-2 opens on its tutorial in the fresh folder the replay plays in: it turns the pages.
+    ASSERT_EQ(RunPlayStageCommand({(GameDataFolder() / "stages" / "Level102.stage").string(), "--moves", BestOf("Level102.stage"), "--as", "1-2",
                                    "--data-dir", data.string()}, out, err), 0) << err.str();
-    const fs::path replay = data / "replays" / "Level103.replay";
+    const fs::path replay = data / "replays" / "Level102.replay";
     ASSERT_TRUE(fs::exists(replay));
     const std::size_t before = FilesIn(data);
     const auto saved = fs::last_write_time(data / "p.zud");
+    Log::Clear();
     Storage::SetDataFolder(data);  // the player's own folder
     const int status = RunReplayCommand({replay.string(), "--window", "--seconds", "8", "--screenshot", shot.string()}, out, err);
     Storage::ResetDataFolder();
     SceneManager::ClearRegistry();
     EXPECT_EQ(status, 0) << err.str();
     EXPECT_GT(fs::exists(shot) ? fs::file_size(shot) : 0, 1000u);
+    EXPECT_TRUE(Log::Contains("the replay's last move is played")) << "the tutorial's pages were turned and every move made";
     EXPECT_EQ(FilesIn(data), before);
     EXPECT_EQ(fs::last_write_time(data / "p.zud"), saved);
 }

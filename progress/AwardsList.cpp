@@ -40,34 +40,47 @@ void AwardsList::InitAwards() {
     s.awards.clear();
     for (const auto& asset : s.assets) s.awards.push_back(Award{asset.get(), false});
     const std::map<int, Rank> ranks = StaticDataManager::worldsRanks();
-    for (const auto& [world, rank] : ranks) AcquireWorldAward(rank, world);
+    for (const auto& [world, rank] : ranks) MarkWorldAward(rank, world);
     const EndingStatus ending = SaveSystem::GetEndingResult();
-    if (ending.ending != EndingResult::None) AcquireGoalAward(ending.ending);
+    if (ending.ending != EndingResult::None) MarkGoalAward(ending.ending);
     SaveSystem::SaveAwards(s.awards);
 }
 
+// The world ranks are recomputed at every start and every stage end, mostly to the same result:
+// the save file is written only when an award is newly won, and never from a list a run has not
+// built (a run started straight in a stage), which would wipe the stored one.
 void AwardsList::AcquireWorldAward(Rank rank, int world) {
-    std::vector<Award>& list = State().awards;
-    if (rank != Rank::Gold || list.empty()) return;
-    for (Award& award : list) {
-        const auto* disc = dynamic_cast<const ScriptableAwardWorldDisc*>(award.info);
-        if (!disc || disc->world != world) continue;
-        award.acquired = true;
-        Log::Info("awards", "Award acquired on world " + std::to_string(world));
-        break;
-    }
-    SaveSystem::SaveAwards(list);
+    if (MarkWorldAward(rank, world)) SaveSystem::SaveAwards(State().awards);
 }
 
 void AwardsList::AcquireGoalAward(EndingResult endingResult) {
+    if (MarkGoalAward(endingResult)) SaveSystem::SaveAwards(State().awards);
+}
+
+bool AwardsList::MarkWorldAward(Rank rank, int world) {
     std::vector<Award>& list = State().awards;
+    if (rank != Rank::Gold || list.empty()) return false;
     for (Award& award : list) {
-        const auto* goal = dynamic_cast<const ScriptableAwardGoal*>(award.info);
-        if (!goal || static_cast<int>(goal->criteria) > static_cast<int>(endingResult)) continue;
+        const auto* disc = dynamic_cast<const ScriptableAwardWorldDisc*>(award.info);
+        if (!disc || disc->world != world) continue;
+        if (award.acquired) return false;
         award.acquired = true;
+        Log::Info("awards", "Award acquired on world " + std::to_string(world));
+        return true;
+    }
+    return false;
+}
+
+bool AwardsList::MarkGoalAward(EndingResult endingResult) {
+    bool flipped = false;
+    for (Award& award : State().awards) {
+        const auto* goal = dynamic_cast<const ScriptableAwardGoal*>(award.info);
+        if (!goal || static_cast<int>(goal->criteria) > static_cast<int>(endingResult) || award.acquired) continue;
+        award.acquired = true;
+        flipped = true;
         Log::Info("awards", std::string("Award acquired on goal ") + EndingResultName(goal->criteria));
     }
-    SaveSystem::SaveAwards(list);
+    return flipped;
 }
 
 void AwardsList::ResetAwards() {

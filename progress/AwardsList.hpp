@@ -20,7 +20,7 @@ struct AwardProgress {
 };
 
 // The run's awards: one per authored award, rebuilt from the world ranks and the ending at the
-// first set-up of a run, and written into the progress record on every change.
+// first set-up of a run, and written into the progress record whenever one is newly won.
 class AwardsList {
 public:
     // The first call of a run with authored awards builds the list; later ones change nothing.
@@ -38,6 +38,9 @@ public:
 
 private:
     static void InitAwards();
+    // Each marks the awards the rank or the ending wins and says whether one was newly won.
+    static bool MarkWorldAward(Rank rank, int world);
+    static bool MarkGoalAward(EndingResult endingResult);
     static bool GoalAwardCriteria(int level, int world, EndingResult criteria, const ProgressData& progressData);
 };
 

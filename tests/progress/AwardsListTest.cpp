@@ -80,6 +80,37 @@ TEST_F(AwardsListTest, AWorldRankedGoldWinsItsDiscAndAnEndingItsLesserGoalsToo) 
     EXPECT_EQ(Acquired(), (std::vector<bool>{false, false, false, false, false}));
 }
 
+// The world ranks are recomputed at every start and stage end: only a newly won award writes the
+// file, and a run that never built the list (started straight in a stage) leaves the stored one.
+TEST_F(AwardsListTest, OnlyANewlyWonAwardWritesTheSaveFile) {
+    Rank(1, 1, Rank::Gold);
+    AwardsList::AcquireGoalAward(EndingResult::AllStagesGold);
+    AwardsList::AcquireWorldAward(Rank::Gold, 1);
+    EXPECT_EQ(SaveSystem::Load().awards.size(), 0u);
+    Restart();
+    SaveSystem::Load().awards = {{nullptr, true}};
+    SaveSystem::Save();
+    AwardsList::AcquireGoalAward(EndingResult::AllStagesGold);
+    AwardsList::AcquireWorldAward(Rank::Gold, 1);
+    Restart();
+    EXPECT_EQ(SaveSystem::Load().awards.size(), 1u) << "an empty list replaced the stored awards";
+
+    SetUpAwards();
+    AwardsList::AcquireWorldAward(Rank::Gold, 2);
+    AwardsList::AcquireGoalAward(EndingResult::AllStagesRanked);
+    std::filesystem::remove(SavePath());
+    AwardsList::AcquireWorldAward(Rank::Gold, 2);
+    AwardsList::AcquireWorldAward(Rank::Gold, 3);  // no disc for that world
+    AwardsList::AcquireGoalAward(EndingResult::AllStages);
+    AwardsList::AcquireGoalAward(EndingResult::AllStagesRanked);
+    EXPECT_FALSE(std::filesystem::exists(SavePath())) << "written though nothing was won";
+    AwardsList::AcquireGoalAward(EndingResult::AllStagesGold);
+    EXPECT_EQ(Acquired(), (std::vector<bool>{true, true, true, false, true}));
+    ASSERT_TRUE(std::filesystem::exists(SavePath()));
+    Restart();
+    EXPECT_EQ(SaveSystem::Load().awards.size(), 5u);
+}
+
 TEST_F(AwardsListTest, TheFirstSetUpOfARunDerivesTheAwardsFromTheStageRecords) {
     for (int s = 1; s <= 3; ++s) Rank(1, s, Rank::Gold);
     Restart();

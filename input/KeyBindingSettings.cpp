@@ -19,6 +19,20 @@ const char* HeldBy(KeyCode key, std::string_view except) {
     return nullptr;
 }
 
+// Keys the game reads itself (menus, debug overlay, full screen, undo, hint) never serve a binding.
+bool Reserved(KeyCode key) {
+    switch (key) {
+        case KeyCode::Escape:
+        case KeyCode::Return:
+        case KeyCode::F3:
+        case KeyCode::F11:
+        case KeyCode::Z:
+        case KeyCode::Backspace:
+        case KeyCode::H: return true;
+        default: return false;
+    }
+}
+
 // None leaves the binding without keys.
 void SetKeys(std::string_view binding, KeyCode key) {
     InputBinding b = Input::GetBinding(binding);
@@ -65,7 +79,7 @@ KeyCode KeyBindingSettings::KeyOf(std::string_view binding) {
 std::string KeyBindingSettings::Rebind(std::string_view binding, KeyCode key) {
     if (key == KeyCode::Escape || key == KeyCode::Return)
         return KeyName(key) + " stays the menu's own key";
-    if (key == KeyCode::F3 || key == KeyCode::F11) return KeyName(key) + " is taken by the game";
+    if (Reserved(key)) return KeyName(key) + " is taken by the game";
     if (const char* other = HeldBy(key, binding)) return KeyName(key) + " is already " + other;
     SetKeys(binding, key);
     Preferences::SetInt(PreferenceKey(binding), static_cast<int>(key));
@@ -86,8 +100,7 @@ void KeyBindingSettings::Apply() {
         if (!Preferences::HasKey(pref)) continue;
         const int stored = Preferences::GetInt(pref);
         const auto key = static_cast<KeyCode>(stored);
-        if (stored <= 0 || stored >= static_cast<int>(KeyCode::COUNT) || key == KeyCode::Escape || key == KeyCode::Return ||
-            HeldBy(key, b)) {
+        if (stored <= 0 || stored >= static_cast<int>(KeyCode::COUNT) || Reserved(key) || HeldBy(key, b)) {
             Log::Warning("input", std::string(Preferences::FILE_NAME) + ": \"" + pref + "\" is " + std::to_string(stored) +
                                       ", not a free key; the binding keeps its keys");
             Input::SetBinding(b, before[i]);

@@ -169,7 +169,7 @@ TEST_F(SheetCommandTest, AnUnreadableSheetOrABadHeaderIsExitStatusTwoWithTheErro
     }
     Built missing = Run({(folder / "nothing.csv").string(), "--json"});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.errors, (folder / "nothing.csv").string() + ": there is no such file\n");
+    EXPECT_EQ(missing.errors, (folder / "nothing.csv").string() + ": the file is missing\n");
     // Without a file it reads Fases/fase.csv in the data folder.
     fs::create_directories(folder / "Fases");
     Write("4;0\nP;F", "Fases/fase.csv");

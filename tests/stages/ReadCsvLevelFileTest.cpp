@@ -189,11 +189,11 @@ TEST_F(ReadCsvLevelFileOnDisk, ReadsARegularFileAndRefusesEverythingElseNamingIt
         fs::path file;
         const char* fault;
     } cases[] = {
-        {folder / "missing.csv", "there is no such file"},
-        {folder, "is not a regular file"},
-        {folder / "pipe.csv", "is not a regular file"},  // opening it would wait for a writer
-        {"/dev/zero", "is not a regular file"},
-        {folder / "big.csv", "is larger than 64 KiB"},
+        {folder / "missing.csv", "the file is missing"},
+        {folder, "it is a folder, not a file"},
+        {folder / "pipe.csv", "it is not a regular file"},  // opening it would wait for a writer
+        {"/dev/zero", "it is not a regular file"},
+        {folder / "big.csv", "the file is larger than 64 KiB"},
     };
     for (const Case& c : cases) {
         error.clear();

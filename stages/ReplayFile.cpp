@@ -59,12 +59,12 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, const std::st
 }
 
 std::optional<ReplayFile> ReplayFile::Load(const std::filesystem::path& path, std::string& error) {
-    auto text = Storage::ReadAll(path);
-    if (!text) {
-        error = path.string() + ": cannot be read";
+    const Storage::FileRead read = Storage::Read(path, MAX_BYTES);
+    if (!read.bytes) {
+        error = path.string() + ": " + read.reason;
         return std::nullopt;
     }
-    return Parse(*text, path.string(), error);
+    return Parse(*read.bytes, path.string(), error);
 }
 
 std::filesystem::path ReplayFile::PathFor(const std::string& stageFile) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@ namespace pobbin {
 // A finished stage as a string of moves, tied to the exact stage file it was played on by a hash of
 // the file's bytes, so a replay never plays on a stage that has changed under it.
 struct ReplayFile {
+    // A replay is a few lines and one move a letter: a million moves is more than anyone plays.
+    static constexpr std::size_t MAX_BYTES = 1u << 20;
+
     std::string stage;  // the stage file's path when it was recorded
     std::string hash;   // StageHash of its bytes
     StagePlace place;

@@ -86,7 +86,13 @@ TEST_F(ReplayCommandTest, RefusesWhatIsNoReplay) {
         EXPECT_NE(r.err.find("bad.replay"), std::string::npos) << r.err;
     }
     EXPECT_EQ(Replay({}).status, 2);
-    EXPECT_EQ(Replay({"/no/such.replay"}).status, 2);
+    Replayed missing = Replay({"/no/such.replay"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("/no/such.replay: the file is missing"), std::string::npos) << missing.err;
+    // Read with a cap of its own: a runaway file is refused before it is read, let alone parsed.
+    Replayed huge = Replay({Write("huge.replay", "moves " + std::string(ReplayFile::MAX_BYTES, 'U') + "\n").string()});
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_NE(huge.err.find("huge.replay: the file is larger than"), std::string::npos) << huge.err;
     EXPECT_EQ(Replay({Write("x.replay", "").string(), "--fast"}).status, 2);
 }
 

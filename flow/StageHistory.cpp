@@ -57,6 +57,8 @@ void StageHistory::Start() {
     }
     states_.assign(1, rules::StageState::Start(*rules));
     moves_.clear();
+    // Hashed once here, not at each goal: the replay is tied to the file the stage was built from.
+    if (auto bytes = Storage::ReadAll(stageFile)) stageHash_ = StageHash(*bytes);
     if (afterFall_.stageFile == stageFile) fallen_ = std::move(afterFall_);
     afterFall_ = {};
     restorer_ = std::make_unique<StageRestorer>(*rules, *hero, rebuildCell);
@@ -157,12 +159,11 @@ void StageHistory::HideHint() {
 }
 
 void StageHistory::WriteReplay() const {
-    auto bytes = Storage::ReadAll(stageFile);
-    if (!bytes) {
+    if (!stageHash_) {
         Log::Warning("history", "no replay written: " + stageFile + " cannot be read");
         return;
     }
-    ReplayFile replay{stageFile, StageHash(*bytes), place, moves_};
+    ReplayFile replay{stageFile, *stageHash_, place, moves_};
     if (ReplayFile::Write(replay)) Log::Info("history", "replay written to " + ReplayFile::PathFor(stageFile).string());
 }
 

@@ -64,6 +64,7 @@ private:
     std::vector<rules::StageState> states_;
     AfterFall fallen_;
     std::string moves_;
+    std::optional<std::string> stageHash_;  // of the file as the stage was built; none when unreadable
     std::unique_ptr<StageRestorer> restorer_;
     SceneObject* hintArrow_ = nullptr;
     SceneObject* hintMessage_ = nullptr;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdlib.h>
 
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
@@ -173,6 +176,32 @@ TEST_F(StageHistoryTest, AFinishedStageLeavesItsReplay) {
     EXPECT_EQ(replay->moves, stage->best);
     EXPECT_EQ(replay->hash, StageHash(*Storage::ReadAll(stage->fileName)));
     EXPECT_EQ(replay->place.stage, 3);
+}
+
+// The replay's hash is of the file the stage was built from, even when the file changes in play.
+TEST_F(StageHistoryTest, TheReplayIsTiedToTheFileAsTheStageWasBuilt) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pobbin-history-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern, copy = folder / "edited.stage";
+    std::filesystem::copy_file(GameDataFolder() / "stages" / "Level103.stage", copy);
+    const std::string built = *Storage::ReadAll(copy);
+    std::string error;
+    auto loaded = StageFile::Load(copy, error);
+    ASSERT_TRUE(loaded) << error;
+    auto stage = std::make_shared<const StageDescription>(std::move(*loaded));
+    StageRunner runner(stage, {1, 3});
+    runner.Play("");
+    std::ofstream(copy, std::ios::app) << "// edited while in play\n";
+    std::optional<std::string> written;
+    runner.Play(stage->best, [&](const PlayReport& r) {
+        if (r.outcome == "goal") written = Storage::ReadAll(ReplayFile::PathFor(stage->fileName));
+    });
+    ASSERT_TRUE(written);
+    auto replay = ReplayFile::Parse(*written, "replay", error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->hash, StageHash(built));
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace

@@ -14,16 +14,19 @@ std::shared_ptr<Sprite> RankIconDisplay::MedalSprite(const IconSpritesScriptable
     return name ? Sprite::Load(*name) : nullptr;
 }
 
-void RankIconDisplay::SetIcon(Rank rank) {
-    Image* target = image ? image : GetComponent<Image>();
-    if (!target) return;
+void RankIconDisplay::Paint(Image& target, const IconSpritesScriptableObject* icons, std::shared_ptr<Sprite> noneSprite,
+                            Color noneTint, Rank rank) {
     if (rank == Rank::None) {
-        target->sprite = noneSprite;
-        target->color = baseColor;
+        target.sprite = std::move(noneSprite);
+        target.color = noneTint;
         return;
     }
-    target->sprite = MedalSprite(iconSprites.get(), rank);
-    target->color = Color::White();
+    target.sprite = MedalSprite(icons, rank);
+    target.color = Color::White();
+}
+
+void RankIconDisplay::SetIcon(Rank rank) {
+    if (Image* target = image ? image : GetComponent<Image>()) Paint(*target, iconSprites.get(), noneSprite, baseColor, rank);
 }
 
 }  // namespace pobbin

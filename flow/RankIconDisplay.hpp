@@ -24,6 +24,9 @@ public:
 
     // The picture of a medal (Gold for anything above Silver); null for None or a missing sprite.
     static std::shared_ptr<Sprite> MedalSprite(const IconSpritesScriptableObject* icons, Rank rank);
+    // Paints the target as SetIcon does, for a display that owns its image and its "none" tint.
+    static void Paint(Image& target, const IconSpritesScriptableObject* icons, std::shared_ptr<Sprite> noneSprite,
+                      Color noneTint, Rank rank);
 };
 
 }  // namespace pobbin

@@ -32,15 +32,7 @@ void RankingCountDisplay::SetValues(int moves, int jumps, Rank rank) {
     if (!panelImage) panelImage = GetComponent<Image>();
     if (movesDisplay) movesDisplay->text = Limit(moves);
     if (jumpsDisplay) jumpsDisplay->text = Limit(jumps);
-    if (medalDisplay) {
-        if (rank == Rank::None) {
-            medalDisplay->sprite = noneSprite;
-            medalDisplay->color = NONE_MEDAL_TINT;
-        } else {
-            medalDisplay->sprite = RankIconDisplay::MedalSprite(iconSprites.get(), rank);
-            medalDisplay->color = Color::White();
-        }
-    }
+    if (medalDisplay) RankIconDisplay::Paint(*medalDisplay, iconSprites.get(), noneSprite, NONE_MEDAL_TINT, rank);
     if (panelImage) panelImage->color = TintOf(rank);
     const bool gold = rank != Rank::None && rank != Rank::Bronze && rank != Rank::Silver;
     if (xMark) xMark->SetActive(rank == Rank::None);

@@ -9,6 +9,7 @@
 #include "content/UiParts.hpp"
 #include "flow/DotIndexDisplay.hpp"
 #include "flow/RankIconDisplay.hpp"
+#include "flow/TweenRankIconDisplay.hpp"
 #include "menus/LockScreen.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/StageButton.hpp"
@@ -169,7 +170,7 @@ void MainMenuScene::BuildStageSelection(SceneObject& canvas, MenuManager& menu) 
     Image* header = ui::Card(*page, "Header", TOP, {0, -20}, {420, 84}, ui::PAPER, 24);
     group->worldDisplay = ui::Label(header->gameObject(), "World", CENTRE, {-30, 0}, {300, 70}, "World 1", 52);
     Image* medal = ui::Picture(header->gameObject(), "World medal", RIGHT, {-20, 0}, {58, 58}, "MedalNone");
-    auto* completion = medal->gameObject().AddComponent<RankIconDisplay>();
+    auto* completion = medal->gameObject().AddComponent<TweenRankIconDisplay>();
     completion->iconSprites = MedalIcons();
     completion->noneSprite = Sprite::Load("MedalNone");
     completion->image = medal;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "backends/headless/Harness.hpp"
+#include "flow/EndGameResult.hpp"
+#include "platform/SceneObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Storage.hpp"
 #include "platform/services/LocalAdvertisingService.hpp"
@@ -24,7 +26,9 @@ TEST(DesktopProvidersTest, AdvertAndRatingRequestsAreRecordedAsAnalytics) {
     adverts.ShowBanner(BannerPosition::Bottom, BannerType::Standard);
     adverts.HideBanner();
     adverts.ShowInterstitial([&] { ++closed; });
-    RatingPrompt::OnRateGameClick();
+    auto* ending = SceneObject::Create("Ending")->AddComponent<EndGameResult>();
+    ending->openRatingPrompt = [] { RatingPrompt::service->RequestReview(); };
+    ending->OnRateGameClick();
     h.Step();
     EXPECT_EQ(closed, 1) << "an advert that shows nothing has closed at once";
     const std::string lines = Storage::ReadAll(analytics.path()).value_or("");

@@ -89,17 +89,12 @@ void AwardsList::ResetAwards() {
 }
 
 bool AwardsList::GoalAwardCriteria(int level, int world, EndingResult criteria, const ProgressData& progressData) {
-    const LevelData* record = nullptr;
-    for (const LevelData& r : progressData.levelsData)
-        if (r.world == world && r.level == level) {
-            record = &r;
-            break;
-        }
-    if (!record) return false;
+    // A detached record (none stored) is unranked and unplayed, so it meets no goal.
+    const LevelData record = progressData.GetCurrent(world, level);
     switch (criteria) {
-        case EndingResult::AllStagesGold: return record->rank == Rank::Gold;
-        case EndingResult::AllStagesRanked: return record->rank != Rank::None;
-        case EndingResult::AllStages: return record->played;
+        case EndingResult::AllStagesGold: return record.rank == Rank::Gold;
+        case EndingResult::AllStagesRanked: return record.rank != Rank::None;
+        case EndingResult::AllStages: return record.played;
         default: return false;
     }
 }

@@ -89,14 +89,23 @@ void LocalAnalyticsService::ScheduleFlush() {
 void LocalAnalyticsService::LoadOnce() {
     if (loaded_) return;
     loaded_ = true;
-    std::error_code ec;
-    if (!fs::exists(path(), ec)) return;
-    std::optional<std::string> bytes = Storage::ReadAll(path());
-    const std::string fault = bytes ? FirstFault(*bytes) : "the file cannot be opened";
-    if (fault.empty()) {
-        content_ = std::move(*bytes);
+    using Fault = Storage::FileRead::Fault;
+    // Room for one frame's events past the cap, which a write may add to a file that was empty.
+    Storage::FileRead read = Storage::Read(path(), 2 * MAX_FILE_BYTES);
+    if (read.fault == Fault::Missing) return;
+    if (read.fault == Fault::NoAccess || read.fault == Fault::Failed) {
+        // Nothing is known about what it holds, so it is neither moved nor written over.
+        held_ = true;
+        Log::Error(LOG_CATEGORY, "the analytics file " + path().string() + ": " + read.reason +
+                                     "; it is left as it is and no event is recorded until it can be read");
         return;
     }
+    const std::string fault = read.bytes ? FirstFault(*read.bytes) : read.reason;
+    if (fault.empty()) {
+        content_ = std::move(*read.bytes);
+        return;
+    }
+    std::error_code ec;
     fs::path aside = SetFileAside(path(), ec);
     if (aside.empty()) {
         Log::Error(LOG_CATEGORY, "the analytics file " + path().string() + " cannot be read (" + fault +
@@ -110,6 +119,10 @@ void LocalAnalyticsService::LoadOnce() {
 bool LocalAnalyticsService::Flush() {
     if (pending_.empty()) return true;
     LoadOnce();
+    if (held_) {
+        pending_.clear();
+        return false;
+    }
     std::string added;
     for (const std::string& line : pending_) added.append(line).append("\n");
     if (!content_.empty() && content_.size() + added.size() > MAX_FILE_BYTES) {

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <ctime>
 #include <string_view>
 
 #include "platform/Engine.hpp"
@@ -10,6 +9,7 @@
 #include "platform/Log.hpp"
 #include "platform/Storage.hpp"
 #include "platform/Time.hpp"
+#include "platform/UtcTime.hpp"
 
 namespace pobbin {
 
@@ -47,16 +47,9 @@ LocalAnalyticsService::~LocalAnalyticsService() {
     Flush();
 }
 
-std::int64_t LocalAnalyticsService::SystemNow() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t LocalAnalyticsService::SystemNow() { return UtcTime::Now(); }
 
-std::string LocalAnalyticsService::IsoTime(std::int64_t seconds) {
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return buffer;
-}
+std::string LocalAnalyticsService::IsoTime(std::int64_t seconds) { return UtcTime::Format(seconds, "%Y-%m-%dT%H:%M:%SZ"); }
 
 AnalyticsResult LocalAnalyticsService::CustomEvent(const std::string& name, const AnalyticsParameters& parameters) {
     if (enabled_ && !enabled_()) return AnalyticsResult::Disabled;

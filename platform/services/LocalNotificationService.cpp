@@ -1,13 +1,14 @@
 #include "platform/services/LocalNotificationService.hpp"
 
 #include <cmath>
-#include <ctime>
+
+#include "platform/UtcTime.hpp"
 
 namespace pobbin {
 
 LocalNotificationService::LocalNotificationService(std::filesystem::path folder, std::string openedFrom, Clock clock)
     : folder_(std::move(folder)), openedFrom_(std::move(openedFrom)),
-      clock_(clock ? std::move(clock) : Clock([] { return static_cast<std::int64_t>(std::time(nullptr)); })),
+      clock_(clock ? std::move(clock) : Clock(UtcTime::Now)),
       schedule_(path()) {}
 
 std::filesystem::path LocalNotificationService::path() const { return folder_ / NotificationSchedule::FILE_NAME; }

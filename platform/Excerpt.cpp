@@ -2,25 +2,16 @@
 
 #include <cstdio>
 
+#include "platform/TextDecoder.hpp"
+
 namespace pobbin {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at the start of s, or 0 when it is not one
-// (overlong forms, surrogates and code points past U+10FFFF included).
+// The length of the well-formed UTF-8 sequence at the start of s, or 0 when it is not one.
 std::size_t SequenceLength(std::string_view s) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char lead = byte(0);
-    std::size_t n = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                     : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (n == 0 || n > s.size()) return 0;
-    for (std::size_t i = 1; i < n; ++i)
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-    if (n == 3 && lead == 0xE0 && byte(1) < 0xA0) return 0;
-    if (n == 3 && lead == 0xED && byte(1) >= 0xA0) return 0;
-    if (n == 4 && lead == 0xF0 && byte(1) < 0x90) return 0;
-    if (n == 4 && lead == 0xF4 && byte(1) >= 0x90) return 0;
-    return n;
+    auto [cp, length] = TextDecoder::NextUtf8(s, 0);
+    return cp == 0xFFFD && length == 1 ? 0 : length;
 }
 
 std::string Escaped(unsigned char c) {

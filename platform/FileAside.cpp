@@ -1,26 +1,16 @@
 #include "platform/FileAside.hpp"
 
-#include <ctime>
 #include <string>
+
+#include "platform/UtcTime.hpp"
 
 namespace pobbin {
 
 namespace fs = std::filesystem;
 
-namespace {
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &utc);
-    return buffer;
-}
-}  // namespace
-
 fs::path FreeAsidePath(const fs::path& path) {
     fs::path base = path;
-    base += ".unreadable-" + Timestamp();
+    base += ".unreadable-" + UtcTime::Format(UtcTime::Now(), "%Y%m%d-%H%M%S");
     fs::path candidate = base;
     std::error_code ec;
     for (int n = 2; fs::exists(candidate, ec); ++n) {

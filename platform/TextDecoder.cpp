@@ -11,31 +11,11 @@ std::uint8_t Byte(std::string_view s, std::size_t i) { return static_cast<std::u
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-// The code point at s[i] and its length in bytes; a bad sequence is one U+FFFD of one byte.
-std::pair<char32_t, std::size_t> NextUtf8(std::string_view s, std::size_t i) {
-    const std::uint8_t b = Byte(s, i);
-    if (b < 0x80) return {b, 1};
-    std::size_t length = 0;
-    char32_t cp = 0, min = 0;
-    if ((b & 0xE0) == 0xC0) length = 2, cp = b & 0x1F, min = 0x80;
-    else if ((b & 0xF0) == 0xE0) length = 3, cp = b & 0x0F, min = 0x800;
-    else if ((b & 0xF8) == 0xF0) length = 4, cp = b & 0x07, min = 0x10000;
-    else return {REPLACEMENT, 1};
-    if (i + length > s.size()) return {REPLACEMENT, 1};
-    for (std::size_t k = 1; k < length; ++k) {
-        const std::uint8_t c = Byte(s, i + k);
-        if ((c & 0xC0) != 0x80) return {REPLACEMENT, 1};
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {REPLACEMENT, 1};
-    return {cp, length};
-}
-
 std::string FromUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        auto [cp, length] = NextUtf8(s, i);
+        auto [cp, length] = TextDecoder::NextUtf8(s, i);
         if (cp == REPLACEMENT && length == 1) TextDecoder::AppendUtf8(out, cp);
         else out.append(s.substr(i, length));
         i += length;
@@ -118,6 +98,25 @@ std::string TextDecoder::ToUtf8(std::string_view bytes) {
     if (StartsWith(bytes, "\xFF\xFE")) return FromUtf16(bytes.substr(2), false);
     if (StartsWith(bytes, "\xFE\xFF")) return FromUtf16(bytes.substr(2), true);
     return FromUtf8(bytes);
+}
+
+TextDecoder::Utf8Step TextDecoder::NextUtf8(std::string_view s, std::size_t i) {
+    const std::uint8_t b = Byte(s, i);
+    if (b < 0x80) return {b, 1};
+    std::size_t length = 0;
+    char32_t cp = 0, min = 0;
+    if ((b & 0xE0) == 0xC0) length = 2, cp = b & 0x1F, min = 0x80;
+    else if ((b & 0xF0) == 0xE0) length = 3, cp = b & 0x0F, min = 0x800;
+    else if ((b & 0xF8) == 0xF0) length = 4, cp = b & 0x07, min = 0x10000;
+    else return {REPLACEMENT, 1};
+    if (i + length > s.size()) return {REPLACEMENT, 1};
+    for (std::size_t k = 1; k < length; ++k) {
+        const std::uint8_t c = Byte(s, i + k);
+        if ((c & 0xC0) != 0x80) return {REPLACEMENT, 1};
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {REPLACEMENT, 1};
+    return {cp, length};
 }
 
 }  // namespace pobbin

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,15 @@ public:
     static std::string ToUtf8(std::string_view bytes);
     static void AppendUtf8(std::string& out, char32_t codePoint);
     static bool IsValidUtf8(std::string_view text);
+
+    // One step through UTF-8 text: the code point at text[i] and its length in bytes. A byte that
+    // does not start a well-formed sequence (overlong forms, surrogates and code points past
+    // U+10FFFF included) is one U+FFFD of one byte. i must be inside the text.
+    struct Utf8Step {
+        char32_t codePoint;
+        std::size_t length;
+    };
+    static Utf8Step NextUtf8(std::string_view text, std::size_t i);
 };
 
 }  // namespace pobbin

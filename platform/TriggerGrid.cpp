@@ -7,8 +7,8 @@ namespace pobbin {
 
 namespace {
 constexpr float MIN_CELL = 0.25f;
-constexpr std::int64_t WIDE_CELLS = 16;
-constexpr std::size_t FEW = 16;  // up to this many triggers, every box is offered all of them  // a trigger over more cells than this is offered to every box
+constexpr std::int64_t WIDE_CELLS = 16;  // a trigger over more cells than this is offered to every box
+constexpr std::size_t FEW = 16;          // up to this many triggers, every box is offered all of them
 // Far enough for any stage; positions beyond are clamped, which only makes more boxes look near.
 constexpr double FAR = 1e9;
 
@@ -54,11 +54,11 @@ void TriggerGrid::Finish() {
         return;
     }
     // Twice the typical trigger's extent: most triggers then cover one or two cells a side.
-    std::vector<float> extents;
-    extents.reserve(bounds_.size());
-    for (const Bounds& b : bounds_) extents.push_back(std::max(b.max.x - b.min.x, b.max.z - b.min.z));
-    std::nth_element(extents.begin(), extents.begin() + static_cast<long>(extents.size() / 2), extents.end());
-    float median = extents[extents.size() / 2];
+    // Kept between steps, so a settled world allocates nothing here.
+    extents_.clear();
+    for (const Bounds& b : bounds_) extents_.push_back(std::max(b.max.x - b.min.x, b.max.z - b.min.z));
+    std::nth_element(extents_.begin(), extents_.begin() + static_cast<long>(extents_.size() / 2), extents_.end());
+    float median = extents_[extents_.size() / 2];
     cell_ = std::isfinite(median) ? std::max(MIN_CELL, 2 * median) : MIN_CELL;
     for (std::size_t slot = 0; slot < bounds_.size(); ++slot) {
         Span s = SpanOf(bounds_[slot]);

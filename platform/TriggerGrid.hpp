@@ -48,6 +48,7 @@ private:
     std::vector<Bucket> buckets_;   // open addressing over the cells in use; size a power of two
     std::vector<int> wide_;       // slots
     std::vector<std::uint32_t> stamp_;
+    std::vector<float> extents_;  // scratch for Finish
     std::uint32_t query_ = 0;
     float cell_ = 1;
 };

@@ -46,14 +46,6 @@ double TweenNode::Span() const {
     return static_cast<double>(delay) + static_cast<double>(duration) * loops;
 }
 
-bool TweenNode::Contains(const void* key) const {
-    if (state != TweenState::Playing) return false;
-    if (targetKey == key) return true;
-    for (const Entry& e : entries)
-        if (e.node && e.node->Contains(key)) return true;
-    return false;
-}
-
 void TweenNode::Begin() {
     started = true;
     everStarted = true;

@@ -141,7 +141,6 @@ public:
     void SetOwner(std::shared_ptr<Liveness> life);
     // Delay plus every round; infinity for LOOP_FOREVER.
     double Span() const;
-    bool Contains(const void* key) const;  // this node or a live tween inside it animates the key
 
     // Moves the node to `time` seconds of its own clock, applying values and running callbacks.
     void Advance(double dt, TweenPass& pass) { SeekTo(elapsed + dt, pass); }

@@ -268,8 +268,8 @@ ScreenBounds GlRenderer::Prepare(Scene3D& scene, int width, int height, float ui
 // were) need the screen redrawn. Whatever region is redrawn still draws every one of them.
 void GlRenderer::AddScreenChanges(ScreenBounds& touched, int height) {
     const std::vector<TexturedVertex>& now = screen_->vertices();
-    std::vector<GLuint> textures(now.size() / 3);
-    for (std::size_t t = 0; t < textures.size(); ++t) textures[t] = screen_->TextureAt(t * 3);
+    std::vector<GLuint>& textures = screenTextures_;
+    screen_->TriangleTextures(textures);
     auto add = [&](const std::vector<TexturedVertex>& list, std::size_t first, std::size_t count) {
         for (std::size_t i = first; i < first + count && i < list.size(); ++i)
             touched.AddPixel(list[i].x, static_cast<float>(height) - list[i].y);
@@ -287,7 +287,7 @@ void GlRenderer::AddScreenChanges(ScreenBounds& touched, int height) {
         }
     }
     lastScreen_ = now;
-    lastScreenTextures_ = std::move(textures);
+    lastScreenTextures_.swap(textures);
 }
 
 void GlRenderer::DrawRegion(const Scene3D& scene, const ScreenBounds& region, bool withSky, const Color& clear, int width, int height) {

@@ -118,6 +118,7 @@ private:
     // The screen pass of the last frame, to find what changed in it.
     std::vector<TexturedVertex> lastScreen_;
     std::vector<GLuint> lastScreenTextures_;
+    std::vector<GLuint> screenTextures_;  // this frame's, swapped into lastScreenTextures_
     float smoothedFrame_ = 1.0f / 60;
     long frames_ = 0;
 };

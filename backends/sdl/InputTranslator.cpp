@@ -6,30 +6,42 @@
 
 namespace pobbin {
 
+namespace {
+struct KeyPair {
+    int sdl;
+    KeyCode key;
+};
+// The keys outside the letter, digit and function-key ranges. A key with several SDL keys lists its
+// primary one first: that is the one SdlKeyFor gives back.
+constexpr KeyPair KEYS[] = {
+    {SDLK_UP, KeyCode::UpArrow},
+    {SDLK_DOWN, KeyCode::DownArrow},
+    {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_RETURN, KeyCode::Return},
+    {SDLK_KP_ENTER, KeyCode::Return},
+    {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_AC_BACK, KeyCode::Escape},  // phones send their back button as AC Back; the game reads it as Escape
+    {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_TAB, KeyCode::Tab},
+    {SDLK_DELETE, KeyCode::Delete},
+    {SDLK_LSHIFT, KeyCode::LeftShift},
+    {SDLK_RSHIFT, KeyCode::RightShift},
+    {SDLK_LCTRL, KeyCode::LeftControl},
+    {SDLK_RCTRL, KeyCode::RightControl},
+    {SDLK_LALT, KeyCode::LeftAlt},
+    {SDLK_RALT, KeyCode::RightAlt},
+};
+}  // namespace
+
 KeyCode InputTranslator::KeyFor(int k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
-    switch (k) {
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-        // Phones send their back button as AC Back; the game reads it as Escape.
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        default: return KeyCode::None;
-    }
+    for (const KeyPair& p : KEYS)
+        if (p.sdl == k) return p.key;
+    return KeyCode::None;
 }
 
 int InputTranslator::SdlKeyFor(KeyCode key) {
@@ -37,25 +49,9 @@ int InputTranslator::SdlKeyFor(KeyCode key) {
     if (key >= KeyCode::A && key <= KeyCode::Z) return SDLK_a + (k - static_cast<int>(KeyCode::A));
     if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9) return SDLK_0 + (k - static_cast<int>(KeyCode::Alpha0));
     if (key >= KeyCode::F1 && key <= KeyCode::F12) return SDLK_F1 + (k - static_cast<int>(KeyCode::F1));
-    switch (key) {
-        case KeyCode::UpArrow: return SDLK_UP;
-        case KeyCode::DownArrow: return SDLK_DOWN;
-        case KeyCode::LeftArrow: return SDLK_LEFT;
-        case KeyCode::RightArrow: return SDLK_RIGHT;
-        case KeyCode::Space: return SDLK_SPACE;
-        case KeyCode::Return: return SDLK_RETURN;
-        case KeyCode::Escape: return SDLK_ESCAPE;
-        case KeyCode::Backspace: return SDLK_BACKSPACE;
-        case KeyCode::Tab: return SDLK_TAB;
-        case KeyCode::Delete: return SDLK_DELETE;
-        case KeyCode::LeftShift: return SDLK_LSHIFT;
-        case KeyCode::RightShift: return SDLK_RSHIFT;
-        case KeyCode::LeftControl: return SDLK_LCTRL;
-        case KeyCode::RightControl: return SDLK_RCTRL;
-        case KeyCode::LeftAlt: return SDLK_LALT;
-        case KeyCode::RightAlt: return SDLK_RALT;
-        default: return 0;
-    }
+    for (const KeyPair& p : KEYS)
+        if (p.key == key) return p.sdl;
+    return 0;
 }
 
 bool InputTranslator::ButtonFor(int b, GamepadButton& out) {

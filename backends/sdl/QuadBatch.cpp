@@ -82,10 +82,10 @@ void QuadBatch::Clear() {
     runs_.clear();
 }
 
-GLuint QuadBatch::TextureAt(std::size_t vertex) const {
-    for (const Run& run : runs_)
-        if (vertex < static_cast<std::size_t>(run.first + run.count)) return run.texture;
-    return 0;
+void QuadBatch::TriangleTextures(std::vector<GLuint>& out) const {
+    out.clear();
+    // Runs are whole triangles laid end to end.
+    for (const Run& run : runs_) out.insert(out.end(), static_cast<std::size_t>(run.count) / 3, run.texture);
 }
 
 }  // namespace pobbin

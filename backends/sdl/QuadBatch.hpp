@@ -35,8 +35,8 @@ public:
     void AddTriangle(const TexturedVertex corners[3], GLuint texture, BlendMode blend = BlendMode::Alpha);
     bool empty() const { return vertices_.empty(); }
     const std::vector<TexturedVertex>& vertices() const { return vertices_; }
-    // The texture each vertex is drawn with.
-    GLuint TextureAt(std::size_t vertex) const;
+    // Fills out with the texture each triangle is drawn with, in order (reusing its storage).
+    void TriangleTextures(std::vector<GLuint>& out) const;
     // Drops what was added without drawing it.
     void Clear();
     // Draws everything added since the last flush; returns the number of draw calls.

@@ -214,9 +214,12 @@ bool SdlBackend::PollInput() {
     SDL_GetWindowSize(window_, &w, &h);
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     input_.SetSizes({static_cast<float>(w), static_cast<float>(h)}, {static_cast<float>(dw), static_cast<float>(dh)});
-    // The interface is laid out for the drawable as it is now, so a resize re-lays it out at once.
-    Screen::width = dw;
-    Screen::height = dh;
+    // The interface is laid out for the drawable as it is now, so a resize re-lays it out at once. A
+    // minimised window may report no drawable at all: the last size stands (the canvas scales by it).
+    if (dw > 0 && dh > 0) {
+        Screen::width = dw;
+        Screen::height = dh;
+    }
     bool keepRunning = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

@@ -40,12 +40,15 @@ std::string SearchFolders(std::string_view wanted, bool orAny) {
 }
 }  // namespace
 
-// The game's rounded type first; DejaVu Sans where it is missing; any font before none at all.
+// The game's rounded type first (where its package puts it, else anywhere in the font folders);
+// DejaVu Sans where it is missing; any font before none at all.
 std::string TextRenderer::FindFontFile() {
+    std::error_code ec;
+    const std::string packaged = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+    if (std::filesystem::is_regular_file(packaged, ec)) return packaged;
     std::string rounded = SearchFolders("Comfortaa-Bold.ttf", false);
     if (!rounded.empty()) return rounded;
     std::string path = RunFcMatch();
-    std::error_code ec;
     if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
     return SearchFolders("DejaVuSans.ttf", true);
 }
@@ -64,7 +67,7 @@ bool TextRenderer::Initialise() {
     ttfStarted_ = true;
     fontPath_ = FindFontFile();
     if (fontPath_.empty()) {
-        Log::Error("render", "no TrueType font found (looked for DejaVu Sans); text is not drawn");
+        Log::Error("render", "no TrueType font found (looked for Comfortaa Bold, DejaVu Sans and any .ttf under /usr/share/fonts and /usr/local/share/fonts); text is not drawn");
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Storage.hpp"
+#include "platform/TextDecoder.hpp"
 
 namespace pobbin {
 
@@ -59,20 +60,8 @@ bool StbFont::Load(const std::string& textFace, const std::string& fallbackFace,
 bool StbFont::ready() const { return text_ != nullptr; }
 
 char32_t StbFont::NextCodePoint(std::string_view s, std::size_t& pos) {
-    constexpr char32_t BAD = 0xFFFD;
-    const auto lead = static_cast<unsigned char>(s[pos++]);
-    if (lead < 0x80) return lead;
-    // C0, C1 and F5 to FF never start a sequence.
-    const int extra = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2 : lead >= 0xF0 && lead <= 0xF4 ? 3 : -1;
-    if (extra < 0) return BAD;
-    char32_t cp = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        if (pos >= s.size() || (static_cast<unsigned char>(s[pos]) & 0xC0) != 0x80) return BAD;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3F);
-    }
-    // Overlong forms and surrogates are not characters.
-    const char32_t least[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return BAD;
+    auto [cp, length] = TextDecoder::NextUtf8(s, pos);
+    pos += length;
     return cp;
 }
 

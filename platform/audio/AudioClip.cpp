@@ -137,12 +137,12 @@ std::shared_ptr<AudioClip> AudioClip::ParseWav(std::string_view b, std::string_v
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::filesystem::path& path) {
-    std::optional<std::string> bytes = Storage::ReadAll(path);
-    if (!bytes) {
-        Log::Error("audio", "sound file '" + path.string() + "' cannot be read");
+    Storage::FileRead read = Storage::Read(path);
+    if (!read.bytes) {
+        Log::Error("audio", "sound file '" + path.string() + "' cannot be read: " + read.reason);
         return nullptr;
     }
-    std::shared_ptr<AudioClip> clip = ParseOgg(std::move(*bytes), path.string());
+    std::shared_ptr<AudioClip> clip = ParseOgg(std::move(*read.bytes), path.string());
     if (clip) clip->name = path.stem().string();
     return clip;
 }

@@ -1,7 +1,5 @@
 #include "platform/render/Camera.hpp"
 
-#include <algorithm>
-
 #include <cmath>
 
 #include "platform/Engine.hpp"
@@ -38,27 +36,23 @@ Vector3 Camera::WorldToViewport(const Vector3& world, float aspect) const {
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
     Engine& engine = Engine::Current();
-    Camera* first = nullptr;
-    int depth = 0;
-    auto deepest = [&](Scene& scene) {
-        for (SceneObject* o : scene.Objects())
-            if (Camera* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) depth = std::max(depth, c->depth);
-    };
-    for (const auto& scene : engine.loadedScenes()) deepest(*scene);
-    deepest(engine.persistentScene());
-    auto scan = [&](Scene& scene) -> Camera* {
+    // One pass, keeping the best so far: a higher depth wins, then the tag, then the one found first.
+    Camera* best = nullptr;
+    bool bestTagged = false;
+    auto scan = [&](Scene& scene) {
         for (SceneObject* o : scene.Objects()) {
             Camera* c = o->GetComponent<Camera>();
-            if (!c || !c->isActiveAndEnabled() || c->depth != depth) continue;
-            if (o->CompareTag("MainCamera")) return c;
-            if (!first) first = c;
+            if (!c || !c->isActiveAndEnabled()) continue;
+            bool tagged = o->CompareTag("MainCamera");
+            if (!best || c->depth > best->depth || (c->depth == best->depth && tagged && !bestTagged)) {
+                best = c;
+                bestTagged = tagged;
+            }
         }
-        return nullptr;
     };
-    for (const auto& scene : engine.loadedScenes())
-        if (Camera* c = scan(*scene)) return c;
-    if (Camera* c = scan(engine.persistentScene())) return c;
-    return first;
+    for (const auto& scene : engine.loadedScenes()) scan(*scene);
+    scan(engine.persistentScene());
+    return best;
 }
 
 }  // namespace pobbin

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <ctime>
 #include <string_view>
 
 #include "platform/Engine.hpp"
@@ -10,6 +9,7 @@
 #include "platform/Log.hpp"
 #include "platform/Storage.hpp"
 #include "platform/Time.hpp"
+#include "platform/UtcTime.hpp"
 
 namespace pobbin {
 
@@ -47,16 +47,9 @@ LocalAnalyticsService::~LocalAnalyticsService() {
     Flush();
 }
 
-std::int64_t LocalAnalyticsService::SystemNow() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t LocalAnalyticsService::SystemNow() { return UtcTime::Now(); }
 
-std::string LocalAnalyticsService::IsoTime(std::int64_t seconds) {
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return buffer;
-}
+std::string LocalAnalyticsService::IsoTime(std::int64_t seconds) { return UtcTime::Format(seconds, "%Y-%m-%dT%H:%M:%SZ"); }
 
 AnalyticsResult LocalAnalyticsService::CustomEvent(const std::string& name, const AnalyticsParameters& parameters) {
     if (enabled_ && !enabled_()) return AnalyticsResult::Disabled;
@@ -89,14 +82,23 @@ void LocalAnalyticsService::ScheduleFlush() {
 void LocalAnalyticsService::LoadOnce() {
     if (loaded_) return;
     loaded_ = true;
-    std::error_code ec;
-    if (!fs::exists(path(), ec)) return;
-    std::optional<std::string> bytes = Storage::ReadAll(path());
-    const std::string fault = bytes ? FirstFault(*bytes) : "the file cannot be opened";
-    if (fault.empty()) {
-        content_ = std::move(*bytes);
+    using Fault = Storage::FileRead::Fault;
+    // Room for one frame's events past the cap, which a write may add to a file that was empty.
+    Storage::FileRead read = Storage::Read(path(), 2 * MAX_FILE_BYTES);
+    if (read.fault == Fault::Missing) return;
+    if (read.fault == Fault::NoAccess || read.fault == Fault::Failed) {
+        // Nothing is known about what it holds, so it is neither moved nor written over.
+        held_ = true;
+        Log::Error(LOG_CATEGORY, "the analytics file " + path().string() + ": " + read.reason +
+                                     "; it is left as it is and no event is recorded until it can be read");
         return;
     }
+    const std::string fault = read.bytes ? FirstFault(*read.bytes) : read.reason;
+    if (fault.empty()) {
+        content_ = std::move(*read.bytes);
+        return;
+    }
+    std::error_code ec;
     fs::path aside = SetFileAside(path(), ec);
     if (aside.empty()) {
         Log::Error(LOG_CATEGORY, "the analytics file " + path().string() + " cannot be read (" + fault +
@@ -110,6 +112,10 @@ void LocalAnalyticsService::LoadOnce() {
 bool LocalAnalyticsService::Flush() {
     if (pending_.empty()) return true;
     LoadOnce();
+    if (held_) {
+        pending_.clear();
+        return false;
+    }
     std::string added;
     for (const std::string& line : pending_) added.append(line).append("\n");
     if (!content_.empty() && content_.size() + added.size() > MAX_FILE_BYTES) {

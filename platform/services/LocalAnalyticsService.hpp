@@ -15,7 +15,8 @@ namespace pobbin {
 // appended to analytics.jsonl in the data folder. Events are gathered during a frame and written once
 // at its end (at once when no engine runs). The file is kept under MAX_FILE_BYTES: when a write would
 // pass it, the file becomes analytics.1.jsonl (replacing the older one) and a new file starts.
-// A file with a line that is not an event is set aside and a new one started.
+// A file with a line that is not an event is set aside and a new one started; one that cannot even
+// be opened (no permission) is left alone and events are dropped for the run.
 class LocalAnalyticsService : public IAnalyticsService {
 public:
     using Clock = std::function<std::int64_t()>;  // seconds since 1970, UTC
@@ -52,6 +53,7 @@ private:
     std::vector<std::string> pending_;
     std::string content_;  // the file as last written
     bool loaded_ = false;
+    bool held_ = false;  // the file could not be opened: it is not written over
     const void* queuedOn_ = nullptr;  // the engine and frame of the flush asked for last
     long queuedFrame_ = -1;
     std::shared_ptr<LocalAnalyticsService*> self_;  // end-of-frame flushes reach the service only while it lives

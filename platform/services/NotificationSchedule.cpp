@@ -35,12 +35,20 @@ bool Parse(const std::string& bytes, std::vector<NotificationSchedule::Entry>& o
 
 void NotificationSchedule::Load() {
     entries_.clear();
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
-    std::optional<std::string> bytes = Storage::ReadAll(file_);
-    std::string fault = bytes ? "" : "the file cannot be opened";
-    if (bytes && Parse(*bytes, entries_, fault)) return;
+    using Fault = Storage::FileRead::Fault;
+    Storage::FileRead read = Storage::Read(file_);
+    held_ = read.fault == Fault::NoAccess || read.fault == Fault::Failed;
+    if (read.fault == Fault::Missing) return;
+    if (held_) {
+        // Nothing is known about what it holds, so it is neither moved nor written over.
+        Log::Error(LOG_CATEGORY, "the notification file " + file_.string() + ": " + read.reason +
+                                     "; it is left as it is and no notification is scheduled until it can be read");
+        return;
+    }
+    std::string fault = read.bytes ? "" : read.reason;
+    if (read.bytes && Parse(*read.bytes, entries_, fault)) return;
     entries_.clear();
+    std::error_code ec;
     fs::path aside = SetFileAside(file_, ec);
     Log::Error(LOG_CATEGORY, "the notification file " + file_.string() + " cannot be read (" + fault + "); " +
                                  (aside.empty() ? "it could not be moved aside (" + ec.message() + ")"
@@ -49,6 +57,7 @@ void NotificationSchedule::Load() {
 }
 
 bool NotificationSchedule::Save() const {
+    if (held_) return false;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Entry& e : entries_) list.push_back({{"id", e.id}, {"title", e.title}, {"text", e.text}, {"due", e.due}});
     nlohmann::ordered_json file = {{"notifications", list}};

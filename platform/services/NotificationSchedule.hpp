@@ -9,7 +9,8 @@ namespace pobbin {
 // The local notifications waiting to be shown, kept in notifications.json in the data folder:
 //   {"notifications":[{"id":"1-24h","title":"...","text":"...","due":1766556120}, ...]}
 // ("due" in seconds since 1970, UTC). One entry per id: scheduling an id again replaces it.
-// A file that cannot be read is set aside and the schedule starts empty.
+// A file that cannot be read is set aside and the schedule starts empty; one that cannot even be
+// opened (no permission) is left alone and not written over (Save refuses).
 class NotificationSchedule {
 public:
     struct Entry {
@@ -36,6 +37,7 @@ public:
 private:
     std::filesystem::path file_;
     std::vector<Entry> entries_;
+    bool held_ = false;  // the file could not be opened: it is not written over
 };
 
 }  // namespace pobbin

@@ -128,11 +128,17 @@ void EventSystem::Process() {
     inputs.swap(queue_);
     for (const QueuedInput& in : inputs) {
         if (!isActiveAndEnabled()) return;  // a handler switched input off: the rest is dropped
+        // A handler may switch input off halfway through an input, while the pointer state it came
+        // from is still in use; the pointers are let go once that input is done.
+        bool outer = dispatching_;
+        dispatching_ = true;
         switch (in.kind) {
             case QueuedInput::Kind::Pointer: HandlePointer(in); break;
             case QueuedInput::Kind::Navigate: HandleNavigate(in.direction); break;
             case QueuedInput::Kind::Submit: HandleSubmit(); break;
         }
+        dispatching_ = outer;
+        if (!dispatching_ && releasePending_) ReleaseAll();
     }
 }
 
@@ -191,9 +197,6 @@ void EventSystem::HandlePointer(const QueuedInput& in) {
         case PointerPhase::Cancel:
             UpdateHover(st, data, target);
             Release(st, data, target, in.phase == PointerPhase::Up);
-            // The click may have switched this event system off (a button that starts a scene
-            // change), which lets go of every pointer: then st is gone and there is nothing left.
-            if (!pointers_.count(in.pointerId)) break;
             // A lifted finger hovers nowhere; the mouse stays where it is.
             if (touch || in.phase == PointerPhase::Cancel) {
                 ExitAll(st, data);
@@ -312,6 +315,14 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
     std::erase(EnabledSystems(), this);
     queue_.clear();
+    if (dispatching_)
+        releasePending_ = true;
+    else
+        ReleaseAll();
+}
+
+void EventSystem::ReleaseAll() {
+    releasePending_ = false;
     // Let go of every press and hover, so no on-screen control stays held while input is off.
     std::map<int, PointerState> pointers;
     pointers.swap(pointers_);

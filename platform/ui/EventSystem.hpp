@@ -76,12 +76,15 @@ private:
     void UpdateHover(PointerState& state, PointerEventData& data, SceneObject* target);
     void Release(PointerState& state, PointerEventData& data, SceneObject* target, bool allowClick);
     void ExitAll(PointerState& state, PointerEventData& data);
+    void ReleaseAll();
     PointerEventData MakeData(int pointerId, const PointerState& state) const;
 
     std::vector<QueuedInput> queue_;
     std::map<int, PointerState> pointers_;
     Ref<SceneObject> selected_;
     bool selecting_ = false;
+    bool dispatching_ = false;     // inside Process(): pointer states are in use
+    bool releasePending_ = false;  // switched off while dispatching: let go once the input is done
     long enableSerial_ = 0;
 };
 

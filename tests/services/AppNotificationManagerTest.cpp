@@ -130,5 +130,12 @@ TEST_F(AppNotificationManagerTest, AnUnreadableScheduleIsSetAsideAndStartedAfres
     EXPECT_EQ(aside, 3);
 }
 
+TEST_F(AppNotificationManagerTest, AFolderInTheSchedulesPlaceIsSetAsideNamedForWhatItIs) {
+    fs::create_directories(h.dataFolder() / NotificationSchedule::FILE_NAME);
+    StartGame();
+    EXPECT_EQ(Scheduled().size(), 2u);
+    EXPECT_TRUE(Log::Contains("cannot be read (it is a folder, not a file)"));
+}
+
 }  // namespace
 }  // namespace pobbin::testing

@@ -88,5 +88,14 @@ TEST_F(LocalAnalyticsServiceTest, AnUnreadableFileIsSetAsideAndANewOneStarted) {
     EXPECT_TRUE(Log::Contains("line 2 is not an event"));
 }
 
+// A folder where the file belongs is set aside like an unreadable file, and the log says what it is.
+TEST_F(LocalAnalyticsServiceTest, AFolderInTheFilesPlaceIsNamedForWhatItIs) {
+    fs::create_directories(analytics.path());
+    analytics.CustomEvent("level_complete", {});
+    h.Step();
+    ASSERT_EQ(Lines(analytics.path()).size(), 1u);
+    EXPECT_TRUE(Log::Contains("cannot be read (it is a folder, not a file)"));
+}
+
 }  // namespace
 }  // namespace pobbin::testing

@@ -29,8 +29,8 @@ TEST(StbFontTest, DecodesUtf8AndReplacesMalformedSequences) {
         {"\xE2\x82\xAC", {0x20AC}},                // €, three
         {"\xF0\x9F\x98\x80", {0x1F600}},           // four
         {"\xC0\x80x", {0xFFFD, 0xFFFD, U'x'}},     // an overlong form is no character
-        {"\xED\xA0\x80", {0xFFFD}},              // nor is a surrogate: one replacement for it
-        {"\xE2\x82", {0xFFFD}},                    // cut short at the end
+        {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},  // nor is a surrogate: one replacement a byte
+        {"\xE2\x82", {0xFFFD, 0xFFFD}},              // cut short at the end
         {"\x80z", {0xFFFD, U'z'}},                 // a stray continuation byte
         {"\xF5\x80\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},  // beyond U+10FFFF
     };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backends/headless/Harness.hpp"
+#include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Storage.hpp"
 #include "platform/audio/AudioClip.hpp"
@@ -94,6 +95,7 @@ TEST(OggStreamTest, FilesThatAreNotOggVorbisAreRefused) {
     std::string bytes = Storage::ReadAll(TONE).value();
     EXPECT_EQ(AudioClip::ParseOgg(bytes.substr(0, 200), "cut.ogg"), nullptr);
     EXPECT_EQ(AudioClip::LoadOgg("/nonexistent/tone.ogg"), nullptr);
+    EXPECT_TRUE(Log::Contains("'/nonexistent/tone.ogg' cannot be read: the file is missing"));
 }
 
 }  // namespace

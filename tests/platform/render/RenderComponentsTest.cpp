@@ -130,6 +130,15 @@ TEST(CameraTest, ViewLooksAlongForwardAndMainPrefersTheTaggedActiveCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
     plain->SetEnabled(true);
 
+    // The deepest active camera wins even when every depth is below zero; the tag settles a tie.
+    tagged->gameObject().SetActive(true);
+    plain->depth = -1;
+    tagged->depth = -2;
+    EXPECT_EQ(Camera::main(), plain);
+    tagged->depth = -1;
+    EXPECT_EQ(Camera::main(), tagged);
+    plain->depth = tagged->depth = 0;
+
     // A camera at (0, 0, -10) looking along +z: the origin is ahead, centred; a point behind is not.
     plain->transform().SetPosition({0, 0, -10});
     Vector3 view = plain->worldToCameraMatrix().MultiplyPoint({0, 0, 0});

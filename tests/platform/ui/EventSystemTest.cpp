@@ -187,6 +187,28 @@ TEST(EventSystemTest, AClickThatSwitchesInputOffLetsGoOfItsFingerOnce) {
     EXPECT_FALSE(events->IsPointerOverGameObject(0));
 }
 
+// A handler that switches input off from inside a pointer enter, before the press it came with is
+// taken: the press still lands on the state it started, and is let go once that input is done.
+class SwitchOffOnEnter : public Component, public IPointerEnterHandler {
+public:
+    void OnPointerEnter(PointerEventData& data) override { data.eventSystem->SetEnabled(false); }
+};
+
+TEST(EventSystemTest, AnEnterThatSwitchesInputOffLetsGoOfThePressAfterIt) {
+    UiScene s;
+    std::vector<std::string> journal;
+    SceneObject* o = s.Box("stage", 0, 0, 100, 100);
+    o->AddComponent<Recorder>(&journal);
+    o->AddComponent<SwitchOffOnEnter>();
+    s.h.Step();
+    EventSystem::InjectPointer(0, {50, 50}, PointerPhase::Down);
+    EventSystem::InjectPointer(0, {50, 50}, PointerPhase::Up);  // dropped: input is off by then
+    s.h.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"stage enter", "stage down", "stage up", "stage exit"}));
+    EXPECT_FALSE(s.events->IsPointerOverGameObject(0));
+    EXPECT_EQ(EventSystem::current(), nullptr);
+}
+
 TEST(EventSystemTest, NavigationMovesSelectionThroughAGridSkippingLockedButtons) {
     UiScene s;
     std::vector<std::string> journal;

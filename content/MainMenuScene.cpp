@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/MotionSettings.hpp"
+#include "skins/SkinUIController.hpp"
 #include "progress/AwardsList.hpp"
 
 namespace pobbin {
@@ -100,6 +101,10 @@ void MainMenuScene::Build() {
     Ref<KeyRemapper> keys = Object::FindObjectOfType<KeyRemapper>(true);
     menu->closeOverlay = [panel, keys] {
         if (keys && keys->TakesBackKey()) return true;  // it cancels the wait itself
+        if (SkinUIController* skins = SkinUIController::instance.Get(); skins && skins->panelOpen()) {
+            skins->HidePanel();
+            return true;
+        }
         if (!panel || !panel->isOpen()) return false;
         panel->CloseAll();
         return true;

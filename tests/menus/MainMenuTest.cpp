@@ -294,6 +294,14 @@ TEST_F(MenuTest, TheSkinPanelOpensOverTheMenuAndClosesBackToIt) {
     SkinUIController::instance->HidePanel();
     h.StepSeconds(0.5f);
     EXPECT_TRUE(Shown(MenuState::StageSelection));
+
+    // Escape closes the panel alone: the menu stays on the stage selection under it.
+    SkinUIController::instance->ShowPanel();
+    h.StepSeconds(0.5f);
+    Key(KeyCode::Escape);
+    h.StepSeconds(0.5f);
+    EXPECT_FALSE(SkinUIController::instance->panelOpen());
+    EXPECT_TRUE(Shown(MenuState::StageSelection)) << "the back key closed the panel, not the page";
 }
 
 // The options page holds the two levels and the analytics switch: a level moved is applied to the

@@ -427,18 +427,21 @@ void StageBuilder::BuildShow() {
     Wire("LevelFinished", [] { TimeManager::StopBulletTime(); });
 }
 
+// The whole stage from the near side, looking down at a slant. The view aims a little beyond the
+// stage's middle and stands a little further off, so the far row sits below the HUD's panels along
+// the top of the screen instead of under them.
+StageBuilder::CameraView StageBuilder::FrameStage(const Vector3& centre, float extent) {
+    const Vector3 aim = centre + Vector3{0, 0, AIM_BEYOND * extent};
+    return {aim + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4} * STAND_OFF, aim};
+}
+
 void StageBuilder::BuildCameraAndLight() {
-    // Frame the whole stage from the near side, looking down at a slant. The view aims a little
-    // beyond the stage's middle and stands a little further off, so the far row sits below the
-    // HUD's panels along the top of the screen instead of under them.
     Vector3 centre{(stage_.columns - 1) * CELL / 2, 0, (stage_.rows - 1) * CELL / 2};
-    float extent = static_cast<float>(std::max(stage_.columns, stage_.rows)) * CELL;
-    Vector3 aim = centre + Vector3{0, 0, AIM_BEYOND * extent};
-    Vector3 eye = aim + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4} * STAND_OFF;
+    const CameraView view = FrameStage(centre, static_cast<float>(std::max(stage_.columns, stage_.rows)) * CELL);
     SceneObject* cam = SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform().SetPosition(eye);
-    cam->transform().SetRotation(Quaternion::LookRotation(aim - eye));
+    cam->transform().SetPosition(view.eye);
+    cam->transform().SetRotation(Quaternion::LookRotation(view.aim - view.eye));
     cam->AddComponent<Camera>()->fieldOfView = 38;
     cam->AddComponent<Sky>();
 

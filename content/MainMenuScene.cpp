@@ -7,7 +7,6 @@
 #include "content/UiParts.hpp"
 #include "core/GameEvent.hpp"
 #include "core/GameEventListener.hpp"
-#include "flow/SceneTransition.hpp"
 #include "menus/ConfirmationPanel.hpp"
 #include "menus/KeyRemapper.hpp"
 #include "menus/MenuManager.hpp"
@@ -55,7 +54,7 @@ void MainMenuScene::Build() {
     GameEvent::Declare(MenuManager::MENU_STATE_CHANGED);
     AwardsList::SetUp(GameAwards());
     // Started straight into the menu (tests, tools), the run still gets its transition.
-    if (!SceneTransition::instance) LoaderScene::BuildTransition();
+    LoaderScene::BuildTransition();
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     SceneObject* canvas = SceneObject::Create("Menu");
     canvas->AddComponent<Canvas>()->sortingOrder = 10;

@@ -360,7 +360,7 @@ void StageBuilder::BuildManagers() {
 
 // The HUD; a fall plays the failure banner, which restarts the stage when it has faded.
 void StageBuilder::BuildHud(RankingManager& ranking) {
-    LoaderScene::BuildTransition();  // the run's first stays; this one is for a run that starts here
+    LoaderScene::BuildTransition();  // for a run that starts here; the run's first stays
     StageHud::Parts hud = StageHud::Build();
     SkinContent::BuildAnnouncement();  // a skin earned at the goal is told of over the results
     ranking.rankingDisplay = hud.rankPanel;

@@ -15,6 +15,7 @@
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/AspectRatioCheck.hpp"
 
@@ -121,27 +122,6 @@ Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, in
     return group;
 }
 
-DotIndexDisplay* BuildDots(SceneObject& card, int count) {
-    SceneObject* row = ui::Element(card, "Dots", CENTRE, {0, -176}, {static_cast<float>(count) * 30, 24});
-    auto* dots = row->AddComponent<DotIndexDisplay>();
-    Ref<SceneObject> holder = row;
-    dots->makeDot = [holder, count](Transform& parent) {
-        const int index = static_cast<int>(parent.children().size());
-        SceneObject* dot = SceneObject::Create("Dot", &parent);
-        RectTransform& rt = RectTransform::Of(*dot);
-        rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rt.SetSizeDelta({16, 16});
-        rt.SetAnchoredPosition({(static_cast<float>(index) - static_cast<float>(count - 1) / 2) * 30, 0});
-        auto* image = dot->AddComponent<Image>();
-        image->SetSprite("ui-circle");
-        image->color = ACCENT;
-        image->raycastTarget = false;
-        return dot;
-    };
-    dots->makeDot(row->transform());
-    return dots;
-}
-
 }  // namespace
 
 TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial) {
@@ -157,7 +137,7 @@ TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial) {
     auto* manager = root->AddComponent<TutorialManager>();
     for (std::size_t i = 0; i < tutorial.pages.size(); ++i)
         manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i)));
-    manager->indexDisplay = BuildDots(*card, static_cast<int>(tutorial.pages.size()));
+    manager->indexDisplay = ui::Dots(*card, CENTRE, {0, -176}, static_cast<int>(tutorial.pages.size()), 16, 30, Sprite::Load("ui-circle"), ACCENT);
     const bool phone = Application::isMobilePlatform;
     ui::Label(*card, "Hint", CENTRE, {0, -214}, {CARD.x - 60, 30}, phone ? "tap to go on" : "Return or a click to go on", 22,
               Color::FromBytes(90, 94, 110));

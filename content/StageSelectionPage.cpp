@@ -148,8 +148,7 @@ void MainMenuScene::BuildStageSelection(SceneObject& canvas, MenuManager& menu) 
     auto* selection = page->AddComponent<StageSelection>();
     selection->background = bgHolder->AddComponent<Image>();
     selection->background->raycastTarget = false;
-    std::string error;
-    selection->worldColors = WorldColorsScriptableObject::LoadFromFile(GameDataFolder() / "world-colors.json", error);
+    selection->worldColors = WorldColors();
     if (MotionSettings::Reduced()) selection->slideDuration = 0.12f;
 
     SceneObject* slider = ui::Element(*page, "World", CENTRE, {0, -20}, {1060, 400});

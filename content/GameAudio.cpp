@@ -172,9 +172,7 @@ SoundManager* BuildSoundManager(std::vector<std::shared_ptr<const AudioData>> so
 
     Ref<MusicInfoDisplay> banner = BuildBanner(*owner);
     Ref<SoundManager> self = manager;
-    auto* listener = owner->AddComponent<GameEventListener>();
-    listener->gameEvent = manager->playedSong;
-    listener->response.push_back([banner, self] {
+    GameEventListener::Listen(*owner, SONG_EVENT, [banner, self] {
         if (!self || !self->playedSong) return;
         if (banner) banner->UpdateDisplay(*self->playedSong);
         self->ListenEvent(*self->playedSong);
@@ -182,9 +180,7 @@ SoundManager* BuildSoundManager(std::vector<std::shared_ptr<const AudioData>> so
     // Every button of every screen says when it is pressed; the press is heard wherever it happens.
     owner->AddComponent<UiSounds>()->play = [](std::string_view effect) { SoundManager::PlayEffectIfAny(effect); };
     if (!Resources::HasAsset(ui::BUTTON_PRESSED)) GameEvent::Declare(ui::BUTTON_PRESSED);
-    auto* presses = owner->AddComponent<GameEventListener>();
-    presses->gameEvent = GameEvent::GetEvent(ui::BUTTON_PRESSED);
-    presses->response.push_back([] { SoundManager::PlayEffectIfAny(GameSounds::UI_PRESS); });
+    GameEventListener::Listen(*owner, ui::BUTTON_PRESSED, [] { SoundManager::PlayEffectIfAny(GameSounds::UI_PRESS); });
     engine.EndBuild();
     RegisterStageSounds();
     // The pieces of every stage name their sounds; the manager plays them.

@@ -88,10 +88,7 @@ void MainMenuScene::Build() {
     for (const char* name : {"SkinPanelOpened", "SkinPanelClosed"}) GameEvent::Declare(name);
     Ref<SceneObject> menuCanvas = canvas;
     for (bool opened : {true, false}) {
-        auto* listener = SceneObject::Create(opened ? "Menu on SkinPanelOpened" : "Menu on SkinPanelClosed")
-                             ->AddComponent<GameEventListener>();
-        listener->gameEvent = GameEvent::GetEvent(opened ? "SkinPanelOpened" : "SkinPanelClosed");
-        listener->response.push_back([menuCanvas, opened] {
+        GameEventListener::Listen(opened ? "SkinPanelOpened" : "SkinPanelClosed", [menuCanvas, opened] {
             if (menuCanvas) menuCanvas->SetActive(!opened);
         });
     }

@@ -71,11 +71,6 @@ void Arrow(SceneObject& panel, const std::string& name, Vector2 anchor, Vector2 
     ui::Label(button->gameObject(), "Chevron", {0.5f, 0.5f}, {0, 4}, {96, 96}, chevron, 52, Color::White());
 }
 
-void Listen(const char* eventName, std::function<void()> response) {
-    auto* listener = SceneObject::Create(std::string("On ") + eventName)->AddComponent<GameEventListener>();
-    listener->gameEvent = GameEvent::GetEvent(eventName);
-    listener->response.push_back(std::move(response));
-}
 }  // namespace
 
 void SkinScreen::AddLoader() {
@@ -151,7 +146,7 @@ void SkinScreen::BuildSkinButton(SceneObject& canvas, SkinUIController& controll
         // The button shows the skin the hero wears.
         Ref<Image> shown = picture;
         std::shared_ptr<SelectedSkin> selection = controller.selectedSkin;
-        Listen(SKIN_SELECTED, [shown, selection] {
+        GameEventListener::Listen(SKIN_SELECTED, [shown, selection] {
             if (shown && selection && selection->skin) shown->sprite = Sprite::Load("skin-" + selection->skin->Id);
         });
     }
@@ -224,11 +219,11 @@ void SkinScreen::BuildDetails(SceneObject& panel, SkinUIController& controller) 
 
 void SkinScreen::Wire(SkinUIController& controller) {
     Ref<SkinUIController> c = &controller;
-    Listen(SkinContent::NEW_SKIN_EVENT, [c] {
+    GameEventListener::Listen(SkinContent::NEW_SKIN_EVENT, [c] {
         if (c) c->OnNewSkinUnlocked();
     });
     GameEvent* menu = GameEvent::GetEvent("MenuStateChanged");
-    Listen("MenuStateChanged", [c, menu] {
+    GameEventListener::Listen("MenuStateChanged", [c, menu] {
         if (c && menu) c->OnMenuStateChanged(*menu);
     });
 }

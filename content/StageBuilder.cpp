@@ -70,13 +70,6 @@ constexpr float STAND_OFF = 1.15f;
 constexpr float PICKABLES_SHOW_SECONDS = 6.0f;  // the longest the items take to pop up, one by one
 using Kind = StageDescription::Cell::Kind;
 
-// Runs the callbacks whenever the named event is raised, for as long as the scene lives.
-void Wire(const char* eventName, std::function<void()> response) {
-    auto* listener = SceneObject::Create(std::string("On ") + eventName)->AddComponent<GameEventListener>();
-    listener->gameEvent = GameEvent::GetEvent(eventName);
-    listener->response.push_back(std::move(response));
-}
-
 ParticleSystem* Burst(SceneObject& parent, const char* name, Color colour, int count) {
     SceneObject* o = SceneObject::Create(name, &parent.transform());
     auto* ps = o->AddComponent<ParticleSystem>();
@@ -328,7 +321,7 @@ void StageBuilder::BuildHeroLooks(SceneObject& hero) {
     hero.AddComponent<UnitHeightCheck>();
     Ref<PlayerEffects> effects = hero.AddComponent<PlayerEffects>();
     effects->smokeEffect = "Smoke";
-    Wire(HERO_START_JUMP, [effects] {
+    GameEventListener::Listen(HERO_START_JUMP, [effects] {
         if (effects) effects->PlaceSmoke();
     });
 }
@@ -367,7 +360,7 @@ void StageBuilder::BuildHud(RankingManager& ranking) {
     hero_->onFallEvent = GameEvent::GetEvent(HERO_FELL);
     hero_->restartAfterFall = false;
     Ref<SceneObject> banner = hud.failBanner;
-    Wire(HERO_FELL, [banner] {
+    GameEventListener::Listen(HERO_FELL, [banner] {
         if (banner) banner->SetActive(true);
     });
 }
@@ -408,23 +401,23 @@ void StageBuilder::BuildShow() {
     Ref<StartPlatforms> p = platforms;
     Ref<StartPickables> k = pickables;
     Ref<UnitAnimationListener> hero = hero_->GetComponent<UnitAnimationListener>();
-    Wire("LevelStarted", [p, k] {
+    GameEventListener::Listen("LevelStarted", [p, k] {
         if (p && randomSeed) p->SetSeed(*randomSeed);
         if (p) p->PlayAnimation();
         if (k) k->PlayAnimation();
     });
-    Wire(PLATFORMS_SHOW_STARTED, [hero] {
+    GameEventListener::Listen(PLATFORMS_SHOW_STARTED, [hero] {
         if (hero) hero->StartAnimation();
     });
-    Wire(PLATFORMS_SHOW_COMPLETED, [hero] {
+    GameEventListener::Listen(PLATFORMS_SHOW_COMPLETED, [hero] {
         if (hero) hero->PlatformEnded();
     });
-    Wire(PICKABLES_SHOW_COMPLETED, [hero] {
+    GameEventListener::Listen(PICKABLES_SHOW_COMPLETED, [hero] {
         if (hero) hero->PickablesEnded();
     });
     // Slow motion from the moment the goal is reached until the result is in.
-    Wire(GOAL_REACHED, [] { TimeManager::StartBulletTime(); });
-    Wire("LevelFinished", [] { TimeManager::StopBulletTime(); });
+    GameEventListener::Listen(GOAL_REACHED, [] { TimeManager::StartBulletTime(); });
+    GameEventListener::Listen("LevelFinished", [] { TimeManager::StopBulletTime(); });
 }
 
 // The whole stage from the near side, looking down at a slant. The view aims a little beyond the

@@ -104,10 +104,9 @@ void BuildMedalCompanion(SceneObject& page) {
         check->*(m.slot) = medal;
     }
     Ref<TutorialRankCheck> self = check;
-    auto* listener = SceneObject::Create("Tutorial medal on RankLowered", &row->transform())->AddComponent<GameEventListener>();
-    listener->gameEvent = GameEvent::GetEvent("RankLowered");
-    listener->response.push_back([self, event = listener->gameEvent] {
-        if (self && event) self->OnRankLowered(*event);
+    GameEvent* rankLowered = GameEvent::GetEvent("RankLowered");
+    GameEventListener::Listen(*SceneObject::Create("Tutorial medal on RankLowered", &row->transform()), "RankLowered", [self, rankLowered] {
+        if (self && rankLowered) self->OnRankLowered(*rankLowered);
     });
 }
 

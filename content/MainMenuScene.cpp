@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/MotionSettings.hpp"
+#include "presentation/OnStartController.hpp"
 #include "skins/SkinUIController.hpp"
 #include "progress/AwardsList.hpp"
 
@@ -69,6 +70,12 @@ void MainMenuScene::Build() {
     SceneObject* holder = SceneObject::Create("Menu manager");
     auto* menu = holder->AddComponent<MenuManager>();
     menu->bg = bg;
+    // Reaching the stage selection repairs the old world 9 stage 1 record once, before a medal shows.
+    Ref<OnStartController> onStart = holder->AddComponent<OnStartController>();
+    GameEvent* menuChanged = GameEvent::GetEvent(MenuManager::MENU_STATE_CHANGED);
+    GameEventListener::Listen(*holder, MenuManager::MENU_STATE_CHANGED, [onStart, menuChanged] {
+        if (onStart && menuChanged) onStart->PlayOnMenuChange(*menuChanged);
+    });
     BuildTitle(*canvas, *menu);
     BuildStageSelection(*canvas, *menu);
     BuildAwards(*canvas, *menu);

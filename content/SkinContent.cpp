@@ -73,10 +73,6 @@ bool SkinContent::Register(const std::filesystem::path& file, const WorldDataScr
     for (const auto& [id, look] : skins.looks) models->itemModelData.push_back(ModelData(id, look));
     Resources::RegisterAsset(ShopItemList::RESOURCE_NAME, [models] { return models; });
     Resources::RegisterAsset(SelectedSkin::RESOURCE_NAME, [] { return std::make_shared<SelectedSkin>(); });
-    Sprite::Register(SkinPicture::LOCK_SPRITE, [] {
-        Bitmap lock = SkinPicture::PaintLock(Color::FromBytes(0x5E, 0x64, 0x72));
-        return Sprite::Create(SkinPicture::LOCK_SPRITE, lock.width, lock.height, std::move(lock.rgba));
-    });
     GameEvent::Declare(NEW_SKIN_EVENT);
     return true;
 }

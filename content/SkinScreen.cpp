@@ -3,7 +3,6 @@
 #include "content/GameAssets.hpp"
 #include "content/HudSprites.hpp"
 #include "content/SkinContent.hpp"
-#include "content/SkinPicture.hpp"
 #include "content/UiParts.hpp"
 #include "core/GameEvent.hpp"
 #include "core/GameEventListener.hpp"
@@ -206,7 +205,7 @@ void SkinScreen::BuildDetails(SceneObject& panel, SkinUIController& controller) 
         if (look) look->baseButtonColor = colour;
         if (image) image->color = colour;
     };
-    Image* lock = ui::Picture(button, "Lock", {0, 0.5f}, {20, 0}, {44, 44}, SkinPicture::LOCK_SPRITE, Color::White());
+    Image* lock = ui::Picture(button, "Lock", {0, 0.5f}, {20, 0}, {44, 44}, "Lock", Color::White());
     controller.lockIcon = &lock->gameObject();
     Image* medal = ui::Picture(button, "Medal", {1, 0.5f}, {-18, 0}, {52, 52}, "");
     auto* rank = medal->gameObject().AddComponent<RankIconDisplay>();

@@ -15,12 +15,9 @@
 #include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
-#include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
-#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/MotionSettings.hpp"
 #include "presentation/OnStartController.hpp"
@@ -57,12 +54,7 @@ void MainMenuScene::Build() {
     // Started straight into the menu (tests, tools), the run still gets its transition.
     LoaderScene::BuildTransition();
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-    SceneObject* canvas = SceneObject::Create("Menu");
-    canvas->AddComponent<Canvas>()->sortingOrder = 10;
-    auto* scaler = canvas->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1280, 720};
-    scaler->SetMatchWidthOrHeight(0.5f);
-    RectTransform::Of(*canvas);
+    SceneObject* canvas = ui::ScreenCanvas("Menu", 10);
     ui::Fill(*canvas, "Sky")->AddComponent<Image>()->color = SKY;
     SceneObject* bg = ui::Fill(*canvas, "Background");
     bg->AddComponent<Image>()->color = Color(1, 1, 1, 0.35f);

@@ -1,5 +1,6 @@
 #include "content/TutorialBuilder.hpp"
 
+#include "content/HudSprites.hpp"
 #include "content/TutorialPictures.hpp"
 #include "content/UiParts.hpp"
 #include "flow/DotIndexDisplay.hpp"
@@ -10,11 +11,8 @@
 #include "flow/TutorialRankCheck.hpp"
 #include "platform/Application.hpp"
 #include "platform/SceneObject.hpp"
-#include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
-#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/AspectRatioCheck.hpp"
@@ -62,19 +60,15 @@ constexpr Vector2 CARD{760, 470};
 
 // The dimmed stage behind, and the card that holds every page.
 SceneObject* BuildCard(SceneObject& root) {
-    SceneObject* shade = SceneObject::Create("Shade", &root.transform());
-    RectTransform& rt = RectTransform::Of(*shade);
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({0, 0});
-    auto* dim = shade->AddComponent<Image>();
-    dim->color = Color(0.17f, 0.18f, 0.26f, 0.35f);
-    SceneObject* shadow = ui::Element(root, "Card shadow", CENTRE, {6, -10}, CARD);
-    auto* soft = shadow->AddComponent<Image>();
-    soft->SetSprite("ui-card");
-    soft->color = Color(0.1f, 0.1f, 0.2f, 0.25f);
+    ui::Fill(root, "Shade")->AddComponent<Image>()->color = Color(0.17f, 0.18f, 0.26f, 0.35f);
+    // A deeper drop than the game's other cards: this one floats over the whole stage.
+    const std::shared_ptr<Sprite> rounded = HudSprites::Card(static_cast<int>(CARD.x), static_cast<int>(CARD.y), 30);
+    auto* shadow = ui::Element(root, "Card shadow", CENTRE, {6, -10}, CARD)->AddComponent<Image>();
+    shadow->sprite = rounded;
+    shadow->color = Color(0.1f, 0.1f, 0.2f, 0.25f);
     SceneObject* card = ui::Element(root, "Card", CENTRE, {0, 0}, CARD);
     auto* face = card->AddComponent<Image>();
-    face->SetSprite("ui-card");
+    face->sprite = rounded;
     face->color = Color(1, 1, 1, 0.94f);
     return card;
 }
@@ -125,11 +119,7 @@ Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, in
 
 TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial) {
     TutorialPictures::RegisterSprites();
-    SceneObject* root = SceneObject::Create("Tutorial");
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->sortingOrder = SORTING_ORDER;
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1280, 720};
+    SceneObject* root = ui::ScreenCanvas("Tutorial", SORTING_ORDER);
     root->AddComponent<AspectRatioCheck>();
     root->AddComponent<CanvasGroup>();
     SceneObject* card = BuildCard(*root);

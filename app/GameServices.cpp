@@ -19,12 +19,6 @@
 namespace pobbin {
 
 namespace {
-void Listen(SceneObject& object, const char* eventName, std::function<void()> response) {
-    auto* listener = object.AddComponent<GameEventListener>();
-    listener->gameEvent = GameEvent::GetEvent(eventName);
-    listener->response.push_back(std::move(response));
-}
-
 void ReportLevel(const std::string& eventName, const LevelReport& report) {
     AnalyticsDispatcher::DispatchAnalyticsEvent(eventName, report.levelName, report.stage, report.world,
                                                 static_cast<int>(report.rank));
@@ -68,9 +62,9 @@ void GameServices::RegisterServicesPrefab() {
         object->AddComponent<AdManager>()->service = &adverts_;
         auto* pacing = object->AddComponent<AdManagerEventListener>();
         object->AddComponent<AppNotificationManager>()->service = &notifications_;
-        Listen(*object, "LevelStarted", [pacing] { pacing->OnLevelStarted(); });
-        Listen(*object, "LevelFinished", [pacing] { pacing->OnLevelFinishd(); });
-        Listen(*object, GameManager::LEVEL_LEFT_FOR_MENU, [pacing] { pacing->OnToMenuInvoked(); });
+        GameEventListener::Listen(*object, "LevelStarted", [pacing] { pacing->OnLevelStarted(); });
+        GameEventListener::Listen(*object, "LevelFinished", [pacing] { pacing->OnLevelFinishd(); });
+        GameEventListener::Listen(*object, GameManager::LEVEL_LEFT_FOR_MENU, [pacing] { pacing->OnToMenuInvoked(); });
         Object::DontDestroyOnLoad(object);
         return object;
     });

@@ -13,6 +13,7 @@
 #include "stages/IconSpritesScriptableObject.hpp"
 #include "content/SkinContent.hpp"
 #include "stages/PatternData.hpp"
+#include "stages/WorldColorsScriptableObject.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
@@ -89,6 +90,17 @@ std::shared_ptr<const IconSpritesScriptableObject> MedalIcons() {
             IconSpritesScriptableObject{"MedalGold", "MedalSilver", "MedalBronze"});
     }();
     return icons;
+}
+
+std::shared_ptr<const WorldColorsScriptableObject> WorldColors() {
+    static std::shared_ptr<const WorldColorsScriptableObject> colours = [] {
+        std::string error;
+        std::shared_ptr<const WorldColorsScriptableObject> read =
+            WorldColorsScriptableObject::LoadFromFile(GameDataFolder() / "world-colors.json", error);
+        if (!read) Log::Error("content", error + "; the worlds show in plain colours");
+        return read;
+    }();
+    return colours;
 }
 
 }  // namespace pobbin

@@ -7,7 +7,6 @@ namespace pobbin {
 
 // The folder of authored data (see DataFolderSearch); empty when there is none.
 std::filesystem::path GameDataFolder();
-// The folder of the running executable (empty when it cannot be told).
 
 // Makes the authored assets loadable by name: "World Data" from catalogue.json and the game's event
 // assets. Call once at start-up. Without a data folder, or with a missing or faulty catalogue,
@@ -20,5 +19,10 @@ struct IconSpritesScriptableObject;
 // The medal pictures' names from medal-icons.json, read once. A missing or broken file logs its
 // fault and yields the built-in names, so the medals still show.
 std::shared_ptr<const IconSpritesScriptableObject> MedalIcons();
+
+struct WorldColorsScriptableObject;
+// The worlds' colours from world-colors.json, read once. A missing or broken file logs its fault
+// and yields null, so the worlds show in the page's plain colours.
+std::shared_ptr<const WorldColorsScriptableObject> WorldColors();
 
 }  // namespace pobbin

@@ -34,19 +34,25 @@ namespace pobbin {
 namespace {
 constexpr const char* SONG_EVENT = "SongPlayed";
 constexpr const char* MIXER_ASSET = "MainMixer";
-const Color INK = Color::FromBytes(0x2B, 0x2D, 0x42);
+using ui::INK;
 
-// The value of "key: value" header lines of a score.
-std::string Header(const std::filesystem::path& score, const std::string& key) {
+// The value of a "key: value" line, when the line is that key's.
+bool HeaderValue(const std::string& line, const std::string& key, std::string& value) {
+    if (line.rfind(key + ":", 0) != 0) return false;
+    value = line.substr(key.size() + 1);
+    value.erase(0, value.find_first_not_of(" \t"));
+    value.erase(value.find_last_not_of(" \t\r") + 1);
+    return true;
+}
+
+// The song's title and artist from the first "title:" and "artist:" lines of its score, in one read.
+void ReadHeader(const std::filesystem::path& score, AudioData& song) {
     std::ifstream in(score);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(key + ":", 0) != 0) continue;
-        std::string v = line.substr(key.size() + 1);
-        v.erase(0, v.find_first_not_of(" \t"));
-        v.erase(v.find_last_not_of(" \t\r") + 1);
-        return v;
+    bool title = false, artist = false;
+    for (std::string line; !(title && artist) && std::getline(in, line);) {
+        if (!title) title = HeaderValue(line, "title", song.SongName);
+        if (!artist) artist = HeaderValue(line, "artist", song.Artist);
     }
-    return "";
 }
 
 Text* Label(SceneObject& parent, const char* name, float top, float height, float size, Color colour) {
@@ -143,8 +149,7 @@ std::vector<std::shared_ptr<const AudioData>> LoadSongs(const std::filesystem::p
         auto clip = AudioClip::LoadOgg(clipFile);
         if (!clip) continue;
         auto song = std::make_shared<AudioData>();
-        song->SongName = Header(file, "title");
-        song->Artist = Header(file, "artist");
+        ReadHeader(file, *song);
         song->clip = std::move(clip);
         songs.push_back(std::move(song));
     }
@@ -172,9 +177,7 @@ SoundManager* BuildSoundManager(std::vector<std::shared_ptr<const AudioData>> so
 
     Ref<MusicInfoDisplay> banner = BuildBanner(*owner);
     Ref<SoundManager> self = manager;
-    auto* listener = owner->AddComponent<GameEventListener>();
-    listener->gameEvent = manager->playedSong;
-    listener->response.push_back([banner, self] {
+    GameEventListener::Listen(*owner, SONG_EVENT, [banner, self] {
         if (!self || !self->playedSong) return;
         if (banner) banner->UpdateDisplay(*self->playedSong);
         self->ListenEvent(*self->playedSong);
@@ -182,9 +185,7 @@ SoundManager* BuildSoundManager(std::vector<std::shared_ptr<const AudioData>> so
     // Every button of every screen says when it is pressed; the press is heard wherever it happens.
     owner->AddComponent<UiSounds>()->play = [](std::string_view effect) { SoundManager::PlayEffectIfAny(effect); };
     if (!Resources::HasAsset(ui::BUTTON_PRESSED)) GameEvent::Declare(ui::BUTTON_PRESSED);
-    auto* presses = owner->AddComponent<GameEventListener>();
-    presses->gameEvent = GameEvent::GetEvent(ui::BUTTON_PRESSED);
-    presses->response.push_back([] { SoundManager::PlayEffectIfAny(GameSounds::UI_PRESS); });
+    GameEventListener::Listen(*owner, ui::BUTTON_PRESSED, [] { SoundManager::PlayEffectIfAny(GameSounds::UI_PRESS); });
     engine.EndBuild();
     RegisterStageSounds();
     // The pieces of every stage name their sounds; the manager plays them.

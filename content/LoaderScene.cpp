@@ -18,6 +18,7 @@ constexpr int STRIPES = 5;
 }  // namespace
 
 void LoaderScene::BuildTransition() {
+    if (SceneTransition::instance) return;  // the run's first one stays in charge
     SceneObject* root = ui::ScreenCanvas("Scene transition", 100);
     for (int i = 0; i < STRIPES; ++i) {
         // Bands across the screen, top to bottom, each filling from the right.

@@ -7,7 +7,6 @@
 #include "content/UiParts.hpp"
 #include "core/GameEvent.hpp"
 #include "core/GameEventListener.hpp"
-#include "flow/SceneTransition.hpp"
 #include "menus/ConfirmationPanel.hpp"
 #include "menus/KeyRemapper.hpp"
 #include "menus/MenuManager.hpp"
@@ -16,14 +15,13 @@
 #include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
-#include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
-#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/MotionSettings.hpp"
+#include "presentation/OnStartController.hpp"
+#include "skins/SkinUIController.hpp"
 #include "progress/AwardsList.hpp"
 
 namespace pobbin {
@@ -54,14 +52,9 @@ void MainMenuScene::Build() {
     GameEvent::Declare(MenuManager::MENU_STATE_CHANGED);
     AwardsList::SetUp(GameAwards());
     // Started straight into the menu (tests, tools), the run still gets its transition.
-    if (!SceneTransition::instance) LoaderScene::BuildTransition();
+    LoaderScene::BuildTransition();
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-    SceneObject* canvas = SceneObject::Create("Menu");
-    canvas->AddComponent<Canvas>()->sortingOrder = 10;
-    auto* scaler = canvas->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1280, 720};
-    scaler->SetMatchWidthOrHeight(0.5f);
-    RectTransform::Of(*canvas);
+    SceneObject* canvas = ui::ScreenCanvas("Menu", 10);
     ui::Fill(*canvas, "Sky")->AddComponent<Image>()->color = SKY;
     SceneObject* bg = ui::Fill(*canvas, "Background");
     bg->AddComponent<Image>()->color = Color(1, 1, 1, 0.35f);
@@ -69,6 +62,12 @@ void MainMenuScene::Build() {
     SceneObject* holder = SceneObject::Create("Menu manager");
     auto* menu = holder->AddComponent<MenuManager>();
     menu->bg = bg;
+    // Reaching the stage selection repairs the old world 9 stage 1 record once, before a medal shows.
+    Ref<OnStartController> onStart = holder->AddComponent<OnStartController>();
+    GameEvent* menuChanged = GameEvent::GetEvent(MenuManager::MENU_STATE_CHANGED);
+    GameEventListener::Listen(*holder, MenuManager::MENU_STATE_CHANGED, [onStart, menuChanged] {
+        if (onStart && menuChanged) onStart->PlayOnMenuChange(*menuChanged);
+    });
     BuildTitle(*canvas, *menu);
     BuildStageSelection(*canvas, *menu);
     BuildAwards(*canvas, *menu);
@@ -88,10 +87,7 @@ void MainMenuScene::Build() {
     for (const char* name : {"SkinPanelOpened", "SkinPanelClosed"}) GameEvent::Declare(name);
     Ref<SceneObject> menuCanvas = canvas;
     for (bool opened : {true, false}) {
-        auto* listener = SceneObject::Create(opened ? "Menu on SkinPanelOpened" : "Menu on SkinPanelClosed")
-                             ->AddComponent<GameEventListener>();
-        listener->gameEvent = GameEvent::GetEvent(opened ? "SkinPanelOpened" : "SkinPanelClosed");
-        listener->response.push_back([menuCanvas, opened] {
+        GameEventListener::Listen(opened ? "SkinPanelOpened" : "SkinPanelClosed", [menuCanvas, opened] {
             if (menuCanvas) menuCanvas->SetActive(!opened);
         });
     }
@@ -100,6 +96,10 @@ void MainMenuScene::Build() {
     Ref<KeyRemapper> keys = Object::FindObjectOfType<KeyRemapper>(true);
     menu->closeOverlay = [panel, keys] {
         if (keys && keys->TakesBackKey()) return true;  // it cancels the wait itself
+        if (SkinUIController* skins = SkinUIController::instance.Get(); skins && skins->panelOpen()) {
+            skins->HidePanel();
+            return true;
+        }
         if (!panel || !panel->isOpen()) return false;
         panel->CloseAll();
         return true;

@@ -141,12 +141,10 @@ void SheetScene::FrameCamera(const ParserManager& builder) {
         low = {std::min(low.x, p.x), 0, std::min(low.z, p.z)};
         high = {std::max(high.x, p.x), 0, std::max(high.z, p.z)};
     }
-    // The same slant as every stage: from the near side, looking down.
-    const Vector3 centre = (low + high) * 0.5f;
-    const float extent = std::max(high.x - low.x, high.z - low.z) + CELL;
-    const Vector3 eye = centre + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4};
-    cam->transform().SetPosition(eye);
-    cam->transform().SetRotation(Quaternion::LookRotation(centre - eye));
+    // Framed as every stage is.
+    const StageBuilder::CameraView view = StageBuilder::FrameStage((low + high) * 0.5f, std::max(high.x - low.x, high.z - low.z) + CELL);
+    cam->transform().SetPosition(view.eye);
+    cam->transform().SetRotation(Quaternion::LookRotation(view.aim - view.eye));
 }
 
 }  // namespace pobbin

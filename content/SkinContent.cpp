@@ -73,10 +73,6 @@ bool SkinContent::Register(const std::filesystem::path& file, const WorldDataScr
     for (const auto& [id, look] : skins.looks) models->itemModelData.push_back(ModelData(id, look));
     Resources::RegisterAsset(ShopItemList::RESOURCE_NAME, [models] { return models; });
     Resources::RegisterAsset(SelectedSkin::RESOURCE_NAME, [] { return std::make_shared<SelectedSkin>(); });
-    Sprite::Register(SkinPicture::LOCK_SPRITE, [] {
-        Bitmap lock = SkinPicture::PaintLock(Color::FromBytes(0x5E, 0x64, 0x72));
-        return Sprite::Create(SkinPicture::LOCK_SPRITE, lock.width, lock.height, std::move(lock.rgba));
-    });
     GameEvent::Declare(NEW_SKIN_EVENT);
     return true;
 }
@@ -92,10 +88,8 @@ void SkinContent::BuildManager() {
     manager->reportSkinEvent = [](const std::string& eventName, const std::string& skinId) {
         Log::Info("analytics", eventName + " " + skinId);
     };
-    auto* listener = holder->AddComponent<GameEventListener>();
-    listener->gameEvent = GameEvent::GetEvent("LevelFinished");
     Ref<PlayerSkinManager> self = manager;
-    listener->response.push_back([self] {
+    GameEventListener::Listen(*holder, "LevelFinished", [self] {
         if (self) self->OnLevelFinished();
     });
 }
@@ -130,10 +124,8 @@ void SkinContent::BuildAnnouncement() {
     announcer->picture = ui::Picture(card->gameObject(), "Picture", {0, 0.5f}, {14, 0}, {80, 80}, "");
     announcer->nameText = ui::Label(card->gameObject(), "Text", {0, 0.5f}, {108, 0}, {440, 60}, "", 32, Color::White(),
                                     UiAlignment::MiddleLeft);
-    auto* listener = canvas->AddComponent<GameEventListener>();
-    listener->gameEvent = GameEvent::GetEvent(NEW_SKIN_EVENT);
     Ref<SkinAnnouncer> self = announcer;
-    listener->response.push_back([self] {
+    GameEventListener::Listen(*canvas, NEW_SKIN_EVENT, [self] {
         GameEvent* e = GameEvent::GetEvent(NEW_SKIN_EVENT);
         if (self && e) self->Announce(e->unlockedSkinId);
     });

@@ -50,18 +50,7 @@ std::shared_ptr<Mesh> SkinMeshBuilder::Build() {
 
 void SkinMeshBuilder::Put(const Mesh& part, const Vector3& offset, const Vector3& scale, const Color& color,
                           const Vector3& turn) {
-    const Quaternion q = Quaternion::Euler(turn);
-    const Vector3 inv{1 / scale.x, 1 / scale.y, 1 / scale.z};
-    auto base = static_cast<std::uint32_t>(mesh_->vertices.size());
-    for (MeshVertex v : part.vertices) {
-        v.position = q * Vector3::Scale(v.position, scale) + offset;
-        v.normal = (q * Vector3::Scale(v.normal, inv)).Normalized();
-        v.color = v.color * color;
-        v.tint = 1;
-        mesh_->vertices.push_back(v);
-    }
-    for (std::uint32_t i : part.indices) mesh_->indices.push_back(base + i);
-    mesh_->MarkChanged();
+    mesh_->Append(part, offset, scale, color, 1, Quaternion::Euler(turn));
 }
 
 Vector3 SkinMeshBuilder::OnFront(float x, float y) const {

@@ -93,13 +93,4 @@ Bitmap SkinPicture::Paint(const SkinLook& look) {
     return p.image;
 }
 
-Bitmap SkinPicture::PaintLock(const Color& ground) {
-    Painter p;
-    p.Ellipse(0.5f, 0.38f, 0.23f, 0.27f, Color::White(), false);
-    p.Ellipse(0.5f, 0.4f, 0.13f, 0.19f, ground, false);
-    p.Ellipse(0.5f, 0.68f, 0.33f, 0.24f, Color::White(), false);
-    p.Ellipse(0.5f, 0.66f, 0.06f, 0.07f, ground, false);
-    return p.image;
-}
-
 }  // namespace pobbin

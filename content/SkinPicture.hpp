@@ -10,9 +10,6 @@ class SkinPicture {
 public:
     static constexpr int SIZE = 128;
     static Bitmap Paint(const SkinLook& look);
-    // A white padlock on a dark ground, for the select button of a locked skin.
-    static Bitmap PaintLock(const Color& ground);
-    static constexpr const char* LOCK_SPRITE = "SkinLock";
 };
 
 }  // namespace pobbin

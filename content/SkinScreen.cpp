@@ -3,7 +3,6 @@
 #include "content/GameAssets.hpp"
 #include "content/HudSprites.hpp"
 #include "content/SkinContent.hpp"
-#include "content/SkinPicture.hpp"
 #include "content/UiParts.hpp"
 #include "core/GameEvent.hpp"
 #include "core/GameEventListener.hpp"
@@ -71,11 +70,6 @@ void Arrow(SceneObject& panel, const std::string& name, Vector2 anchor, Vector2 
     ui::Label(button->gameObject(), "Chevron", {0.5f, 0.5f}, {0, 4}, {96, 96}, chevron, 52, Color::White());
 }
 
-void Listen(const char* eventName, std::function<void()> response) {
-    auto* listener = SceneObject::Create(std::string("On ") + eventName)->AddComponent<GameEventListener>();
-    listener->gameEvent = GameEvent::GetEvent(eventName);
-    listener->response.push_back(std::move(response));
-}
 }  // namespace
 
 void SkinScreen::AddLoader() {
@@ -151,7 +145,7 @@ void SkinScreen::BuildSkinButton(SceneObject& canvas, SkinUIController& controll
         // The button shows the skin the hero wears.
         Ref<Image> shown = picture;
         std::shared_ptr<SelectedSkin> selection = controller.selectedSkin;
-        Listen(SKIN_SELECTED, [shown, selection] {
+        GameEventListener::Listen(SKIN_SELECTED, [shown, selection] {
             if (shown && selection && selection->skin) shown->sprite = Sprite::Load("skin-" + selection->skin->Id);
         });
     }
@@ -211,7 +205,7 @@ void SkinScreen::BuildDetails(SceneObject& panel, SkinUIController& controller) 
         if (look) look->baseButtonColor = colour;
         if (image) image->color = colour;
     };
-    Image* lock = ui::Picture(button, "Lock", {0, 0.5f}, {20, 0}, {44, 44}, SkinPicture::LOCK_SPRITE, Color::White());
+    Image* lock = ui::Picture(button, "Lock", {0, 0.5f}, {20, 0}, {44, 44}, "Lock", Color::White());
     controller.lockIcon = &lock->gameObject();
     Image* medal = ui::Picture(button, "Medal", {1, 0.5f}, {-18, 0}, {52, 52}, "");
     auto* rank = medal->gameObject().AddComponent<RankIconDisplay>();
@@ -224,11 +218,11 @@ void SkinScreen::BuildDetails(SceneObject& panel, SkinUIController& controller) 
 
 void SkinScreen::Wire(SkinUIController& controller) {
     Ref<SkinUIController> c = &controller;
-    Listen(SkinContent::NEW_SKIN_EVENT, [c] {
+    GameEventListener::Listen(SkinContent::NEW_SKIN_EVENT, [c] {
         if (c) c->OnNewSkinUnlocked();
     });
     GameEvent* menu = GameEvent::GetEvent("MenuStateChanged");
-    Listen("MenuStateChanged", [c, menu] {
+    GameEventListener::Listen("MenuStateChanged", [c, menu] {
         if (c && menu) c->OnMenuStateChanged(*menu);
     });
 }

@@ -70,13 +70,6 @@ constexpr float STAND_OFF = 1.15f;
 constexpr float PICKABLES_SHOW_SECONDS = 6.0f;  // the longest the items take to pop up, one by one
 using Kind = StageDescription::Cell::Kind;
 
-// Runs the callbacks whenever the named event is raised, for as long as the scene lives.
-void Wire(const char* eventName, std::function<void()> response) {
-    auto* listener = SceneObject::Create(std::string("On ") + eventName)->AddComponent<GameEventListener>();
-    listener->gameEvent = GameEvent::GetEvent(eventName);
-    listener->response.push_back(std::move(response));
-}
-
 ParticleSystem* Burst(SceneObject& parent, const char* name, Color colour, int count) {
     SceneObject* o = SceneObject::Create(name, &parent.transform());
     auto* ps = o->AddComponent<ParticleSystem>();
@@ -328,7 +321,7 @@ void StageBuilder::BuildHeroLooks(SceneObject& hero) {
     hero.AddComponent<UnitHeightCheck>();
     Ref<PlayerEffects> effects = hero.AddComponent<PlayerEffects>();
     effects->smokeEffect = "Smoke";
-    Wire(HERO_START_JUMP, [effects] {
+    GameEventListener::Listen(HERO_START_JUMP, [effects] {
         if (effects) effects->PlaceSmoke();
     });
 }
@@ -360,14 +353,14 @@ void StageBuilder::BuildManagers() {
 
 // The HUD; a fall plays the failure banner, which restarts the stage when it has faded.
 void StageBuilder::BuildHud(RankingManager& ranking) {
-    LoaderScene::BuildTransition();  // the run's first stays; this one is for a run that starts here
+    LoaderScene::BuildTransition();  // for a run that starts here; the run's first stays
     StageHud::Parts hud = StageHud::Build();
     SkinContent::BuildAnnouncement();  // a skin earned at the goal is told of over the results
     ranking.rankingDisplay = hud.rankPanel;
     hero_->onFallEvent = GameEvent::GetEvent(HERO_FELL);
     hero_->restartAfterFall = false;
     Ref<SceneObject> banner = hud.failBanner;
-    Wire(HERO_FELL, [banner] {
+    GameEventListener::Listen(HERO_FELL, [banner] {
         if (banner) banner->SetActive(true);
     });
 }
@@ -408,37 +401,40 @@ void StageBuilder::BuildShow() {
     Ref<StartPlatforms> p = platforms;
     Ref<StartPickables> k = pickables;
     Ref<UnitAnimationListener> hero = hero_->GetComponent<UnitAnimationListener>();
-    Wire("LevelStarted", [p, k] {
+    GameEventListener::Listen("LevelStarted", [p, k] {
         if (p && randomSeed) p->SetSeed(*randomSeed);
         if (p) p->PlayAnimation();
         if (k) k->PlayAnimation();
     });
-    Wire(PLATFORMS_SHOW_STARTED, [hero] {
+    GameEventListener::Listen(PLATFORMS_SHOW_STARTED, [hero] {
         if (hero) hero->StartAnimation();
     });
-    Wire(PLATFORMS_SHOW_COMPLETED, [hero] {
+    GameEventListener::Listen(PLATFORMS_SHOW_COMPLETED, [hero] {
         if (hero) hero->PlatformEnded();
     });
-    Wire(PICKABLES_SHOW_COMPLETED, [hero] {
+    GameEventListener::Listen(PICKABLES_SHOW_COMPLETED, [hero] {
         if (hero) hero->PickablesEnded();
     });
     // Slow motion from the moment the goal is reached until the result is in.
-    Wire(GOAL_REACHED, [] { TimeManager::StartBulletTime(); });
-    Wire("LevelFinished", [] { TimeManager::StopBulletTime(); });
+    GameEventListener::Listen(GOAL_REACHED, [] { TimeManager::StartBulletTime(); });
+    GameEventListener::Listen("LevelFinished", [] { TimeManager::StopBulletTime(); });
+}
+
+// The whole stage from the near side, looking down at a slant. The view aims a little beyond the
+// stage's middle and stands a little further off, so the far row sits below the HUD's panels along
+// the top of the screen instead of under them.
+StageBuilder::CameraView StageBuilder::FrameStage(const Vector3& centre, float extent) {
+    const Vector3 aim = centre + Vector3{0, 0, AIM_BEYOND * extent};
+    return {aim + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4} * STAND_OFF, aim};
 }
 
 void StageBuilder::BuildCameraAndLight() {
-    // Frame the whole stage from the near side, looking down at a slant. The view aims a little
-    // beyond the stage's middle and stands a little further off, so the far row sits below the
-    // HUD's panels along the top of the screen instead of under them.
     Vector3 centre{(stage_.columns - 1) * CELL / 2, 0, (stage_.rows - 1) * CELL / 2};
-    float extent = static_cast<float>(std::max(stage_.columns, stage_.rows)) * CELL;
-    Vector3 aim = centre + Vector3{0, 0, AIM_BEYOND * extent};
-    Vector3 eye = aim + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4} * STAND_OFF;
+    const CameraView view = FrameStage(centre, static_cast<float>(std::max(stage_.columns, stage_.rows)) * CELL);
     SceneObject* cam = SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
-    cam->transform().SetPosition(eye);
-    cam->transform().SetRotation(Quaternion::LookRotation(aim - eye));
+    cam->transform().SetPosition(view.eye);
+    cam->transform().SetRotation(Quaternion::LookRotation(view.aim - view.eye));
     cam->AddComponent<Camera>()->fieldOfView = 38;
     cam->AddComponent<Sky>();
 

@@ -45,6 +45,11 @@ public:
     static void RegisterStageAssets();
     // One cell's block as the stage starts with it (undo brings crumbled blocks back this way).
     SceneObject* BuildCell(int column, int row);
+    // Where the camera stands and what it looks at to frame a stage of that middle and size.
+    struct CameraView {
+        Vector3 eye, aim;
+    };
+    static CameraView FrameStage(const Vector3& centre, float extent);
 
 private:
     friend class SheetScene;  // builds its authored hero, managers and show the way every stage does

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/StageBuilder.hpp"
-#include "core/GameEvent.hpp"
 #include "core/GameEventListener.hpp"
 #include "flow/GameManagerHooks.hpp"
 #include "platform/Object.hpp"
@@ -22,12 +21,6 @@
 namespace pobbin {
 
 namespace {
-
-void OnEvent(const char* eventName, std::function<void()> response) {
-    auto* listener = SceneObject::Create(std::string("Scenery on ") + eventName)->AddComponent<GameEventListener>();
-    listener->gameEvent = GameEvent::GetEvent(eventName);
-    listener->response.push_back(std::move(response));
-}
 
 // A cloud: a few soft white puffs, a little see-through so the sky shows in their edges.
 SceneObject* MakeCloud(Transform* parent) {
@@ -70,20 +63,20 @@ void StageScenery::BuildClouds(const StageDescription& stage) {
 
 void StageScenery::BuildReactions(SceneObject& hero) {
     Ref<HandleScale> squash = hero.AddComponent<HandleScale>();
-    OnEvent(StageBuilder::HERO_END_MOVEMENT, [squash] {
+    GameEventListener::Listen(StageBuilder::HERO_END_MOVEMENT, [squash] {
         if (squash) squash->Shake();
     });
     Ref<ShakeTransform> nudge = SceneObject::Create("Camera nudge")->AddComponent<ShakeTransform>();
     nudge->duration = 0.2f;
     nudge->strength = 0.12f;
-    OnEvent(StageBuilder::HERO_BONK, [nudge] {
+    GameEventListener::Listen(StageBuilder::HERO_BONK, [nudge] {
         if (nudge) nudge->ShakeCamera();
     });
     BGEffectCanvas::Ensure();
     GameManagerHooks::handCameraToBackground = [] {
         if (BGEffectCanvas::instance) BGEffectCanvas::instance->SetMainCamera(Object::FindWithTag("MainCamera"));
     };
-    OnEvent(StageBuilder::GOAL_REACHED, [] {
+    GameEventListener::Listen(StageBuilder::GOAL_REACHED, [] {
         if (BGEffectCanvas::instance) BGEffectCanvas::instance->Highlight();
     });
 }

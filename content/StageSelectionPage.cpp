@@ -149,8 +149,7 @@ void MainMenuScene::BuildStageSelection(SceneObject& canvas, MenuManager& menu) 
     auto* selection = page->AddComponent<StageSelection>();
     selection->background = bgHolder->AddComponent<Image>();
     selection->background->raycastTarget = false;
-    std::string error;
-    selection->worldColors = WorldColorsScriptableObject::LoadFromFile(GameDataFolder() / "world-colors.json", error);
+    selection->worldColors = WorldColors();
     if (MotionSettings::Reduced()) selection->slideDuration = 0.12f;
 
     SceneObject* slider = ui::Element(*page, "World", CENTRE, {0, -20}, {1060, 400});
@@ -188,22 +187,8 @@ void MainMenuScene::BuildStageSelection(SceneObject& canvas, MenuManager& menu) 
     selection->fallbackSelection = right;
     (void)left;
 
-    SceneObject* dots = ui::Element(*page, "Dots", BOTTOM, {0, 34}, {200, 24});
-    auto* dotDisplay = dots->AddComponent<DotIndexDisplay>();
-    dotDisplay->makeDot = [](Transform& parent) {
-        const int index = static_cast<int>(parent.children().size());
-        SceneObject* dot = SceneObject::Create("Dot", &parent);
-        RectTransform& rt = RectTransform::Of(*dot);
-        rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rt.SetSizeDelta({18, 18});
-        rt.SetAnchoredPosition({(static_cast<float>(index) - 2.5f) * 32, 0});
-        auto* image = dot->AddComponent<Image>();
-        image->sprite = HudSprites::Card(18, 18, 9);
-        image->color = ui::INK;
-        image->raycastTarget = false;
-        return dot;
-    };
-    dotDisplay->makeDot(dots->transform());
+    // One dot a world, as many as the game is planned to have.
+    DotIndexDisplay* dotDisplay = ui::Dots(*page, BOTTOM, {0, 34}, StageSelection::TEMP_WORLD_COUNT, 18, 32, HudSprites::Card(18, 18, 9), ui::INK);
     selection->dotIndexDisplay = dotDisplay;
 
     BackButton(*page, menu, static_cast<int>(MenuState::StageSelection));

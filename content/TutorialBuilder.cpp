@@ -1,5 +1,6 @@
 #include "content/TutorialBuilder.hpp"
 
+#include "content/HudSprites.hpp"
 #include "content/TutorialPictures.hpp"
 #include "content/UiParts.hpp"
 #include "flow/DotIndexDisplay.hpp"
@@ -10,11 +11,9 @@
 #include "flow/TutorialRankCheck.hpp"
 #include "platform/Application.hpp"
 #include "platform/SceneObject.hpp"
-#include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
-#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/AspectRatioCheck.hpp"
 
@@ -61,19 +60,15 @@ constexpr Vector2 CARD{760, 470};
 
 // The dimmed stage behind, and the card that holds every page.
 SceneObject* BuildCard(SceneObject& root) {
-    SceneObject* shade = SceneObject::Create("Shade", &root.transform());
-    RectTransform& rt = RectTransform::Of(*shade);
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({0, 0});
-    auto* dim = shade->AddComponent<Image>();
-    dim->color = Color(0.17f, 0.18f, 0.26f, 0.35f);
-    SceneObject* shadow = ui::Element(root, "Card shadow", CENTRE, {6, -10}, CARD);
-    auto* soft = shadow->AddComponent<Image>();
-    soft->SetSprite("ui-card");
-    soft->color = Color(0.1f, 0.1f, 0.2f, 0.25f);
+    ui::Fill(root, "Shade")->AddComponent<Image>()->color = Color(0.17f, 0.18f, 0.26f, 0.35f);
+    // A deeper drop than the game's other cards: this one floats over the whole stage.
+    const std::shared_ptr<Sprite> rounded = HudSprites::Card(static_cast<int>(CARD.x), static_cast<int>(CARD.y), 30);
+    auto* shadow = ui::Element(root, "Card shadow", CENTRE, {6, -10}, CARD)->AddComponent<Image>();
+    shadow->sprite = rounded;
+    shadow->color = Color(0.1f, 0.1f, 0.2f, 0.25f);
     SceneObject* card = ui::Element(root, "Card", CENTRE, {0, 0}, CARD);
     auto* face = card->AddComponent<Image>();
-    face->SetSprite("ui-card");
+    face->sprite = rounded;
     face->color = Color(1, 1, 1, 0.94f);
     return card;
 }
@@ -103,10 +98,9 @@ void BuildMedalCompanion(SceneObject& page) {
         check->*(m.slot) = medal;
     }
     Ref<TutorialRankCheck> self = check;
-    auto* listener = SceneObject::Create("Tutorial medal on RankLowered", &row->transform())->AddComponent<GameEventListener>();
-    listener->gameEvent = GameEvent::GetEvent("RankLowered");
-    listener->response.push_back([self, event = listener->gameEvent] {
-        if (self && event) self->OnRankLowered(*event);
+    GameEvent* rankLowered = GameEvent::GetEvent("RankLowered");
+    GameEventListener::Listen(*SceneObject::Create("Tutorial medal on RankLowered", &row->transform()), "RankLowered", [self, rankLowered] {
+        if (self && rankLowered) self->OnRankLowered(*rankLowered);
     });
 }
 
@@ -121,43 +115,18 @@ Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, in
     return group;
 }
 
-DotIndexDisplay* BuildDots(SceneObject& card, int count) {
-    SceneObject* row = ui::Element(card, "Dots", CENTRE, {0, -176}, {static_cast<float>(count) * 30, 24});
-    auto* dots = row->AddComponent<DotIndexDisplay>();
-    Ref<SceneObject> holder = row;
-    dots->makeDot = [holder, count](Transform& parent) {
-        const int index = static_cast<int>(parent.children().size());
-        SceneObject* dot = SceneObject::Create("Dot", &parent);
-        RectTransform& rt = RectTransform::Of(*dot);
-        rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rt.SetSizeDelta({16, 16});
-        rt.SetAnchoredPosition({(static_cast<float>(index) - static_cast<float>(count - 1) / 2) * 30, 0});
-        auto* image = dot->AddComponent<Image>();
-        image->SetSprite("ui-circle");
-        image->color = ACCENT;
-        image->raycastTarget = false;
-        return dot;
-    };
-    dots->makeDot(row->transform());
-    return dots;
-}
-
 }  // namespace
 
 TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial) {
     TutorialPictures::RegisterSprites();
-    SceneObject* root = SceneObject::Create("Tutorial");
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->sortingOrder = SORTING_ORDER;
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1280, 720};
+    SceneObject* root = ui::ScreenCanvas("Tutorial", SORTING_ORDER);
     root->AddComponent<AspectRatioCheck>();
     root->AddComponent<CanvasGroup>();
     SceneObject* card = BuildCard(*root);
     auto* manager = root->AddComponent<TutorialManager>();
     for (std::size_t i = 0; i < tutorial.pages.size(); ++i)
         manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i)));
-    manager->indexDisplay = BuildDots(*card, static_cast<int>(tutorial.pages.size()));
+    manager->indexDisplay = ui::Dots(*card, CENTRE, {0, -176}, static_cast<int>(tutorial.pages.size()), 16, 30, Sprite::Load("ui-circle"), ACCENT);
     const bool phone = Application::isMobilePlatform;
     ui::Label(*card, "Hint", CENTRE, {0, -214}, {CARD.x - 60, 30}, phone ? "tap to go on" : "Return or a click to go on", 22,
               Color::FromBytes(90, 94, 110));

@@ -142,7 +142,6 @@ void TutorialPictures::RegisterSprites() {
     }
     if (!Resources::HasAsset("ui-rounded")) Sprite::Register("ui-rounded", [] { return Once("ui-rounded", [] { return Rounded(96, 96, 18); }); });
     // Drawn at the size the cards are laid out in, so their corners stay round and crisp.
-    if (!Resources::HasAsset("ui-card")) Sprite::Register("ui-card", [] { return Once("ui-card", [] { return Rounded(760, 470, 30); }); });
 }
 
 std::vector<std::string> TutorialPictures::Names() {

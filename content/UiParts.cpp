@@ -4,6 +4,7 @@
 
 #include "content/HudSprites.hpp"
 #include "core/GameEvent.hpp"
+#include "flow/DotIndexDisplay.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -116,6 +117,27 @@ Image* Card(SceneObject& parent, const std::string& name, Vector2 anchor, Vector
 }
 
 SceneObject& Holder(Image& card) { return card.transform().parent()->gameObject(); }
+
+DotIndexDisplay* Dots(SceneObject& parent, Vector2 anchor, Vector2 position, int count, float size, float spacing,
+                      std::shared_ptr<Sprite> sprite, Color color) {
+    SceneObject* row = Element(parent, "Dots", anchor, position, {static_cast<float>(count) * spacing, 24});
+    auto* dots = row->AddComponent<DotIndexDisplay>();
+    dots->makeDot = [count, size, spacing, sprite = std::move(sprite), color](Transform& holder) {
+        const int index = static_cast<int>(holder.children().size());
+        SceneObject* dot = SceneObject::Create("Dot", &holder);
+        RectTransform& rt = RectTransform::Of(*dot);
+        rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt.SetSizeDelta({size, size});
+        rt.SetAnchoredPosition({(static_cast<float>(index) - static_cast<float>(count - 1) / 2) * spacing, 0});
+        auto* image = dot->AddComponent<Image>();
+        image->sprite = sprite;
+        image->color = color;
+        image->raycastTarget = false;
+        return dot;
+    };
+    dots->makeDot(row->transform());
+    return dots;
+}
 
 Text* Label(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
             const std::string& text, float fontSize, Color color, UiAlignment alignment) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@
 namespace pobbin {
 
 class Button;
+class DotIndexDisplay;
 class Image;
 class SceneObject;
 class Selectable;
+class Sprite;
 class Text;
 
 // Building blocks of the game's screens, in canvas units of the 1280x720 reference.
@@ -37,6 +40,9 @@ Image* Picture(SceneObject& parent, const std::string& name, Vector2 anchor, Vec
 Image* Card(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size, Color color,
             int radius = 18);
 SceneObject& Holder(Image& card);
+// A row of page dots, centred for `count` of them: each `size` across in `color`, `spacing` apart.
+DotIndexDisplay* Dots(SceneObject& parent, Vector2 anchor, Vector2 position, int count, float size, float spacing,
+                      std::shared_ptr<Sprite> sprite, Color color);
 Text* Label(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
             const std::string& text, float fontSize, Color color = INK, UiAlignment alignment = UiAlignment::MiddleCenter);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.hpp"
@@ -7,6 +8,7 @@
 namespace pobbin {
 
 class GameEvent;
+class SceneObject;
 
 // Binds a callback list to an event asset while the component is enabled.
 class GameEventListener : public Component {
@@ -17,6 +19,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnEventRaised();
+
+    // Runs `response` whenever the named event is raised, for as long as `object` lives and is active.
+    static GameEventListener* Listen(SceneObject& object, std::string_view eventName, std::function<void()> response);
+    // The same on an object of its own, "On <event>", that lives as long as the scene.
+    static GameEventListener* Listen(std::string_view eventName, std::function<void()> response);
 };
 
 }  // namespace pobbin

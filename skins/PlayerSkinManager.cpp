@@ -22,7 +22,7 @@ void PlayerSkinManager::Awake() {
         if (!self || !self->skinsBag) return;
         self->skinsBag->ResetUnlockStatus(keptSkinId);
         // The hero takes off a skin that is locked again.
-        if (self->currentSkin) self->currentSkin->skin = self->skinsBag->GetById(keptSkinId);
+        if (self->currentSkin) self->currentSkin->skin = self->skinsBag->WearableOrDefault(keptSkinId);
     };
     // Restored and checked now rather than at the scene's start, so a hero built in the same scene (a
     // run that starts in a stage) is dressed in the saved skin, not in one still locked. The news waits

@@ -163,7 +163,9 @@ void SkinUIController::Update() {
     if (Input::GetButtonDown("Left")) Left();
     else if (Input::GetButtonDown("Right")) Right();
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetButtonDown("Jump")) Select();
-    if (Input::GetBackKeyDown()) HidePanel();
+    // Over the menu the menu's back key closes the panel (so the same press does not also step the
+    // menu back a page); on its own the screen listens for it.
+    if (alone_ && Input::GetBackKeyDown()) HidePanel();
     ReadSwipe();
 }
 

@@ -151,7 +151,8 @@ SkinsFile Read(const nlohmann::json& doc, int stageCount, const std::function<bo
         file.looks.emplace_back(item->Id, look);
         bag->shopItems.push_back(std::move(item));
     }
-    if (error.empty() && !bag->GetById("Default")) error = "no skin has the id \"Default\", the one every player starts with";
+    if (error.empty() && !bag->GetById(UnlockableBag::DEFAULT_ID))
+        error = std::string("no skin has the id \"") + UnlockableBag::DEFAULT_ID + "\", the one every player starts with";
     if (error.empty()) file.bag = bag;
     else file.looks.clear();
     return file;

@@ -25,13 +25,14 @@ Vector3 Mesh::boundsMax() const {
     return m;
 }
 
-void Mesh::Append(const Mesh& other, const Vector3& offset, const Vector3& scale, const Color& color, float tint) {
+void Mesh::Append(const Mesh& other, const Vector3& offset, const Vector3& scale, const Color& color, float tint,
+                  const Quaternion& turn) {
     auto base = static_cast<std::uint32_t>(vertices.size());
     // A non-uniform scale bends normals by the inverse scale.
     Vector3 inv{scale.x != 0 ? 1 / scale.x : 0, scale.y != 0 ? 1 / scale.y : 0, scale.z != 0 ? 1 / scale.z : 0};
     for (MeshVertex v : other.vertices) {
-        v.position = Vector3::Scale(v.position, scale) + offset;
-        v.normal = Vector3::Scale(v.normal, inv).Normalized();
+        v.position = turn * Vector3::Scale(v.position, scale) + offset;
+        v.normal = (turn * Vector3::Scale(v.normal, inv)).Normalized();
         v.color = v.color * color;
         v.tint = tint;
         vertices.push_back(v);

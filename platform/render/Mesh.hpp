@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Color.hpp"
+#include "platform/Quaternion.hpp"
 #include "platform/Vector3.hpp"
 
 namespace pobbin {
@@ -38,8 +39,9 @@ public:
     Vector3 boundsMin() const;
     Vector3 boundsMax() const;
 
-    // Appends another mesh moved by offset, scaled per axis and recoloured.
-    void Append(const Mesh& other, const Vector3& offset, const Vector3& scale, const Color& color, float tint);
+    // Appends another mesh scaled per axis, turned, moved by offset and recoloured.
+    void Append(const Mesh& other, const Vector3& offset, const Vector3& scale, const Color& color, float tint,
+                const Quaternion& turn = Quaternion::Identity());
 
 private:
     std::uint64_t id_;

@@ -283,6 +283,17 @@ TEST_F(MenuTest, SwipesTurnTheWorldsAndTapsPickAStage) {
 
 // The skin screen loads over the menu: its panel opened from the stage selection puts the menu's
 // pages aside for its carousel, and closing it brings the same page back.
+// Reaching the stage selection, not the title, runs the save's one-off check of the old gold record.
+TEST_F(MenuTest, ShowingTheStageSelectionRunsTheOldGoldRecordCheck) {
+    SaveSystem::UpdateBest(1, 1, Rank::Gold);
+    Launch();
+    EXPECT_FALSE(SaveSystem::progress().checkStage91GoldBR) << "the title leaves it alone";
+    Key(KeyCode::Return);  // Play
+    ASSERT_TRUE(Shown(MenuState::StageSelection));
+    EXPECT_TRUE(SaveSystem::progress().checkStage91GoldBR);
+    EXPECT_TRUE(SaveSystem::progress().stage91GoldBR);
+}
+
 TEST_F(MenuTest, TheSkinPanelOpensOverTheMenuAndClosesBackToIt) {
     Launch();
     Key(KeyCode::Return);  // Play
@@ -294,6 +305,14 @@ TEST_F(MenuTest, TheSkinPanelOpensOverTheMenuAndClosesBackToIt) {
     SkinUIController::instance->HidePanel();
     h.StepSeconds(0.5f);
     EXPECT_TRUE(Shown(MenuState::StageSelection));
+
+    // Escape closes the panel alone: the menu stays on the stage selection under it.
+    SkinUIController::instance->ShowPanel();
+    h.StepSeconds(0.5f);
+    Key(KeyCode::Escape);
+    h.StepSeconds(0.5f);
+    EXPECT_FALSE(SkinUIController::instance->panelOpen());
+    EXPECT_TRUE(Shown(MenuState::StageSelection)) << "the back key closed the panel, not the page";
 }
 
 // The options page holds the two levels and the analytics switch: a level moved is applied to the

@@ -58,7 +58,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& sheet, std::ostre
         return 1;
     }
     Harness harness;
-    SceneManager::Register(SheetScene::SCENE_NAME, [sheet](Scene& scene) { SheetScene(sheet).Build(scene); });
+    RegisterSheetScene(sheet);
     SceneManager::LoadNow(SceneManager::GetBuildIndexByName(SheetScene::SCENE_NAME));
     harness.Step();  // the builder lays the sheet out when the scene starts
     const ParserManager* builder = Object::FindObjectOfType<ParserManager>();

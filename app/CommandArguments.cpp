@@ -1,5 +1,7 @@
 #include "app/CommandArguments.hpp"
 
+#include "app/CommandLine.hpp"
+
 namespace pobbin {
 
 bool TakeStagePlace(const std::vector<std::string>& args, std::size_t& i, StagePlace& place, std::string& error) {
@@ -14,6 +16,16 @@ bool TakeFile(const std::string& arg, std::string& file, const char* oneAtATime,
     if (!file.empty()) return error = oneAtATime, false;
     file = arg;
     return true;
+}
+
+bool TakeWindowOption(const std::vector<std::string>& args, std::size_t& i, std::vector<std::string>& window) {
+    for (const CommandLine::Option& option : CommandLine::Options()) {
+        if (args[i] != option.name) continue;
+        window.push_back(args[i]);
+        if (option.value && i + 1 < args.size()) window.push_back(args[++i]);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace pobbin

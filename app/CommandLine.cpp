@@ -1,8 +1,8 @@
 #include "app/CommandLine.hpp"
 
-#include <charconv>
 #include <cmath>
 
+#include "app/CommandArguments.hpp"
 #include "platform/Excerpt.hpp"
 
 namespace pobbin {
@@ -10,13 +10,6 @@ namespace pobbin {
 namespace {
 // Longer than any scripted run needs; beyond it a typo would keep a headless run going for hours.
 constexpr float MAX_SECONDS = 3600;
-
-template <typename T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
 
 // "W-S": two whole numbers and nothing else.
 bool IsWorldDashStage(const std::string& text) {

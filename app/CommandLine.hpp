@@ -17,13 +17,12 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     std::optional<float> seconds;
     std::optional<std::string> stage;
-    std::optional<std::string> scene;  // --scene NAME: start in that scene of the list (e.g. SkinUI)
     bool mobile = false;
     bool help = false;
     bool version = false;
     std::optional<ScriptedPresses> presses;        // --press KEY@SECONDS,... for window runs
     std::optional<std::string> fromNotification;   // the id of the notification that opened the game
-    std::optional<std::string> startScene;         // set by a sub-command that opens its own scene
+    std::optional<std::string> startScene;         // --scene NAME, or set by a sub-command that opens its own scene
     std::optional<std::pair<int, int>> window;     // --window WxH: the window's size in points
 
     // One row per option: the help lists them in this order. `value` names the option's argument

@@ -2,12 +2,12 @@
 
 #include <spawn.h>
 
-#include <charconv>
 #include <ctime>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 
+#include "app/CommandArguments.hpp"
 #include "platform/Storage.hpp"
 #include "platform/services/INotificationPoster.hpp"
 #include "platform/services/LocalAnalyticsService.hpp"
@@ -32,12 +32,6 @@ struct Options {
     double wait = 0;
     std::vector<std::string> gameOptions;  // for the game a notification starts
 };
-
-template <typename T>
-bool ParseNumber(const std::string& text, T& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
 
 bool Parse(const std::vector<std::string>& args, Options& o, std::string& error) {
     o.now = static_cast<std::int64_t>(std::time(nullptr));

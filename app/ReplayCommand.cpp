@@ -1,10 +1,10 @@
 #include "app/ReplayCommand.hpp"
 
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 
 #include "app/CommandArguments.hpp"
+#include "app/CommandLine.hpp"
 #include "app/ReplayDriver.hpp"
 #include "app/ScratchDataFolder.hpp"
 #include "app/StageRunner.hpp"
@@ -17,7 +17,6 @@
 #include "stages/StageFile.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 #ifdef POBBIN_HAVE_SDL
-#include "app/CommandLine.hpp"
 #include "app/SceneList.hpp"
 #include "app/WindowRunner.hpp"
 #endif
@@ -31,27 +30,25 @@ struct Options {
     std::string file;
     bool json = false;
     bool window = false;
-    std::optional<float> seconds;
-    std::optional<std::string> screenshot;
+    CommandLine game;  // the game's own options for the window (--seconds, --screenshot, ...), checked
 };
 
 bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
+    std::vector<std::string> game;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
         if (a == "--json") {
             o.json = true;
-        } else if (a == "--window") {
+        } else if (a == "--window") {  // the replay's own switch: it takes no size
             o.window = true;
-        } else if (a == "--seconds" && hasValue) {
-            o.seconds = std::strtof(args[++i].c_str(), nullptr);
-        } else if (a == "--screenshot" && hasValue) {
-            o.screenshot = args[++i];
-        } else if (!TakeFile(a, o.file, "one replay at a time", error)) {
+        } else if (!TakeWindowOption(args, i, game) && !TakeFile(a, o.file, "one replay at a time", error)) {
             return false;
         }
     }
     if (o.file.empty()) return error = USAGE, false;
+    auto parsed = CommandLine::Parse(game, error);
+    if (!parsed) return false;
+    o.game = std::move(*parsed);
     return true;
 }
 
@@ -79,10 +76,9 @@ int RunInWindow(const Options& o, std::shared_ptr<const StageDescription> stage,
         StageBuilder(*stage).Build(scene);
         SceneObject::Create("Replay")->AddComponent<ReplayDriver>()->moves = moves;
     });
-    CommandLine cl;
-    cl.seconds = o.seconds;
-    cl.screenshot = o.screenshot;
-    return RunWindow(cl, "Replay");
+    CommandLine cl = o.game;
+    cl.startScene = "Replay";
+    return RunWindow(cl);
 #else
     (void)o, (void)stage, (void)replay;
     return 1;

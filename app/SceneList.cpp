@@ -1,8 +1,10 @@
 #include "app/SceneList.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
+#include "app/CommandLine.hpp"
 #include "app/GameServices.hpp"
 #include "content/GameAssets.hpp"
 #include "content/EndingScene.hpp"
@@ -13,6 +15,7 @@
 #include "input/KeyBindingSettings.hpp"
 #include "menus/MenuSeams.hpp"
 #include "content/StageBuilder.hpp"
+#include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SceneManager.hpp"
@@ -81,6 +84,14 @@ std::string StageSceneName(const std::string& worldDashStage) {
     // The cursor follows, so the stage's manager navigates from there.
     SceneLookup lookup = catalogue->GoToScene(w, s);
     return lookup.found ? lookup.sceneName : "";
+}
+
+int StartSceneIndex(const CommandLine& cl) {
+    if (cl.startScene && !cl.startScene->empty()) return std::max(SceneManager::GetBuildIndexByName(*cl.startScene), 0);
+    if (!cl.stage) return 0;
+    int index = SceneManager::GetBuildIndexByName(StageSceneName(*cl.stage));
+    if (index < 0) Log::Warning("app", "there is no stage " + *cl.stage + "; starting at the first scene");
+    return index < 0 ? 0 : index;
 }
 
 }  // namespace pobbin

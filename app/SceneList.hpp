@@ -4,6 +4,8 @@
 
 namespace pobbin {
 
+struct CommandLine;
+
 // Registers every scene of the game in build order: "Loader" first, then one stage scene for every
 // stage of the catalogue that has a stage file. Every stage file is read and checked here, so the
 // game never starts on a broken stage: false, with error naming the file, line and fault.
@@ -16,5 +18,9 @@ void RegisterSheetScene(const std::filesystem::path& sheet);
 // The scene of stage "W-S" (world W, stage S, both from 1), or "" when the catalogue has none.
 // Moves the catalogue's cursor there.
 std::string StageSceneName(const std::string& worldDashStage);
+
+// The build index a run starts at: a sub-command's own scene (or --scene), else the --stage one,
+// else the first. A stage the catalogue lacks is warned about and starts at the first.
+int StartSceneIndex(const CommandLine& commandLine);
 
 }  // namespace pobbin

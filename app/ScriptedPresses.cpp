@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/Excerpt.hpp"
+
 namespace pobbin {
 
 namespace {
@@ -35,24 +37,6 @@ bool ParseSeconds(const std::string& text, double& out) {
     return end == text.c_str() + text.size() && std::isfinite(out) && out >= 0 && out < 1e6;
 }
 
-// What the player typed, cut short and with control characters shown as escapes.
-std::string Shown(std::string_view text) {
-    std::string out;
-    for (char c : text.substr(0, 40)) {
-        auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u >= 0x7f) {
-            static const char* HEX = "0123456789abcdef";
-            out += "\\x";
-            out += HEX[u >> 4];
-            out += HEX[u & 15];
-        } else {
-            out += c;
-        }
-    }
-    if (text.size() > 40) out += "...";
-    return out;
-}
-
 }  // namespace
 
 std::optional<KeyCode> ScriptedPresses::KeyNamed(std::string_view name) {
@@ -79,17 +63,17 @@ std::optional<ScriptedPresses> ScriptedPresses::Parse(std::string_view text, std
         std::string_view item = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         std::size_t at = item.find('@');
         if (at == std::string_view::npos) {
-            error = "--press takes KEY@SECONDS[,KEY@SECONDS...]; '" + Shown(item) + "' has no @SECONDS";
+            error = "--press takes KEY@SECONDS[,KEY@SECONDS...]; '" + Excerpt(item) + "' has no @SECONDS";
             return std::nullopt;
         }
         auto key = KeyNamed(item.substr(0, at));
         if (!key) {
-            error = "--press: there is no key named '" + Shown(item.substr(0, at)) + "'";
+            error = "--press: there is no key named '" + Excerpt(item.substr(0, at)) + "'";
             return std::nullopt;
         }
         double seconds = 0;
         if (!ParseSeconds(std::string(item.substr(at + 1)), seconds)) {
-            error = "--press: '" + Shown(item.substr(at + 1)) + "' is not a number of seconds";
+            error = "--press: '" + Excerpt(item.substr(at + 1)) + "' is not a number of seconds";
             return std::nullopt;
         }
         result.presses_.push_back({*key, seconds});

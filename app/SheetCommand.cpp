@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/CommandArguments.hpp"
 #include "app/CommandLine.hpp"
 #include "app/SceneList.hpp"
 #include "app/ScratchDataFolder.hpp"
@@ -27,14 +28,8 @@ struct Options {
     std::string file;
     bool json = false;
     std::string toStage;
-    std::vector<std::string> window;  // left for the window: --screenshot, --seconds, --data-dir, ...
+    std::vector<std::string> window;  // the game's own options, for the window: --screenshot, --seconds, --data-dir, ...
 };
-
-bool IsWindowOptionWithValue(const std::string& a) {
-    for (const char* o : {"--data-dir", "--seed", "--screenshot", "--seconds", "--frames", "--press"})
-        if (a == o) return true;
-    return false;
-}
 
 bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -44,13 +39,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         } else if (a == "--to-stage") {
             if (i + 1 >= args.size() || args[i + 1].empty()) return error = "--to-stage needs the stage file to write", false;
             o.toStage = args[++i];
-        } else if (a == "--mobile") {
-            o.window.push_back(a);
-        } else if (IsWindowOptionWithValue(a)) {
-            o.window.push_back(a);
-            if (i + 1 < args.size()) o.window.push_back(args[++i]);
         } else if (a.rfind("--", 0) == 0) {
-            return error = "unknown option " + a + "\n" + USAGE, false;
+            if (!TakeWindowOption(args, i, o.window)) return error = "unknown option " + a + "\n" + USAGE, false;
         } else if (o.file.empty()) {
             o.file = a;
         } else {
@@ -68,7 +58,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& sheet, std::ostre
         return 1;
     }
     Harness harness;
-    SceneManager::Register(SheetScene::SCENE_NAME, [sheet](Scene& scene) { SheetScene(sheet).Build(scene); });
+    RegisterSheetScene(sheet);
     SceneManager::LoadNow(SceneManager::GetBuildIndexByName(SheetScene::SCENE_NAME));
     harness.Step();  // the builder lays the sheet out when the scene starts
     const ParserManager* builder = Object::FindObjectOfType<ParserManager>();

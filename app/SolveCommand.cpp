@@ -47,7 +47,9 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
         return 2;
     }
     const rules::RulesStage rules = BuildStageRules(*stage, o.place);
-    const rules::Solution s = rules::Solver(rules).Solve();
+    const rules::Solver solver(rules);
+    rules::Solution s = solver.Solve();
+    if (s.solvable) s.gold = solver.GoldIsTight();
     if (o.json) {
         out << s.ToJson() << "\n";
     } else if (!s.solvable) {

@@ -42,13 +42,6 @@ struct WebGame {
     std::string state;
 };
 
-int StartScene(const CommandLine& cl) {
-    if (!cl.stage) return 0;
-    int index = SceneManager::GetBuildIndexByName(StageSceneName(*cl.stage));
-    if (index < 0) Log::Warning("app", "there is no stage " + *cl.stage + "; starting at the first scene");
-    return index < 0 ? 0 : index;
-}
-
 // The page's ?controls= (a touch screen's steering, as the options would choose it): taken out of
 // the arguments before the shared command line reads them. False for a name it does not know.
 bool TakeControlsOption(std::vector<std::string>& args, std::string& error) {
@@ -159,7 +152,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     game->engine.SetBackend(game->backend.get());
-    SceneManager::LoadNow(StartScene(*cl));
+    SceneManager::LoadNow(StartSceneIndex(*cl));
     game->backend->AttachAudio(game->engine);
     EM_ASM({ Module.pobbinGame = $0; }, game);
     emscripten_set_main_loop_arg(Frame, game, 0, 1);

@@ -2,7 +2,6 @@
 #ifdef POBBIN_HAVE_SDL
 #include "app/WindowRunner.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -16,7 +15,6 @@
 #include "content/GameAudio.hpp"
 #include "platform/Application.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "platform/render/PngEncoder.hpp"
@@ -24,21 +22,7 @@
 
 namespace pobbin {
 
-namespace {
-
-int StartScene(const CommandLine& cl, const std::string& startScene) {
-    // A sub-command's own scene, given by the caller or carried on the command line.
-    const std::string scene = !startScene.empty() ? startScene : cl.startScene.value_or("");
-    if (!scene.empty()) return std::max(SceneManager::GetBuildIndexByName(scene), 0);
-    if (!cl.stage) return 0;
-    int index = SceneManager::GetBuildIndexByName(StageSceneName(*cl.stage));
-    if (index < 0) Log::Warning("app", "there is no stage " + *cl.stage + "; starting at the first scene");
-    return index < 0 ? 0 : index;
-}
-
-}  // namespace
-
-int RunWindow(const CommandLine& cl, const std::string& startScene) {
+int RunWindow(const CommandLine& cl) {
     Application::isMobilePlatform = cl.mobile;
     SdlBackendOptions options;
     options.fixedStep = cl.screenshot.has_value();
@@ -61,7 +45,7 @@ int RunWindow(const CommandLine& cl, const std::string& startScene) {
     Engine engine;
     engine.SetBackend(backend.get());
     backend->AttachAudio(engine);
-    SceneManager::LoadNow(StartScene(cl, startScene));
+    SceneManager::LoadNow(StartSceneIndex(cl));
     SoundManager* sound = BuildSoundManager(LoadSongs(GameDataFolder() / "music", RenderedMusicFolder()));
     if (sound && cl.seed) sound->SetRandomSeed(*cl.seed);  // the same first song and effect pitches
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 namespace pobbin {
 
@@ -8,7 +7,6 @@ struct CommandLine;
 // Plays the game in a window: the SDL backend and an engine, the scene list, the start scene (or
 // the --stage scene), the frame loop; --screenshot FILE --seconds S renders S seconds of game time,
 // writes the last frame as a PNG and quits. Returns the process exit status (1 without a display).
-// `startScene` names the first scene instead (a replay's stage).
-int RunWindow(const CommandLine& commandLine, const std::string& startScene = "");
+int RunWindow(const CommandLine& commandLine);
 
 }  // namespace pobbin

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/SceneList.hpp"
+#include "bench/BenchTiming.hpp"
 #include "backends/headless/Harness.hpp"
 #include "backends/sdl/SdlBackend.hpp"
 #include "content/GameAssets.hpp"
@@ -26,12 +27,6 @@ using namespace pobbin;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    std::size_t i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
 
 double Ms(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
 
@@ -104,12 +99,12 @@ void Turn(const char* label, bool partialRedraw) {
     }
     std::printf("%s: opening the skin screen %.1f ms the first time (skin models built), then median %.1f ms, max %.1f ms "
                 "of %zu\n",
-                label, opens.front(), Percentile({opens.begin() + 1, opens.end()}, 0.5),
+                label, opens.front(), bench::Percentile({opens.begin() + 1, opens.end()}, 0.5),
                 *std::max_element(opens.begin() + 1, opens.end()), opens.size() - 1);
     std::printf("%s: carousel turning through %d skins and back, %zu frames at %d x %d: median %.2f ms, 99th percentile "
                 "%.2f ms, max %.2f ms (60 frames a second is 16.67 ms)\n",
-                label, skins, times.size(), w.backend->drawableWidth(), w.backend->drawableHeight(), Percentile(times, 0.5),
-                Percentile(times, 0.99), *std::max_element(times.begin(), times.end()));
+                label, skins, times.size(), w.backend->drawableWidth(), w.backend->drawableHeight(), bench::Percentile(times, 0.5),
+                bench::Percentile(times, 0.99), *std::max_element(times.begin(), times.end()));
 }
 
 }  // namespace

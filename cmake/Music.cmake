@@ -10,7 +10,10 @@ if(PkgConfig_FOUND)
   pkg_check_modules(MUSIC_RENDER IMPORTED_TARGET fluidsynth vorbisenc vorbis ogg)
 endif()
 if(MUSIC_RENDER_FOUND AND EXISTS "${POBBIN_SOUNDFONT}")
-  add_executable(render_music ${CMAKE_SOURCE_DIR}/tools/render_music.cpp)
+  # Storage for its atomic writes (a cut song must never pass for a rendered one); Log is what Storage reports through.
+  add_executable(render_music ${CMAKE_SOURCE_DIR}/tools/render_music.cpp ${CMAKE_SOURCE_DIR}/platform/Storage.cpp
+                              ${CMAKE_SOURCE_DIR}/platform/Log.cpp)
+  target_include_directories(render_music PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(render_music PRIVATE PkgConfig::MUSIC_RENDER)
   if(POBBIN_SANITIZE)
     # The renderer only makes data; the synthesiser library it drives is not built for the sanitizers.

@@ -14,8 +14,6 @@ constexpr int JUMP_CELLS = 3;
 // A ring of push blocks would pass the hero round for ever; the scene then never ends the turn.
 constexpr int MAX_CHAIN = 64;
 
-int Quarters(Rotation r) { return r == Rotation::Clockwise ? 1 : r == Rotation::CounterClockwise ? 3 : 2; }
-
 bool Near(double a, double b) { return std::fabs(a - b) < 0.9; }
 
 // Plays one turn on a copy of the state, in the order the scene's turn runs.
@@ -257,13 +255,8 @@ private:
             case Piece::Type::Turner: {
                 ps.quarter = static_cast<std::int8_t>((ps.quarter + Quarters(piece.rotation)) % 4);
                 if (s_.parent == index) {
-                    double dx = s_.HeroX() - piece.pivot.x, dz = s_.HeroZ() - piece.pivot.z;
-                    for (int q = 0; q < Quarters(piece.rotation); ++q) {
-                        double t = dx;
-                        dx = dz;
-                        dz = -t;
-                    }
-                    s_.SetHero(piece.pivot.x + dx, piece.pivot.z + dz);
+                    const Point hero = TurnAbout({s_.HeroX(), 0, s_.HeroZ()}, piece.pivot, Quarters(piece.rotation));
+                    s_.SetHero(hero.x, hero.z);
                     s_.facing = Rotate(s_.facing, piece.rotation);
                 }
                 break;

@@ -4,9 +4,18 @@
 
 namespace pobbin::rules {
 
-Direction Rotate(Direction d, Rotation r) {
-    int turn = r == Rotation::Clockwise ? 1 : r == Rotation::CounterClockwise ? 3 : 2;
-    return static_cast<Direction>((static_cast<int>(d) + turn) % 4);
+int Quarters(Rotation r) { return r == Rotation::Clockwise ? 1 : r == Rotation::CounterClockwise ? 3 : 2; }
+
+Direction Rotate(Direction d, Rotation r) { return static_cast<Direction>((static_cast<int>(d) + Quarters(r)) % 4); }
+
+Point TurnAbout(const Point& p, const Point& pivot, int quarters) {
+    double dx = p.x - pivot.x, dz = p.z - pivot.z;
+    for (int q = 0; q < (quarters % 4 + 4) % 4; ++q) {
+        double t = dx;
+        dx = dz;
+        dz = -t;
+    }
+    return {pivot.x + dx, p.y, pivot.z + dz};
 }
 
 const char* DirectionName(Direction d) {

@@ -15,7 +15,11 @@ struct Point {
     double x = 0, y = 0, z = 0;  // world units: a cell is 2 wide, a level 2 high
 };
 
+// The quarter turns clockwise (seen from above) a rotation makes: 1, 2 or 3.
+int Quarters(Rotation r);
 Direction Rotate(Direction d, Rotation r);
+// A point turned `quarters` quarter turns clockwise seen from above about a pivot: +z turns to +x.
+Point TurnAbout(const Point& p, const Point& pivot, int quarters);
 const char* DirectionName(Direction d);
 
 // A cube the hero can stand on or bump into, in the order the stage builds them (where two cubes

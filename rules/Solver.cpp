@@ -84,7 +84,6 @@ Solution Solver::Solve(const StageState& from) const {
     best.moves = PathTo(nodes, goalFrom) + goalMove;
     best.jumps = goalJumps;
     best.steps = static_cast<int>(best.moves.size()) - goalJumps;
-    best.gold = GoldIsTight();
     return best;
 }
 

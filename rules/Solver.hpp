@@ -15,6 +15,7 @@ struct Solution {
     long tried = 0;                 // moves played to find them
     std::int64_t solutions = 0;     // distinct shortest move strings
     bool gold = false;              // the Gold limits are those of a solution nothing beats on both counts
+                                    // (left to the caller: Solver::GoldIsTight searches from the start again)
 
     std::string ToJson() const;
 };
@@ -27,6 +28,7 @@ public:
     Solution Solve() const { return Solve(StageState::Start(stage_)); }
     Solution Solve(const StageState& from) const;
     // Whether no solution stays within the Gold limits with one count lower, and one meets them.
+    // A second search from the stage start, so Solve leaves it to those who judge the stage.
     bool GoldIsTight() const;
 
 private:

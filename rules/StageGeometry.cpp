@@ -11,17 +11,6 @@ constexpr double HALF = 1.0;  // half a cube
 bool Covers(const Point& box, double x, double z) {
     return std::fabs(box.x - x) <= HALF + EPS && std::fabs(box.z - z) <= HALF + EPS;
 }
-
-// Quarter turns clockwise seen from above about a pivot: +z turns to +x.
-Point TurnAbout(const Point& p, const Point& pivot, int quarters) {
-    double dx = p.x - pivot.x, dz = p.z - pivot.z;
-    for (int q = 0; q < (quarters % 4 + 4) % 4; ++q) {
-        double t = dx;
-        dx = dz;
-        dz = -t;
-    }
-    return {pivot.x + dx, p.y, pivot.z + dz};
-}
 }  // namespace
 
 Point StageGeometry::Ahead(Direction direction, double cells) {

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Storage.hpp"
+
 namespace {
 
 constexpr int RATE = 44100;
@@ -469,9 +471,14 @@ void Level(Stereo& s) {
     }
 }
 
-void WriteOgg(const Stereo& s, const Score& score, const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) throw Fault{path + ": cannot be written"};
+// The whole file is made in memory and written in one go (Storage::WriteAtomic): a killed run or a
+// full disk leaves the old song or none, never a cut one the build would take as up to date.
+std::string EncodeOgg(const Stereo& s, const Score& score) {
+    std::string out;
+    auto put = [&out](const ogg_page& page) {
+        out.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
+        out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+    };
     vorbis_info vi;
     vorbis_info_init(&vi);
     if (vorbis_encode_init_vbr(&vi, 2, RATE, 0.3f) != 0) throw Fault{"the Vorbis encoder refused its settings"};
@@ -491,10 +498,7 @@ void WriteOgg(const Stereo& s, const Score& score, const std::string& path) {
     ogg_stream_packetin(&os, &comments);
     ogg_stream_packetin(&os, &codebooks);
     ogg_page page;
-    while (ogg_stream_flush(&os, &page)) {
-        std::fwrite(page.header, 1, static_cast<std::size_t>(page.header_len), f);
-        std::fwrite(page.body, 1, static_cast<std::size_t>(page.body_len), f);
-    }
+    while (ogg_stream_flush(&os, &page)) put(page);
     const std::size_t n = s.left.size();
     std::size_t at = 0;
     bool eos = false;
@@ -516,8 +520,7 @@ void WriteOgg(const Stereo& s, const Score& score, const std::string& path) {
             while (vorbis_bitrate_flushpacket(&vd, &packet)) {
                 ogg_stream_packetin(&os, &packet);
                 while (!eos && ogg_stream_pageout(&os, &page)) {
-                    std::fwrite(page.header, 1, static_cast<std::size_t>(page.header_len), f);
-                    std::fwrite(page.body, 1, static_cast<std::size_t>(page.body_len), f);
+                    put(page);
                     eos = ogg_page_eos(&page) != 0;
                 }
             }
@@ -529,17 +532,18 @@ void WriteOgg(const Stereo& s, const Score& score, const std::string& path) {
     vorbis_dsp_clear(&vd);
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
-    if (std::fclose(f) != 0) throw Fault{path + ": cannot be written"};
+    return out;
 }
 
-void WriteWav(const Stereo& s, const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+std::string EncodeWav(const Stereo& s) {
+    std::string out;
+    auto u32 = [&](std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.append(reinterpret_cast<const char*>(&v), 2); };
     const std::uint32_t bytes = static_cast<std::uint32_t>(s.left.size() * 4);
-    out.write("RIFF", 4);
+    out.reserve(44 + bytes);
+    out.append("RIFF", 4);
     u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
+    out.append("WAVEfmt ", 8);
     u32(16);
     u16(1);
     u16(2);
@@ -547,11 +551,15 @@ void WriteWav(const Stereo& s, const std::string& path) {
     u32(RATE * 4);
     u16(4);
     u16(16);
-    out.write("data", 4);
+    out.append("data", 4);
     u32(bytes);
     for (std::size_t i = 0; i < s.left.size(); ++i)
         for (float v : {s.left[i], s.right[i]}) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
-    if (!out) throw Fault{path + ": cannot be written"};
+    return out;
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+    if (!pobbin::Storage::WriteAtomic(path, bytes)) throw Fault{path + ": cannot be written"};
 }
 
 }  // namespace
@@ -565,8 +573,8 @@ int main(int argc, char** argv) {
         Score score = ReadScore(argv[2]);
         Stereo song = Render(score, argv[1]);
         Level(song);
-        WriteOgg(song, score, argv[3]);
-        if (argc == 6) WriteWav(song, argv[5]);
+        Write(argv[3], EncodeOgg(song, score));
+        if (argc == 6) Write(argv[5], EncodeWav(song));
         std::printf("render_music: %s (%.1f s)\n", argv[3], static_cast<double>(song.left.size()) / RATE);
     } catch (const Fault& f) {
         std::fprintf(stderr, "render_music: %s\n", f.message.c_str());

@@ -96,4 +96,32 @@ TEST_F(ReplayCommandTest, RefusesWhatIsNoReplay) {
     EXPECT_EQ(Replay({Write("x.replay", "").string(), "--fast"}).status, 2);
 }
 
+// The game's options go to the window as they would to the game, checked the same way: a
+// replay refuses the value the game refuses rather than run for no time or for ever.
+TEST_F(ReplayCommandTest, ChecksTheWindowsOptionsAsTheGameDoes) {
+    const std::string replay = Write("best.replay", BestOf(GameDataFolder() / "stages" / "Level103.stage", 3).Text()).string();
+    struct Case {
+        std::vector<std::string> options;
+        std::string error;  // empty: accepted
+    } cases[] = {
+        {{"--window", "--seconds", "nan"}, "--seconds takes a number of seconds from 0 to 3600, not \"nan\""},
+        {{"--window", "--seconds", "abc"}, "--seconds takes a number of seconds from 0 to 3600, not \"abc\""},
+        {{"--window", "--seconds", "1e30"}, "--seconds takes a number of seconds from 0 to 3600, not \"1e30\""},
+        {{"--window", "--seconds"}, "--seconds needs a value (S)"},
+        {{"--window", "--screenshot"}, "--screenshot needs a value (FILE)"},
+        {{"--seconds", "2", "--screenshot", "x.png", "--json"}, ""},  // left unused without a window
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{replay};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        Replayed r = Replay(args);
+        if (c.error.empty()) {
+            EXPECT_EQ(r.status, 0) << c.options[0] << ": " << r.err;
+        } else {
+            EXPECT_EQ(r.status, 2) << c.error;
+            EXPECT_EQ(r.err, "pobbin replay: " + c.error + "\n");
+        }
+    }
+}
+
 }  // namespace

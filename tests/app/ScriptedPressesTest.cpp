@@ -42,6 +42,20 @@ TEST(ScriptedPressesTest, RefusesMalformedListsWithAMessage) {
         EXPECT_NE(error.find("--press"), std::string::npos) << bad;
         EXPECT_EQ(error.find('\x1b'), std::string::npos) << "control characters are escaped";
     }
+    // A key name in another script is shown as typed; only what could steer the terminal is escaped.
+    struct Case {
+        const char* text;
+        const char* error;
+    } shown[] = {
+        {"\xC3\x9C@1", "--press: there is no key named '\xC3\x9C'"},
+        {"Up@1\x1b", "--press: '1\\x1B' is not a number of seconds"},
+        {"Up@\xFF", "--press: '\\xFF' is not a number of seconds"},
+    };
+    for (const Case& c : shown) {
+        std::string error;
+        EXPECT_FALSE(ScriptedPresses::Parse(c.text, error));
+        EXPECT_EQ(error, c.error) << c.text;
+    }
 }
 
 TEST(ScriptedPressesTest, EachPressIsDownForOneFrameAtItsTime) {

@@ -179,6 +179,32 @@ TEST_F(SheetCommandTest, AnUnreadableSheetOrABadHeaderIsExitStatusTwoWithTheErro
     EXPECT_EQ(Run({"--jsn"}).status, 2);
 }
 
+// Every option of the game is one for the sheet's window, checked as the game checks it.
+TEST_F(SheetCommandTest, TheGamesOptionsAreTheWindowsAndCheckedAsTheGameDoes) {
+    const std::string sheet = Write("4;0\nP;F").string();
+    struct Case {
+        std::vector<std::string> options;
+        std::string error;  // empty: accepted
+    } cases[] = {
+        {{"--window", "800x600"}, ""},
+        {{"--mobile", "--seed", "7", "--frames", "3"}, ""},
+        {{"--window", "10x10"}, "--window takes a size like 800x600, from 320x240 to 7680x4320, not \"10x10\""},
+        {{"--seconds", "nan"}, "--seconds takes a number of seconds from 0 to 3600, not \"nan\""},
+        {{"--seconds"}, "--seconds needs a value (S)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{sheet, "--json"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        Built b = Run(args);
+        if (c.error.empty()) {
+            EXPECT_EQ(b.status, 0) << c.options[0] << ": " << b.errors;
+        } else {
+            EXPECT_EQ(b.status, 2) << c.error;
+            EXPECT_EQ(b.errors, "pobbin sheet: " + c.error + "\n");
+        }
+    }
+}
+
 TEST_F(SheetCommandTest, AConvertedSheetPlaysToItsGoal) {
     const fs::path stage = folder / "example.stage";
     Built b = Run({Write("12;2\nP;0;0;F\n0;A;C;0").string(), "--to-stage", stage.string()});

@@ -91,10 +91,11 @@ TEST(CatalogueStagesTest, EveryStageIsAProvenPuzzleWithItsBestAsGold) {
     for (const CatalogueStage& c : stages) {
         SCOPED_TRACE(PlaceName(c.place) + " " + c.file.filename().string());
         const rules::RulesStage rules = BuildStageRules(c.stage, c.place);
-        const rules::Solution s = rules::Solver(rules).Solve();
+        const rules::Solver solver(rules);
+        const rules::Solution s = solver.Solve();
         ASSERT_TRUE(s.solvable);
         if (s.states >= widest[c.place.world].first) widest[c.place.world] = {s.states, c.place};
-        EXPECT_TRUE(s.gold) << "Gold is not the proven best";
+        EXPECT_TRUE(solver.GoldIsTight()) << "Gold is not the proven best";
         EXPECT_EQ(s.steps, c.stage.moves);
         EXPECT_EQ(s.jumps, c.stage.jumps);
         rules::StageState st = rules::StageState::Start(rules);

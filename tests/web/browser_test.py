@@ -190,12 +190,11 @@ def phone(browser, server):
     check(moved is not None and moved["touchesBegun"] == ready["touchesBegun"] + 1, "the page's touches reach the game")
     sound = page.wait_for("Module.pobbinAudio.context.state == 'running' && Module.pobbinAudio.context.state", timeout=5)
     check(silent == "suspended" and sound == "running", "sound starts on the first touch (%s, then %s)" % (silent, sound))
-    if not moved["hero"]["gesture"]:
-        # The stage HUD switches the touch readers on by control type; a build without it has none.
-        print("skip the swipe and the tap: this build's stage has no HUD to switch the gesture reader on")
+    # The stage HUD switches the gesture reader on for ?controls=gesture; without it a swipe does nothing.
+    if not check(moved is not None and moved["hero"]["gesture"], "the stage's HUD switches the gesture reader on"):
         page.close()
         return
-    check(moved is not None and moved["hero"]["steps"] == 1 and moved["hero"]["z"] - before["z"] > 1.5,
+    check(moved["hero"]["steps"] == 1 and moved["hero"]["z"] - before["z"] > 1.5,
           "a swipe up steps the hero one cell forward")
     page.touch("touchStart", [(420, 200)])
     time.sleep(0.05)

@@ -1,5 +1,6 @@
 #include "app/NotificationsCommand.hpp"
 
+#include <cmath>
 #include <spawn.h>
 
 #include <ctime>
@@ -48,7 +49,8 @@ bool Parse(const std::vector<std::string>& args, Options& o, std::string& error)
         } else if (a == "--now" && hasValue) {
             if (!ParseNumber(args[++i], o.now)) return error = "--now takes whole seconds since 1970", false;
         } else if (a == "--wait" && hasValue) {
-            if (!ParseNumber(args[++i], o.wait) || o.wait < 0) return error = "--wait takes a number of seconds", false;
+            if (!ParseNumber(args[++i], o.wait) || !std::isfinite(o.wait) || o.wait < 0 || o.wait > 86400)
+                return error = "--wait takes a number of seconds, at most a day", false;
         } else {
             return error = "unknown argument " + a, false;
         }

@@ -128,6 +128,7 @@ TEST_F(ServicesCommandsTest, DeliveryPostsOnlyWhatIsDueAndKeepsEverythingWhenItC
     run({}, nullptr, &said);
     EXPECT_EQ(said.find("1-24h"), std::string::npos) << said;
     EXPECT_NE(said.find("1-48h"), std::string::npos) << said;
+    for (const char* bad : {"nan", "inf", "-1", "1e9"}) EXPECT_EQ(run({"deliver", "--wait", bad}, &desktop), 2) << bad;
     EXPECT_EQ(run({"deliver", "--wait"}, &desktop), 2);
 }
 

@@ -1,7 +1,9 @@
 #include "app/ReplayCommand.hpp"
 
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <vector>
 
 #include "app/CommandArguments.hpp"
 #include "app/CommandLine.hpp"
@@ -10,6 +12,7 @@
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageBuilder.hpp"
+#include "platform/Excerpt.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Storage.hpp"
@@ -33,6 +36,13 @@ struct Options {
     CommandLine game;  // the game's own options for the window (--seconds, --screenshot, ...), checked
 };
 
+// "800x600", "0x0": a size meant for the game's --window, which the replay's switch does not take.
+bool LooksLikeWindowSize(const std::string& word) {
+    const std::size_t x = word.find('x');
+    auto digits = [](std::string_view d) { return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos; };
+    return x != std::string::npos && digits(std::string_view(word).substr(0, x)) && digits(std::string_view(word).substr(x + 1));
+}
+
 bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
     std::vector<std::string> game;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -41,6 +51,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.json = true;
         } else if (a == "--window") {  // the replay's own switch: it takes no size
             o.window = true;
+            if (i + 1 < args.size() && LooksLikeWindowSize(args[i + 1]))
+                return error = "--window takes no size here (\"" + Excerpt(args[i + 1]) +
+                               "\"); the replay opens at the game's window size", false;
         } else if (!TakeWindowOption(args, i, game) && !TakeFile(a, o.file, "one replay at a time", error)) {
             return false;
         }
@@ -52,11 +65,29 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
     return true;
 }
 
-// The stage where it was recorded, or a stage of the same name among the shipped ones.
-std::filesystem::path StagePath(const ReplayFile& replay) {
-    std::filesystem::path recorded(replay.stage);
-    if (std::filesystem::exists(recorded)) return recorded;
-    return GameDataFolder() / "stages" / recorded.filename();
+// Where a replay's stage may be, in the order they are tried: the path it was recorded with (absolute
+// since replays name it so), the catalogue's stage of the same place, and a shipped stage of the same name.
+std::vector<std::filesystem::path> StageCandidates(const ReplayFile& replay) {
+    std::vector<std::filesystem::path> out{std::filesystem::path(replay.stage)};
+    if (const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData()) {
+        const int w = replay.place.world, s = replay.place.stage;
+        if (w >= 1 && w <= catalogue->WorldCount() && s >= 1 && s <= catalogue->StageCount(w))
+            out.push_back(GameDataFolder() / "stages" / (catalogue->worlds[w - 1].Levels[s - 1].SceneName + ".stage"));
+    }
+    out.push_back(GameDataFolder() / "stages" / std::filesystem::path(replay.stage).filename());
+    return out;
+}
+
+// The first candidate that can be read: a recorded stage that has changed is refused, not passed over.
+struct ReplayStage {
+    std::filesystem::path path;
+    std::optional<std::string> bytes;
+};
+
+ReplayStage FindStage(const ReplayFile& replay) {
+    for (const std::filesystem::path& candidate : StageCandidates(replay))
+        if (auto bytes = Storage::ReadAll(candidate)) return {candidate, std::move(bytes)};
+    return {};
 }
 
 int RunInWindow(const Options& o, std::shared_ptr<const StageDescription> stage, const ReplayFile& replay) {
@@ -98,25 +129,24 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
         err << "pobbin replay: " << error << "\n";
         return 2;
     }
-    const std::filesystem::path stagePath = StagePath(*replay);
-    auto bytes = Storage::ReadAll(stagePath);
-    if (!bytes) {
-        err << "pobbin replay: the stage of " << o.file << " (" << replay->stage << ") cannot be found\n";
-        return 2;
-    }
-    if (StageHash(*bytes) != replay->hash) {
-        err << "pobbin replay: " << stagePath.string() << " has changed since " << o.file
-            << " was recorded; the replay would not play the same, so it is refused\n";
-        return 2;
-    }
-    auto stage = StageFile::Parse(*bytes, stagePath.string(), error);
-    if (!stage) {
-        err << error << "\n";
-        return 2;
-    }
     if (!RegisterGameAssets(error)) {
         err << "pobbin replay: " << error << "\n";
         return 1;
+    }
+    const ReplayStage found = FindStage(*replay);
+    if (!found.bytes) {
+        err << "pobbin replay: the stage of " << o.file << " (" << Excerpt(replay->stage, 200) << ") cannot be found\n";
+        return 2;
+    }
+    if (StageHash(*found.bytes) != replay->hash) {
+        err << "pobbin replay: " << Excerpt(found.path.string(), 200) << " has changed since " << o.file
+            << " was recorded; the replay would not play the same, so it is refused\n";
+        return 2;
+    }
+    auto stage = StageFile::Parse(*found.bytes, Excerpt(found.path.string(), 200), error);
+    if (!stage) {
+        err << error << "\n";
+        return 2;
     }
     auto description = std::make_shared<const StageDescription>(std::move(*stage));
     if (o.window) return RunInWindow(o, description, *replay);

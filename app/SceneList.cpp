@@ -53,7 +53,11 @@ bool RegisterGameScenes(std::string& error) {
         for (int s = 0; s < world.Levels.Count(); ++s) {
             const std::string& sceneName = world.Levels[s].SceneName;
             std::filesystem::path file = folder / (sceneName + ".stage");
-            if (sceneName.empty() || !std::filesystem::exists(file)) continue;  // not built yet
+            if (sceneName.empty()) continue;
+            // A stage not made yet is skipped; any other fault (a loop of links, no access) is the
+            // file's to report, so it is loaded and refused with its name.
+            std::error_code ec;
+            if (!std::filesystem::exists(file, ec) && !ec) continue;
             auto stage = StageFile::Load(file, error);
             if (!stage) return false;
             RegisterStage(sceneName, std::make_shared<const StageDescription>(std::move(*stage)));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/Excerpt.hpp"
 #include "platform/Storage.hpp"
 
 namespace pobbin {
@@ -48,7 +49,7 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, const std::st
             if (value.find_first_not_of("URDLJ") != std::string::npos) return fail("a move is one of U R D L J");
             r.moves = value, haveMoves = true;
         } else {
-            return fail("unknown line '" + line + "'");
+            return fail("unknown line '" + Excerpt(line) + "'");
         }
     }
     if (!haveStage || !haveHash || !haveMoves) {
@@ -72,7 +73,12 @@ std::filesystem::path ReplayFile::PathFor(const std::string& stageFile) {
 }
 
 bool ReplayFile::Write(const ReplayFile& replay) {
-    return Storage::WriteAtomic(PathFor(replay.stage), replay.Text());
+    // The stage is named by its absolute path, so the replay plays from any folder.
+    ReplayFile named = replay;
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(replay.stage, ec);
+    if (!ec) named.stage = absolute.lexically_normal().string();
+    return Storage::WriteAtomic(PathFor(named.stage), named.Text());
 }
 
 }  // namespace pobbin

@@ -124,4 +124,40 @@ TEST_F(ReplayCommandTest, ChecksTheWindowsOptionsAsTheGameDoes) {
     }
 }
 
+
+// A replay whose stage cannot be reached for any reason the file system gives is refused with a
+// message, never an abort.
+TEST_F(ReplayCommandTest, AStageTheFileSystemRefusesIsAnsweredNotThrown) {
+    const fs::path loop = Folder() / "loop.stage";
+    fs::create_symlink(loop, loop);
+    const std::string tooLong = (Folder() / (std::string(300, 'n') + ".stage")).string();
+    // (A folder without access cannot be tried here: the tests run as root in CI.)
+    for (const std::string& stage : {loop.string(), tooLong}) {
+        ReplayFile replay{stage, "0123456789abcdef", {9, 9}, "UU"};
+        Replayed r = Replay({Write("fault.replay", replay.Text()).string()});
+        EXPECT_EQ(r.status, 2) << stage;
+        EXPECT_NE(r.err.find("cannot be found"), std::string::npos) << r.err;
+    }
+}
+
+// Recorded from another folder with a relative path, a replay of a catalogue stage still finds it.
+TEST_F(ReplayCommandTest, AReplayOfACatalogueStagePlaysFromAnyFolder) {
+    ReplayFile replay = BestOf(GameDataFolder() / "stages" / "Level104.stage", 4);
+    replay.stage = "somewhere/else/renamed.stage";
+    Replayed r = Replay({Write("moved.replay", replay.Text()).string(), "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["rank"], "Gold");
+}
+
+TEST_F(ReplayCommandTest, ItsMessagesEscapeWhatTheFileHolds) {
+    Replayed r = Replay({Write("escape.replay", "stage x\nhash 0123456789abcdef\n\x1b[31mred\nmoves U\n").string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\\x1B[31mred"), std::string::npos) << r.err;
+    const std::string best = Write("best.replay", BestOf(GameDataFolder() / "stages" / "Level103.stage", 3).Text()).string();
+    Replayed sized = Replay({best, "--window", "0x0"});
+    EXPECT_EQ(sized.status, 2);
+    EXPECT_NE(sized.err.find("--window takes no size here"), std::string::npos) << sized.err;
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/CommandArguments.hpp"
 
+#include "stages/WorldDataScriptableObject.hpp"
+
 #include "app/CommandLine.hpp"
 
 namespace pobbin {
@@ -8,6 +10,22 @@ bool TakeStagePlace(const std::vector<std::string>& args, std::size_t& i, StageP
     if (i + 1 >= args.size() || !ParseStagePlace(args[i + 1], place))
         return error = "--as needs a world and stage, like 1-4", false;
     ++i;
+    return true;
+}
+
+bool CheckCataloguePlace(const StagePlace& place, std::string& error) {
+    const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
+    if (catalogue && place.world >= 1 && place.world <= catalogue->WorldCount() && place.stage >= 1 &&
+        place.stage <= catalogue->StageCount(place.world))
+        return true;
+    error = "--as " + std::to_string(place.world) + "-" + std::to_string(place.stage) + " is not a stage of the catalogue";
+    return false;
+}
+
+bool TakeDataDir(const std::vector<std::string>& args, std::size_t& i, std::string& dir, std::string& error) {
+    if (i + 1 >= args.size()) return error = "--data-dir needs a folder", false;
+    if (args[i + 1].empty()) return error = "--data-dir needs a folder, not an empty name", false;
+    dir = args[++i];
     return true;
 }
 

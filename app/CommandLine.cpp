@@ -67,7 +67,8 @@ const std::vector<CommandLine::Option> OPTIONS = {
          return true;
      }},
     {"--data-dir", "DIR", "keeps the save and the preferences in DIR",
-     [](CommandLine& c, const std::string& v, std::string&) {
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         if (v.empty()) return Fail(e, "--data-dir needs a folder, not an empty name");
          c.dataDir = v;
          return true;
      }},
@@ -87,7 +88,8 @@ const std::vector<CommandLine::Option> OPTIONS = {
          return true;
      }},
     {"--scene", "NAME", "starts in the scene of that name (e.g. SkinUI)",
-     [](CommandLine& c, const std::string& v, std::string&) {
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         if (v.empty()) return Fail(e, "--scene needs a scene's name, not an empty one");
          c.startScene = v;
          return true;
      }},

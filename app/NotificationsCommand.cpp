@@ -44,8 +44,10 @@ bool Parse(const std::vector<std::string>& args, Options& o, std::string& error)
             break;
         } else if (a == "deliver" && i == 0) {
             o.deliver = true;
-        } else if (a == "--data-dir" && hasValue) {
-            o.dataDir = args[++i];
+        } else if (a == "--data-dir") {
+            std::string dir;
+            if (!TakeDataDir(args, i, dir, error)) return false;
+            o.dataDir = dir;
         } else if (a == "--now" && hasValue) {
             if (!ParseNumber(args[++i], o.now)) return error = "--now takes whole seconds since 1970", false;
         } else if (a == "--wait" && hasValue) {

@@ -40,8 +40,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.moves = args[++i];
             o.haveMoves = true;
         } else if (a == "--data-dir") {
-            if (i + 1 >= args.size()) return error = "--data-dir needs a folder", false;
-            o.dataDir = args[++i];
+            if (!TakeDataDir(args, i, o.dataDir, error)) return false;
         } else if (!TakeFile(a, o.file, "one stage file at a time", error)) {
             return false;
         }
@@ -70,6 +69,10 @@ int RunPlayStageCommand(const std::vector<std::string>& args, std::ostream& out,
     if (!RegisterGameAssets(error)) {
         err << "pobbin play-stage: " << error << "\n";
         return 1;
+    }
+    if (!CheckCataloguePlace(o.place, error)) {
+        err << "pobbin play-stage: " << error << "\n";
+        return 2;
     }
     StageRunner runner(std::make_shared<const StageDescription>(std::move(*stage)), o.place, o.dataDir);
     GameServices services({Storage::DataFolder(), "", {}});

@@ -1,5 +1,7 @@
 #include "app/SaveCommand.hpp"
 
+#include "app/CommandArguments.hpp"
+
 #include <ostream>
 
 #include "content/DataFolderSearch.hpp"
@@ -22,11 +24,11 @@ bool ParseArgs(const std::vector<std::string>& args, SaveArgs& parsed, std::ostr
     std::vector<std::string> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--data-dir") {
-            if (i + 1 >= args.size()) {
-                err << "pobbin save: --data-dir needs a folder\n" << USAGE;
+            std::string error;
+            if (!TakeDataDir(args, i, parsed.dataDir, error)) {
+                err << "pobbin save: " << error << "\n" << USAGE;
                 return false;
             }
-            parsed.dataDir = args[++i];
         } else {
             words.push_back(args[i]);
         }
@@ -94,6 +96,8 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
     SaveSystem::progress();  // first use: loads the file, or sets an unreadable one aside
     ReportSetAside(err);
     if (parsed.verb == "show") {
+        // A fresh record printed for a save that cannot be read would read as lost progress.
+        if (!SaveSystem::lastLoadFault().empty()) return 1;
         out << SaveSystem::ProgressText() << "\n";
         return 0;
     }

@@ -90,6 +90,23 @@ std::string StageSceneName(const std::string& worldDashStage) {
     return lookup.found ? lookup.sceneName : "";
 }
 
+std::string SceneNamesText() {
+    std::string named, firstStage, lastStage;
+    for (int i = 0; i < SceneManager::sceneCountInBuildSettings(); ++i) {
+        const std::string name = SceneManager::GetSceneNameByBuildIndex(i);
+        const bool stage = name.size() == 8 && name.rfind("Level", 0) == 0 &&
+                           name.find_first_not_of("0123456789", 5) == std::string::npos;
+        if (stage) {
+            if (firstStage.empty()) firstStage = name;
+            lastStage = name;
+        } else {
+            named += (named.empty() ? "" : ", ") + name;
+        }
+    }
+    if (!firstStage.empty()) named += ", the stages " + firstStage + " to " + lastStage;
+    return named;
+}
+
 int StartSceneIndex(const CommandLine& cl) {
     if (cl.startScene && !cl.startScene->empty()) return std::max(SceneManager::GetBuildIndexByName(*cl.startScene), 0);
     if (!cl.stage) return 0;

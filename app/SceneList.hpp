@@ -19,6 +19,9 @@ void RegisterSheetScene(const std::filesystem::path& sheet);
 // Moves the catalogue's cursor there.
 std::string StageSceneName(const std::string& worldDashStage);
 
+// The registered scenes for a message: each by name, the catalogue's stage scenes as one range.
+std::string SceneNamesText();
+
 // The build index a run starts at: a sub-command's own scene (or --scene), else the --stage one,
 // else the first. A stage the catalogue lacks is warned about and starts at the first.
 int StartSceneIndex(const CommandLine& commandLine);

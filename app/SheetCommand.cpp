@@ -1,5 +1,7 @@
 #include "app/SheetCommand.hpp"
 
+#include <filesystem>
+
 #include <memory>
 #include <ostream>
 
@@ -73,6 +75,14 @@ int RunHeadless(const Options& o, const std::filesystem::path& sheet, std::ostre
     if (!stage) {
         err << error << "\n";
         return 2;
+    }
+    // The stage goes into a folder that is there already: a typo in its path makes no new folders.
+    const std::filesystem::path folder = std::filesystem::path(o.toStage).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        err << "pobbin sheet: " << o.toStage << " could not be written: the folder " << folder.string()
+            << " does not exist\n";
+        return 1;
     }
     if (!Storage::WriteAtomic(o.toStage, *stage)) {
         err << "pobbin sheet: " << o.toStage << " could not be written\n";

@@ -1,5 +1,8 @@
 #include "app/StatsCommand.hpp"
 
+#include "app/CommandArguments.hpp"
+#include "platform/Excerpt.hpp"
+
 #include <cstdio>
 #include <ostream>
 
@@ -33,18 +36,25 @@ void PrintStages(const PlayHistory& history, std::ostream& out) {
 
 int RunStatsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--data-dir" && i + 1 < args.size()) {
-            Storage::SetDataFolder(args[++i]);
-        } else {
-            err << "pobbin stats: " << (args[i] == "--data-dir" ? "--data-dir needs a folder" : "unknown argument " + args[i])
-                << "\n" << USAGE << "\n";
+        std::string dir, error = "unknown argument " + Excerpt(args[i]);
+        if (args[i] != "--data-dir" || !TakeDataDir(args, i, dir, error)) {
+            err << "pobbin stats: " << error << "\n" << USAGE << "\n";
             return 2;
         }
+        Storage::SetDataFolder(dir);
     }
     const auto folder = Storage::DataFolder();
     PlayHistory history;
-    for (const char* name : {LocalAnalyticsService::ROTATED_FILE_NAME, LocalAnalyticsService::FILE_NAME})
-        if (auto content = Storage::ReadAll(folder / name)) history.Read(*content);
+    for (const char* name : {LocalAnalyticsService::ROTATED_FILE_NAME, LocalAnalyticsService::FILE_NAME}) {
+        const Storage::FileRead read = Storage::Read(folder / name);
+        if (read.bytes) {
+            history.Read(*read.bytes);
+        } else if (read.fault != Storage::FileRead::Fault::Missing) {
+            // Saying "nothing is recorded" of a history that cannot be read would be a wrong answer.
+            err << "pobbin stats: " << (folder / name).string() << ": " << read.reason << "\n";
+            return 1;
+        }
+    }
     if (!AnalyticsSwitch::IsEnabled()) out << "Analytics are switched off: nothing new is recorded.\n";
     if (history.stages.empty()) {
         out << "No stage play is recorded in " << (folder / LocalAnalyticsService::FILE_NAME).string() << ".\n";

@@ -16,6 +16,7 @@
 #endif
 #include "backends/headless/HeadlessBackend.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Excerpt.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Storage.hpp"
 
@@ -51,6 +52,11 @@ int main(int argc, char** argv) {
     if (cl->seed) StageBuilder::randomSeed = *cl->seed;
     if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
         std::fprintf(stderr, "pobbin: %s\n", error.c_str());
+        return 2;
+    }
+    if (cl->startScene && SceneManager::GetBuildIndexByName(*cl->startScene) < 0) {
+        std::fprintf(stderr, "pobbin: there is no scene \"%s\"; the scenes are %s; see pobbin --help\n",
+                     Excerpt(*cl->startScene).c_str(), SceneNamesText().c_str());
         return 2;
     }
     if (cl->stage && StageSceneName(*cl->stage).empty()) {

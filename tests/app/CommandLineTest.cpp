@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "app/Commands.hpp"
+#include "content/GameAssets.hpp"
 
 using namespace pobbin;
 
@@ -48,6 +50,9 @@ TEST(CommandLineTest, WhatIsNotUnderstoodIsNamedAndRefused) {
         {"--seconds 1e30", "\"1e30\""},
         {"--seconds", "--seconds needs a value"},
         {"\"$(printf '\\033[31m')\"", "\"\\x1B[31m\" is not a command"},
+        {"--data-dir '' --headless --frames 1", "--data-dir needs a folder, not an empty name"},
+        {"--scene NoSuchScene --headless --frames 1", "there is no scene \"NoSuchScene\"; the scenes are Loader, MainMenu"},
+        {"--scene '' --headless --frames 1", "--scene needs a scene's name"},
     };
     for (const Case& c : cases) {
         Ran r = RunPobbin(c.arguments);
@@ -89,6 +94,29 @@ TEST(CommandLineTest, OptionsAreTakenWithTheirValues) {
 }
 
 }  // namespace
+
+// The sub-commands refuse a place or folder that would put what they write somewhere nobody looks.
+TEST(CommandLineTest, SubCommandsRefuseAnEmptyFolderAndAPlaceOutsideTheCatalogue) {
+    const std::string stage = (GameDataFolder() / "stages" / "Level101.stage").string();
+    struct Case {
+        std::string arguments;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"play-stage " + stage + " --moves U --as 9-99 --data-dir /tmp/never-made-pobbin",
+         "--as 9-99 is not a stage of the catalogue"},
+        {"play-stage " + stage + " --moves U --data-dir ''", "--data-dir needs a folder, not an empty name"},
+        {"stats --data-dir ''", "--data-dir needs a folder, not an empty name"},
+        {"save show --data-dir ''", "--data-dir needs a folder, not an empty name"},
+        {"notifications --data-dir ''", "--data-dir needs a folder, not an empty name"},
+    };
+    for (const Case& c : cases) {
+        Ran r = RunPobbin(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments;
+        EXPECT_NE(r.output.find(c.named), std::string::npos) << c.arguments << " said: " << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists("/tmp/never-made-pobbin"));
+}
 
 TEST(CommandLineTest, SceneNamesTheSceneAWindowRunStartsIn) {
     std::string error;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -82,6 +85,22 @@ TEST_F(ServicesCommandsTest, WithAnalyticsOffNoFileAppearsAndTheSaveIsStillWritt
     std::ostringstream out, err;
     RunStatsCommand({"--data-dir", folder.string()}, out, err);
     EXPECT_NE(out.str().find("Analytics are switched off"), std::string::npos) << out.str();
+}
+
+// A history that cannot be read is not an empty one: stats says which file and fails.
+TEST_F(ServicesCommandsTest, StatsOnAnUnreadableHistorySaysSoAndFails) {
+    const fs::path file = folder / "analytics.jsonl";
+    auto asFolder = [&] { fs::create_directory(file); };
+    auto asPipe = [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); };
+    auto asLoop = [&] { fs::create_symlink(file, file); };
+    for (const std::function<void()>& make : std::vector<std::function<void()>>{asFolder, asPipe, asLoop}) {
+        fs::remove_all(file);
+        make();
+        std::ostringstream out, err;
+        EXPECT_EQ(RunStatsCommand({"--data-dir", folder.string()}, out, err), 1);
+        EXPECT_NE(err.str().find("pobbin stats: " + file.string() + ": "), std::string::npos) << err.str();
+        EXPECT_EQ(out.str().find("No stage play is recorded"), std::string::npos) << out.str();
+    }
 }
 
 class FakePoster : public INotificationPoster {

@@ -43,8 +43,9 @@ TEST_F(SaveCommandTest, ShowPrintsTheRecordAsTheGameReadsIt) {
 // Showing only looks: an unreadable save stays where it is; an import sets it aside first.
 TEST_F(SaveCommandTest, ShowLeavesAnUnreadableFileInPlaceAndImportSetsItAside) {
     std::ofstream(SavePath(), std::ios::binary) << "not a save";
-    ASSERT_EQ(Run({"show"}), 0);
-    EXPECT_EQ(out.str(), ProgressJson::Write(ProgressData()) + "\n");
+    // A fresh record is not printed for it: that would read as progress lost.
+    ASSERT_EQ(Run({"show"}), 1);
+    EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find("cannot be read"), std::string::npos) << err.str();
     EXPECT_EQ(err.str().find("moved to"), std::string::npos) << err.str();
     EXPECT_EQ(FileBytes(SavePath()), "not a save");

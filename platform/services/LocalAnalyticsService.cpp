@@ -109,6 +109,19 @@ void LocalAnalyticsService::LoadOnce() {
                                  "); it was kept as " + aside.string() + " and a new one is started");
 }
 
+bool LocalAnalyticsService::Rotate() {
+    // One rename moves the full file over the rotated one, whole; the new file then starts with only
+    // the new lines. A kill at any moment leaves every line in exactly one of the two files.
+    std::error_code ec;
+    fs::rename(path(), rotatedPath(), ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        Log::Error(LOG_CATEGORY, "cannot move " + path().string() + " to " + rotatedPath().string() + ": " + ec.message());
+        return false;
+    }
+    content_.clear();
+    return true;
+}
+
 bool LocalAnalyticsService::Flush() {
     if (pending_.empty()) return true;
     LoadOnce();
@@ -118,10 +131,7 @@ bool LocalAnalyticsService::Flush() {
     }
     std::string added;
     for (const std::string& line : pending_) added.append(line).append("\n");
-    if (!content_.empty() && content_.size() + added.size() > MAX_FILE_BYTES) {
-        if (!Storage::WriteAtomic(rotatedPath(), content_)) return false;
-        content_.clear();
-    }
+    if (!content_.empty() && content_.size() + added.size() > MAX_FILE_BYTES && !Rotate()) return false;
     std::string next = content_ + added;
     if (!Storage::WriteAtomic(path(), next)) return false;
     content_ = std::move(next);

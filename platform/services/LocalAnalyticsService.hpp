@@ -46,6 +46,7 @@ public:
 private:
     void LoadOnce();
     void ScheduleFlush();
+    bool Rotate();
 
     std::filesystem::path folder_;
     Clock clock_;

@@ -1,0 +1,95 @@
+// A run killed at any moment of writing its history, rotation included, leaves every event it wrote
+// in exactly one of the two files, so the play history counts each play once.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "platform/Storage.hpp"
+#include "platform/services/LocalAnalyticsService.hpp"
+
+namespace pobbin {
+namespace {
+
+namespace fs = std::filesystem;
+using Service = LocalAnalyticsService;
+
+std::string EventLine(long sequence) {
+    return nlohmann::json{{"time", "2026-12-31T00:00:00Z"}, {"event", "level_start"}, {"params", {{"n", sequence}}}}.dump() + "\n";
+}
+
+// The sequence numbers of a file's events, in order.
+std::vector<long> Sequences(const fs::path& file) {
+    std::vector<long> out;
+    std::istringstream lines(Storage::ReadAll(file).value_or(""));
+    for (std::string line; std::getline(lines, line);) out.push_back(nlohmann::json::parse(line)["params"]["n"]);
+    return out;
+}
+
+// A current file a few events short of its cap, and a rotated one before it.
+long PrepareNearlyFullFiles(const fs::path& folder) {
+    std::string rotated, current;
+    long n = 0;
+    while (rotated.size() + 200 < Service::MAX_FILE_BYTES) rotated += EventLine(n++);
+    while (current.size() + 3 * EventLine(n).size() < Service::MAX_FILE_BYTES) current += EventLine(n++);
+    std::ofstream(folder / Service::ROTATED_FILE_NAME, std::ios::trunc) << rotated;
+    std::ofstream(folder / Service::FILE_NAME, std::ios::trunc) << current;
+    return n;
+}
+
+[[noreturn]] void WriteEventsForEver(const fs::path& folder, long next, int ready) {
+    Service analytics(folder, [] { return std::int64_t{1798675200}; });
+    for (long n = next;; ++n) {
+        analytics.CustomEvent("level_start", {{"n", static_cast<int>(n)}});  // no engine: written at once
+        if (n == next && write(ready, "r", 1) != 1) _exit(1);
+    }
+}
+
+TEST(AnalyticsRotationKillTest, AKillAtAnyMomentLeavesEveryEventInExactlyOneFile) {
+    const fs::path folder = fs::temp_directory_path() / ("pobbin-rotation-kill-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::mt19937 random(31);
+    std::uniform_int_distribution<long> delayMicros(0, 4000);
+    int rotationsSeen = 0;
+    for (int round = 0; round < 200; ++round) {
+        const long first = PrepareNearlyFullFiles(folder);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) WriteEventsForEver(folder, first, ready[1]);
+        close(ready[1]);
+        char started = 0;
+        ASSERT_EQ(read(ready[0], &started, 1), 1);  // its first event is on disk
+        close(ready[0]);
+        const timespec pause{0, delayMicros(random) * 1000};
+        nanosleep(&pause, nullptr);
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        std::vector<long> all = Sequences(folder / Service::ROTATED_FILE_NAME);
+        const std::vector<long> current = Sequences(folder / Service::FILE_NAME);
+        if (!all.empty() && all.front() != 0) ++rotationsSeen;
+        all.insert(all.end(), current.begin(), current.end());
+        ASSERT_FALSE(all.empty());
+        // One run of consecutive events, none twice, reaching at least the one the child confirmed.
+        for (std::size_t i = 1; i < all.size(); ++i)
+            ASSERT_EQ(all[i], all[i - 1] + 1) << "round " << round << ": event " << all[i] << " after " << all[i - 1];
+        ASSERT_GE(all.back(), first) << "round " << round;
+        for (const char* name : {Service::FILE_NAME, Service::ROTATED_FILE_NAME}) Storage::RemoveStaleTemporaries(folder / name);
+    }
+    fs::remove_all(folder);
+    EXPECT_GT(rotationsSeen, 20) << "the kills should fall after a rotation often";
+}
+
+}  // namespace
+}  // namespace pobbin

@@ -39,7 +39,8 @@ long PrepareNearlyFullFiles(const fs::path& folder) {
     std::string rotated, current;
     long n = 0;
     while (rotated.size() + 200 < Service::MAX_FILE_BYTES) rotated += EventLine(n++);
-    while (current.size() + 3 * EventLine(n).size() < Service::MAX_FILE_BYTES) current += EventLine(n++);
+    // Room for one more event: the second one the run writes rotates the files.
+    while (current.size() + 2 * EventLine(n).size() <= Service::MAX_FILE_BYTES) current += EventLine(n++);
     std::ofstream(folder / Service::ROTATED_FILE_NAME, std::ios::trunc) << rotated;
     std::ofstream(folder / Service::FILE_NAME, std::ios::trunc) << current;
     return n;
@@ -48,7 +49,8 @@ long PrepareNearlyFullFiles(const fs::path& folder) {
 [[noreturn]] void WriteEventsForEver(const fs::path& folder, long next, int ready) {
     Service analytics(folder, [] { return std::int64_t{1798675200}; });
     for (long n = next;; ++n) {
-        analytics.CustomEvent("level_start", {{"n", static_cast<int>(n)}});  // no engine: written at once
+        analytics.CustomEvent("level_start", {{"n", static_cast<int>(n)}});
+        if (!analytics.Flush()) _exit(1);
         if (n == next && write(ready, "r", 1) != 1) _exit(1);
     }
 }

@@ -1,5 +1,7 @@
 #include "app/GameServices.hpp"
 
+#include "platform/Storage.hpp"
+
 #include <functional>
 
 #include "core/GameEvent.hpp"
@@ -30,6 +32,8 @@ GameServices::GameServices(Options options)
       notifications_(options.dataFolder, options.fromNotification, options.clock),
       adverts_(analytics_),
       rating_(analytics_) {
+    // What a run killed mid-write left (the save's, the analytics', a replay's, ...) is of no use now.
+    Storage::RemoveStaleTemporariesIn(options.dataFolder);
     analytics_.SetEnabledQuery(AnalyticsSwitch::IsEnabled);
 }
 

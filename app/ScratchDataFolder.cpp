@@ -11,9 +11,12 @@ namespace pobbin {
 
 ScratchDataFolder::ScratchDataFolder() : previous_(Storage::DataFolder()) {
     std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "pobbin-scratch-XXXXXX").string();
-    if (ec || !::mkdtemp(pattern.data())) return;
-    folder_ = pattern;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    if (ec) return;
+    // Scratch folders of watching runs that were killed are removed before this one is made.
+    Storage::RemoveStaleFolders(temp, FOLDER_PREFIX);
+    folder_ = Storage::MakeOwnFolder(temp, FOLDER_PREFIX);
+    if (folder_.empty()) return;
     Storage::SetDataFolder(folder_);
 }
 

@@ -8,6 +8,8 @@ namespace pobbin {
 // the player's progress.
 class ScratchDataFolder {
 public:
+    static constexpr const char* FOLDER_PREFIX = "pobbin-scratch-";
+
     ScratchDataFolder();
     ~ScratchDataFolder();
     ScratchDataFolder(const ScratchDataFolder&) = delete;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "platform/Log.hpp"
 
@@ -138,23 +139,74 @@ std::optional<std::string> Storage::ReadAll(const fs::path& path, std::size_t ma
     return Read(path, maxBytes).bytes;
 }
 
-int Storage::RemoveStaleTemporaries(const fs::path& path) {
-    const std::string prefix = path.filename().string() + ".tmp.";
+namespace {
+// The pid a name carries after `prefix` (digits up to the end or up to a '-'), or 0.
+pid_t OwnerOf(const std::string& name, const std::string& prefix, char end) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    const std::string rest = name.substr(prefix.size());
+    const std::string digits = rest.substr(0, rest.find(end));
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+// Gone, and not this process: a live owner (another instance of the game) is still using its file.
+bool IsGone(pid_t pid) { return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// "<name>.tmp.<pid>" of a process that is gone.
+bool IsStaleTemporary(const std::string& fileName) {
+    const std::size_t tmp = fileName.rfind(".tmp.");
+    if (tmp == std::string::npos || tmp == 0) return false;
+    return IsGone(OwnerOf(fileName, fileName.substr(0, tmp + 5), '\0'));
+}
+
+int RemoveWhere(const fs::path& folder, const std::function<bool(const fs::directory_entry&)>& stale) {
     std::error_code ec;
     int removed = 0;
-    for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        std::string digits = name.substr(prefix.size());
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
-        pid_t pid = static_cast<pid_t>(std::stol(digits));
-        // A live writer (another instance of the game) is still using its file.
-        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!stale(*it)) continue;
         std::error_code removeError;
-        if (fs::remove(it->path(), removeError)) ++removed;
+        if (fs::remove_all(it->path(), removeError) > 0) ++removed;
     }
+    return removed;
+}
+}  // namespace
+
+int Storage::RemoveStaleTemporaries(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp.";
+    const int removed = RemoveWhere(path.parent_path(), [&](const fs::directory_entry& e) {
+        const std::string name = e.path().filename().string();
+        return name.rfind(prefix, 0) == 0 && IsStaleTemporary(name);
+    });
     if (removed > 0) Log::Info("storage", "removed " + std::to_string(removed) + " unfinished write(s) of " + path.string());
     return removed;
+}
+
+int Storage::RemoveStaleTemporariesIn(const fs::path& folder) {
+    auto staleFile = [](const fs::directory_entry& e) {
+        std::error_code ec;
+        return e.is_regular_file(ec) && IsStaleTemporary(e.path().filename().string());
+    };
+    int removed = RemoveWhere(folder, staleFile);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError) && !it->is_symlink(typeError)) removed += RemoveWhere(it->path(), staleFile);
+    }
+    if (removed > 0) Log::Info("storage", "removed " + std::to_string(removed) + " unfinished write(s) in " + folder.string());
+    return removed;
+}
+
+int Storage::RemoveStaleFolders(const fs::path& parent, const std::string& prefix) {
+    return RemoveWhere(parent, [&](const fs::directory_entry& e) {
+        std::error_code ec;
+        return e.is_directory(ec) && !e.is_symlink(ec) && IsGone(OwnerOf(e.path().filename().string(), prefix, '-'));
+    });
+}
+
+fs::path Storage::MakeOwnFolder(const fs::path& parent, const std::string& prefix) {
+    std::string pattern = (parent / (prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) return {};
+    return pattern;
 }
 
 }  // namespace pobbin

@@ -36,6 +36,13 @@ public:
     // Removes what writes killed midway left beside `path` ("<name>.tmp.<pid>" of a process that is
     // gone); returns how many.
     static int RemoveStaleTemporaries(const std::filesystem::path& path);
+    // The same for every file in `folder` and in the folders directly inside it (replays/, ...).
+    static int RemoveStaleTemporariesIn(const std::filesystem::path& folder);
+    // Removes the folders "<prefix><pid>-..." in `parent` that a process now gone made for itself
+    // (scratch and test folders of a run that was killed); returns how many.
+    static int RemoveStaleFolders(const std::filesystem::path& parent, const std::string& prefix);
+    // "<prefix><pid>-XXXXXX" made anew in `parent` (empty when it cannot be made), for RemoveStaleFolders.
+    static std::filesystem::path MakeOwnFolder(const std::filesystem::path& parent, const std::string& prefix);
 };
 
 }  // namespace pobbin

@@ -18,10 +18,16 @@
 namespace pobbin {
 
 namespace {
+constexpr const char* FOLDER_PREFIX = "pobbin-test-";
+
+// A folder of this process's own; those of runs killed before they could remove theirs go first.
 std::filesystem::path MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pobbin-test-XXXXXX").string();
-    if (char* made = ::mkdtemp(pattern.data())) return made;
-    return std::filesystem::temp_directory_path() / ("pobbin-test-" + std::to_string(::getpid()));
+    std::error_code ec;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    const std::filesystem::path parent = ec ? std::filesystem::path("/tmp") : temp;
+    Storage::RemoveStaleFolders(parent, FOLDER_PREFIX);
+    std::filesystem::path made = Storage::MakeOwnFolder(parent, FOLDER_PREFIX);
+    return made.empty() ? parent / (FOLDER_PREFIX + std::to_string(::getpid())) : made;
 }
 }  // namespace
 

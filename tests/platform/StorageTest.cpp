@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -39,5 +41,44 @@ TEST(StorageTest, OnlyRegularFilesUpToTheirCapAreRead) {
         EXPECT_EQ(r.bytes.has_value(), c.fault == Fault::None) << c.path;
     }
     EXPECT_EQ(Storage::ReadAll(folder / "small"), "12345");
+    fs::remove_all(folder);
+}
+
+namespace {
+// A pid no process has: a child that has exited and been waited for.
+pid_t GonePid() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+}  // namespace
+
+// What runs killed midway left (temporaries of every file, their own folders) goes at the next
+// start; what a live process, this one included, still uses stays.
+TEST(StorageTest, LeftoversOfRunsThatAreGoneAreRemovedAndLiveOnesKept) {
+    const fs::path folder = Storage::MakeOwnFolder(fs::temp_directory_path(), "pobbin-storage-");
+    ASSERT_FALSE(folder.empty());
+    const std::string gone = std::to_string(GonePid()), live = std::to_string(getpid());
+    fs::create_directories(folder / "replays");
+    const std::vector<fs::path> stale = {folder / ("analytics.jsonl.tmp." + gone), folder / ("notifications.json.tmp." + gone),
+                                         folder / "replays" / ("Level101.replay.tmp." + gone), folder / ("p.zud.tmp." + gone)};
+    const std::vector<fs::path> kept = {folder / ("p.zud.tmp." + live), folder / "p.zud", folder / "replays" / "Level101.replay",
+                                        folder / "notes.tmp.x1", folder / ".tmp.1"};
+    for (const fs::path& p : stale) std::ofstream(p) << "x";
+    for (const fs::path& p : kept) std::ofstream(p) << "x";
+    EXPECT_EQ(Storage::RemoveStaleTemporariesIn(folder), static_cast<int>(stale.size()));
+    for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+
+    const fs::path parent = folder / "temp";
+    fs::create_directories(parent / ("pobbin-test-" + gone + "-abcdef"));
+    fs::create_directories(parent / ("pobbin-test-" + live + "-abcdef"));
+    fs::create_directories(parent / "pobbin-test-Xy12ab");  // an older run's name carries no owner: left alone
+    EXPECT_EQ(Storage::RemoveStaleFolders(parent, "pobbin-test-"), 1);
+    EXPECT_FALSE(fs::exists(parent / ("pobbin-test-" + gone + "-abcdef")));
+    EXPECT_TRUE(fs::exists(parent / ("pobbin-test-" + live + "-abcdef")));
+    EXPECT_TRUE(fs::exists(parent / "pobbin-test-Xy12ab"));
     fs::remove_all(folder);
 }

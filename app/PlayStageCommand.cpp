@@ -8,6 +8,7 @@
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
 #include "platform/Storage.hpp"
+#include "progress/SaveSystem.hpp"
 #include "stages/StageFile.hpp"
 #include "stages/StageRules.hpp"
 
@@ -80,6 +81,9 @@ int RunPlayStageCommand(const std::vector<std::string>& args, std::ostream& out,
     PlayReport report = runner.Play(o.moves, o.trace ? &err : nullptr);
     if (report.outcome == "goal" || report.outcome == "fell") runner.FinishStage();  // the result or the restart
 
+    // A result the save could not keep is a failure for the tools, as it is news for the player.
+    const std::string unsaved = SaveSystem::unsavedReason();
+    if (!unsaved.empty()) err << "pobbin play-stage: the progress could not be saved: " << unsaved << "\n";
     if (o.json) {
         out << report.ToJson() << "\n";
     } else {
@@ -87,7 +91,7 @@ int RunPlayStageCommand(const std::vector<std::string>& args, std::ostream& out,
             << RankName(report.rank) << ", cell [" << report.column << "," << report.row << "], "
             << report.refused << " refused, " << report.unused << " unused\n";
     }
-    return 0;
+    return unsaved.empty() ? 0 : 1;
 }
 
 }  // namespace pobbin

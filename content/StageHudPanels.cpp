@@ -133,6 +133,9 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
                                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {true, 32});
     ui::TextButton(face, "Restart", BOTTOM, {-240, 36}, {140, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),
                    {false, 28});
+    // Below the card, clear of the notices inside it: a medal the disk could not keep is said plainly.
+    results->notSavedDisplay = ui::Label(face, "Not saved", BOTTOM, {0, -40}, {640, 34}, "Not saved", 28, Color::White());
+    results->notSavedDisplay->gameObject().SetActive(false);
     results->nextStageButton = &next->gameObject();
     results->mainMenuButton = &menu->gameObject();
     hud.resultsPanel = results;

@@ -239,6 +239,7 @@ void GameManager::RecordResult(int stageWorld, int stage, Rank rank, int steps, 
                                 GameManagerHooks::worldHasEvent(stageWorld, WorldUIEvent::NotificationType::Complete);
     result.offerNextStage = nextInSameWorld && !completeQueued;
     result.playingOnPC = PlayingOnPC();
+    result.unsaved = SaveSystem::unsavedReason();
     if (hudManager) hudManager->ShowResults(result);
 }
 

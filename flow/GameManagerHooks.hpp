@@ -23,6 +23,7 @@ struct StageResult {
     int jumps = 0;
     bool offerNextStage = false;
     bool playingOnPC = false;
+    std::string unsaved;  // why the progress could not be written ("the disk is full"), or empty
 };
 
 // The stage's tutorial pages, as the game manager drives them.

@@ -30,6 +30,10 @@ void ResultsPanel::Show(const StageResult& result) {
     if (newWorldDisplay) newWorldDisplay->SetActive(HasNotification(WorldUIEvent::NotificationType::Unlock));
     if (worldCompletedDisplay) worldCompletedDisplay->SetActive(HasNotification(WorldUIEvent::NotificationType::Complete));
     if (tryAgainDisplay) tryAgainDisplay->SetActive(result.rank == Rank::None);
+    if (notSavedDisplay) {
+        notSavedDisplay->text = "Not saved: " + result.unsaved;
+        notSavedDisplay->gameObject().SetActive(!result.unsaved.empty());
+    }
     if (auto* activator = GetComponent<ObjectListActivator>()) {
         GameManager* gm = GameManager::instance.Get();
         activator->SetActivation(!gm || gm->JumpIsAllowed());

@@ -26,6 +26,7 @@ public:
     std::vector<RankDataLine*> rankDataLines;  // best medal first
     Ref<SceneObject> nextStageButton, mainMenuButton;
     Ref<SceneObject> newWorldDisplay, tryAgainDisplay, worldCompletedDisplay;
+    Text* notSavedDisplay = nullptr;  // "Not saved: the disk is full", shown only then
     CanvasGroup* canvasGroup = nullptr;
     // Whether a world notification of that type is waiting; unset, none is.
     std::function<bool(WorldUIEvent::NotificationType type)> hasNotificationOfType;

@@ -58,6 +58,12 @@ void Storage::SetDataFolder(const fs::path& folder) { Override() = folder; }
 void Storage::ResetDataFolder() { Override().reset(); }
 
 bool Storage::WriteAtomic(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    return WriteAtomic(path, bytes, error);
+}
+
+bool Storage::WriteAtomic(const fs::path& path, std::string_view bytes, std::error_code& error) {
+    error.clear();
     std::error_code ec;
     fs::path folder = path.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
@@ -65,19 +71,37 @@ bool Storage::WriteAtomic(const fs::path& path, std::string_view bytes) {
     tmp += ".tmp." + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error("storage", "cannot write " + path.string() + ": " + std::strerror(errno));
+        error.assign(errno, std::generic_category());
+        Log::Error("storage", "cannot write " + path.string() + ": " + error.message());
         return false;
     }
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) error.assign(errno, std::generic_category());
+    const bool closed = ::close(fd) == 0;
+    if (ok && !closed) error.assign(errno, std::generic_category());
+    ok = ok && closed;
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        error.assign(errno, std::generic_category());
+        ok = false;
+    }
     if (!ok) {
-        Log::Error("storage", "cannot write " + path.string() + ": " + std::strerror(errno));
+        Log::Error("storage", "cannot write " + path.string() + ": " + error.message());
         ::unlink(tmp.c_str());
         return false;
     }
     SyncFolder(folder.empty() ? fs::path(".") : folder);
     return true;
+}
+
+std::string Storage::WriteFaultText(const std::error_code& error) {
+    switch (error.value()) {
+        case ENOSPC: return "the disk is full";
+        case EDQUOT: return "the disk quota is used up";
+        case EROFS: return "the disk is read-only";
+        case EACCES:
+        case EPERM: return "the data folder cannot be written";
+        default: return error.message();
+    }
 }
 
 namespace {

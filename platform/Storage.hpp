@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace pobbin {
 
@@ -19,6 +20,10 @@ public:
     // Writes the bytes to a temporary file beside the target, flushes it to disk and renames it over the
     // target, so a crash leaves either the old file or the new one. Returns false (and logs) on failure.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // The same, saying why it failed (the system's error: no_space_on_device for a full disk, ...).
+    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+    // Why a write failed, in words a player understands ("the disk is full").
+    static std::string WriteFaultText(const std::error_code& error);
     // Larger than any file the game writes or ships; the callers that know better pass their own.
     static constexpr std::size_t MAX_FILE_BYTES = 64u << 20;
 

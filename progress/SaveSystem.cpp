@@ -25,6 +25,7 @@ struct SaveState {
     fs::path path;
     std::optional<ProgressData> progress;
     std::string lastFault;
+    std::string writeFault;    // why the last save was not written; empty once one is
     fs::path lastSetAside;
     bool readOnly = false;     // a tool that only looks: never moves or writes the file
     bool holdWrites = false;   // the file is there but could not be opened: writing would replace it unread
@@ -64,6 +65,7 @@ const fs::path& SaveSystem::path() {
 }
 
 const std::string& SaveSystem::lastLoadFault() { return State().lastFault; }
+const std::string& SaveSystem::unsavedReason() { return State().writeFault; }
 const fs::path& SaveSystem::lastSetAside() { return State().lastSetAside; }
 
 void SaveSystem::Repair(ProgressData& record) {
@@ -133,11 +135,19 @@ bool SaveSystem::Save() {
     if (s.readOnly || s.holdWrites) {
         Log::Error(LOG_CATEGORY, "the save file " + s.path.string() +
                                      (s.readOnly ? " is open for reading only" : " could not be read") + "; not written");
+        s.writeFault = s.readOnly ? "the save is open for reading only" : "the save file cannot be read";
         return false;
     }
     ProgressJson::WriteInto(*s.progress, s.text);
     SaveFileFormat::EncodeInto(s.text, s.bytes);
-    return Storage::WriteAtomic(s.path, s.bytes);
+    // Each save writes the whole record, so the first one that succeeds after a failure catches up.
+    std::error_code error;
+    if (!Storage::WriteAtomic(s.path, s.bytes, error)) {
+        s.writeFault = Storage::WriteFaultText(error);
+        return false;
+    }
+    s.writeFault.clear();
+    return true;
 }
 
 void SaveSystem::UpdateBest(int world, int level, Rank rank) {

@@ -59,6 +59,8 @@ public:
     // Why the last load could not use the file, or empty; the file was moved to `lastSetAside`
     // (empty when it was left where it is).
     static const std::string& lastLoadFault();
+    // Why the progress in memory is not on disk ("the disk is full"), or empty when the last save was written.
+    static const std::string& unsavedReason();
     static const std::filesystem::path& lastSetAside();
 
     // For a tool that only shows the save: the file is never moved aside nor written. Before first use.

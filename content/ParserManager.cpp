@@ -8,6 +8,7 @@
 #include "flow/GameManager.hpp"
 #include "mechanics/EventBlockPush.hpp"
 #include "mechanics/EventBlockSpin.hpp"
+#include "platform/Excerpt.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"
@@ -91,7 +92,11 @@ bool ParserManager::ReadLevel() {
         Log::Error(LOG_CATEGORY, readError);
         return false;
     }
-    for (const Parser::Line& line : level->Lines) Note(true, Joined(line.Cells));
+    // The rows are news for whoever reads the log, not a fault: only what is wrong is a warning.
+    for (const Parser::Line& line : level->Lines) Note(false, Joined(line.Cells));
+    if (level->rowsCut > 0)
+        Note(true, std::to_string(level->rowsCut) + " row(s) of the sheet hold more than " +
+                       std::to_string(Parser::ReadCsvLevelFile::MAX_CELLS) + " cells; the rest of each is left out");
     return true;
 }
 
@@ -101,13 +106,23 @@ void ParserManager::HandBudgetsOver() const {
 }
 
 void ParserManager::Draw() {
+    DrawCells();
+    if (unknownCells > 0)
+        Note(true, std::to_string(unknownCells) + " cell(s) of the sheet hold no code it knows (the first: '" +
+                       Excerpt(firstUnknown) + "'); they are left empty");
+}
+
+void ParserManager::DrawCells() {
     for (std::size_t z = 0; z < level->Lines.size(); ++z) {
         const std::vector<std::string>& cells = level->Lines[z].Cells;
         for (std::size_t x = 0; x < cells.size(); ++x) {
             const std::string& code = cells[x];
             if (code.empty()) continue;
             if (code == END_OF_SHEET) return;
-            if (!IsAccepted(code)) continue;
+            if (!IsAccepted(code)) {
+                if (unknownCells++ == 0) firstUnknown = code;
+                continue;
+            }
             Note(false, "Cell: " + code);
             ResolveCell(code, static_cast<int>(x), static_cast<int>(z));
             // Every resolved cell moves the cycle on, so a block's material depends on how many

@@ -81,12 +81,16 @@ private:
     bool ReadLevel();
     void HandBudgetsOver() const;
     void Draw();
+    void DrawCells();
     void ResolveCell(std::string_view code, int x, int z);
     SceneObject* PlaceCopy(const std::string& templateName, Vector3 at) const;
     void PlaceGround(Vector3 at) const;
     void PlaceStart(std::string_view code, Vector3 at) const;
     void PlacePickable(Vector3 at);
     void Note(bool warning, std::string line);
+
+    int unknownCells = 0;  // cells whose code the sheet does not know, warned of once
+    std::string firstUnknown;
 };
 
 }  // namespace pobbin

@@ -18,6 +18,7 @@ struct Level {
     int Moves = 0;
     int Jumps = 0;
     std::vector<Line> Lines;
+    int rowsCut = 0;  // rows longer than a sheet holds, cut to its width
 
     Level() = default;
     Level(int moves, int jumps, std::vector<Line> lines) : Moves(moves), Jumps(jumps), Lines(std::move(lines)) {}

@@ -9,17 +9,33 @@ namespace pobbin::Parser {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char at) {
-    std::vector<std::string_view> parts;
-    for (std::size_t from = 0;;) {
-        const std::size_t cut = text.find(at, from);
-        if (cut == std::string_view::npos) {
-            parts.push_back(text.substr(from));
-            return parts;
+using Record = std::vector<std::string>;
+
+// The sheet's records as a spreadsheet saves them: fields apart at semicolons, records apart at line
+// feeds with or without a carriage return before them, and a field in double quotes taken whole
+// (semicolons and line ends inside it included, "" for one quote).
+std::vector<Record> Records(std::string_view text) {
+    std::vector<Record> records(1, Record(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        std::string& field = records.back().back();
+        if (quoted) {
+            if (c != '"') field += c;
+            else if (i + 1 < text.size() && text[i + 1] == '"') field += '"', ++i;
+            else quoted = false;
+        } else if (c == '"' && field.empty()) {
+            quoted = true;
+        } else if (c == ReadCsvLevelFile::SEPARATOR) {
+            records.back().emplace_back();
+        } else if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            if (c == '\r') ++i;
+            records.emplace_back(1);
+        } else {
+            field += c;
         }
-        parts.push_back(text.substr(from, cut - from));
-        from = cut + 1;
     }
+    return records;
 }
 
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -50,8 +66,7 @@ std::string Shown(std::string_view field) {
     return s;
 }
 
-bool ReadHeader(std::string_view header, Level& level, const std::string& fileName, std::string& error) {
-    const std::vector<std::string_view> fields = Split(header, ReadCsvLevelFile::SEPARATOR);
+bool ReadHeader(const Record& fields, Level& level, const std::string& fileName, std::string& error) {
     const char* names[] = {"the step budget", "the jump budget"};
     int* targets[] = {&level.Moves, &level.Jumps};
     for (int i = 0; i < 2; ++i) {
@@ -79,14 +94,17 @@ std::optional<Level> ReadCsvLevelFile::Read(std::string& error) {
 
 std::optional<Level> ReadCsvLevelFile::Parse(std::string_view bytes, const std::string& fileName, std::string& error) {
     const std::string text = TextDecoder::ToUtf8(bytes);
-    const std::vector<std::string_view> lines = Split(text, '\n');
+    std::vector<Record> records = Records(text);
     Level level;
-    if (!ReadHeader(lines.front(), level, fileName, error)) return std::nullopt;
-    level.Lines.reserve(lines.size() - 1);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        std::vector<std::string_view> fields = Split(lines[i], SEPARATOR);
-        if (fields.size() > MAX_CELLS) fields.resize(MAX_CELLS);
-        level.Lines.emplace_back(std::vector<std::string>(fields.begin(), fields.end()));
+    if (!ReadHeader(records.front(), level, fileName, error)) return std::nullopt;
+    level.Lines.reserve(records.size() - 1);
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        Record& fields = records[i];
+        if (fields.size() > MAX_CELLS) {
+            fields.resize(MAX_CELLS);
+            level.rowsCut += 1;
+        }
+        level.Lines.emplace_back(std::move(fields));
     }
     return level;
 }

@@ -8,8 +8,9 @@
 namespace pobbin::Parser {
 
 // Reads a stage laid out in a spreadsheet and saved as semicolon-separated text. Line 1 holds the
-// step and jump budgets; every further line is one grid row of at most MAX_CELLS cells. Lines are
-// split at line feeds only, so a carriage return stays at the end of a row's last cell.
+// step and jump budgets; every further line is one grid row of at most MAX_CELLS cells. Lines end
+// at a line feed, with or without a carriage return before it; a field in double quotes is read
+// whole, as spreadsheets write a field that holds a semicolon or a quote.
 class ReadCsvLevelFile : public ReadFile {
 public:
     static constexpr std::size_t MAX_CELLS = 15;

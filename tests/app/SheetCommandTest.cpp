@@ -11,6 +11,7 @@
 #include "app/SheetCommand.hpp"
 #include "content/GameAssets.hpp"
 #include "content/SheetScene.hpp"
+#include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Storage.hpp"
 #include "stages/StageFile.hpp"
@@ -117,7 +118,9 @@ TEST_F(SheetCommandTest, EachCodeBuildsItsPieceAndOthersAreIgnored) {
     EXPECT_EQ(r["teleports"], 3);
     EXPECT_TRUE(r["goal"].is_null());
     EXPECT_EQ(r["start"]["position"], json({12, 0, 24}));  // as authored
-    EXPECT_EQ(r["log"].back(), "Cell: T6");
+    // The codes it does not know are told once, after the last cell it built.
+    EXPECT_EQ(r["log"][r["log"].size() - 2], "Cell: T6");
+    EXPECT_EQ(r["log"].back(), "10 cell(s) of the sheet hold no code it knows (the first: 'gh'); they are left empty");
 }
 
 TEST_F(SheetCommandTest, TheEdgesOfASheet) {
@@ -129,10 +132,10 @@ TEST_F(SheetCommandTest, TheEdgesOfASheet) {
     std::string row = "0";
     for (int i = 1; i < 20; ++i) row += ";0";
     EXPECT_EQ(Json("1;1\n" + row).report["blocks"].size(), 15u);
-    // Saved with carriage returns, a row's last "0" reads as "0\r" and is skipped.
+    // Saved with carriage returns, every row reads as it would without them.
     r = Json("12;2\r\n0;0\r\n0\r\n").report;
-    EXPECT_EQ(r["blocks"].size(), 1u);
-    EXPECT_EQ(r["log"], json::parse(R"(["0,0\r","0\r","","Cell: 0"])"));
+    EXPECT_EQ(r["blocks"].size(), 3u);
+    EXPECT_EQ(r["log"], json::parse(R"(["0,0","0","","Cell: 0","Cell: 0","Cell: 0"])"));
     // More "A" cells than pickables in the scene: the ground is laid, the extra cells get no item.
     std::string many = "A";
     for (int i = 1; i < SheetScene::PICKABLES + 3; ++i) many += ";A";
@@ -148,6 +151,26 @@ TEST_F(SheetCommandTest, SheetsSavedInOtherEncodingsBuildTheSameStage) {
     const json plain = Json(text).report;
     EXPECT_EQ(Json("\xEF\xBB\xBF" + text).report, plain);
     EXPECT_EQ(Json(utf16).report, plain);
+}
+
+// A sheet saved with Windows line ends or with quoted fields builds the stage the plain sheet builds,
+// and only what is really wrong is warned of, once for the sheet.
+TEST_F(SheetCommandTest, LineEndsAndQuotesDoNotChangeTheStageAndWarningsComeOncePerSheet) {
+    const std::string text = "12;2\nP;0;0;F\n0;A;C;0\n";
+    auto warnings = [] {
+        int n = 0;
+        for (const LogEntry& e : Log::Entries()) n += e.level == LogLevel::Warning && e.category == "sheet";
+        return n;
+    };
+    Log::Clear();
+    const json plain = Json(text).report;
+    EXPECT_EQ(warnings(), 0);
+    EXPECT_EQ(Json("12;2\r\nP;0;0;F\r\n0;A;C;0\r\n").report, plain);
+    EXPECT_EQ(Json("\"12\";2\n\"P\";0;\"0\";F\n0;\"A\";C;0\n").report, plain);
+    EXPECT_EQ(warnings(), 0);
+    Json("12;2\nP;Q;0;F\nZ;A;C;0;0;0;0;0;0;0;0;0;0;0;0;0;0\nQ\n");
+    EXPECT_EQ(warnings(), 2);  // the unknown codes, and the row longer than a sheet holds
+    EXPECT_TRUE(Log::Contains("3 cell(s) of the sheet hold no code it knows (the first: 'Q')"));
 }
 
 TEST_F(SheetCommandTest, AnUnreadableSheetOrABadHeaderIsExitStatusTwoWithTheError) {

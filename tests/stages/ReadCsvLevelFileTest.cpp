@@ -85,7 +85,7 @@ TEST(ReadCsvLevelFileTest, HeaderBudgetsAreWholeNumbersWithWhiteSpaceAround) {
     }
 }
 
-TEST(ReadCsvLevelFileTest, RowsAreSplitAtLineFeedsAndSemicolonsOnly) {
+TEST(ReadCsvLevelFileTest, RowsAreSplitAtLineEndsAndSemicolonsOutsideQuotes) {
     struct Case {
         const char* text;
         Rows rows;
@@ -93,8 +93,14 @@ TEST(ReadCsvLevelFileTest, RowsAreSplitAtLineFeedsAndSemicolonsOnly) {
         {"12;2\nP;0;0;F\n0;A;C;0", {{"P", "0", "0", "F"}, {"0", "A", "C", "0"}}},
         // The empty text after a final line feed is a row of one empty cell.
         {"12;2\n0;0\n", {{"0", "0"}, {""}}},
-        // Carriage returns stay where they are: at the end of each line's last cell.
-        {"12;2\r\n0;0\r\n0\r\n", {{"0", "0\r"}, {"0\r"}, {""}}},
+        // Lines saved with carriage returns read as lines saved without.
+        {"12;2\r\n0;0\r\n0\r\n", {{"0", "0"}, {"0"}, {""}}},
+        {"12;2\r\nP;F\r\n", {{"P", "F"}, {""}}},
+        // Quoted fields as spreadsheets write them: taken whole, "" for a quote.
+        {"12;2\n\"P\";\"0;0\";\"a\"\"b\"\n", {{"P", "0;0", "a\"b"}, {""}}},
+        {"\"12\";\"2\"\r\n\"line\r\nbreak\";F", {{"line\r\nbreak", "F"}}},
+        // A quote inside an unquoted field is only a character.
+        {"12;2\nP\"x;F", {{"P\"x", "F"}}},
         {"12;2\n\n;;0", {{""}, {"", "", "0"}}},
         {"12;2\nPB;gh;EOF; 0", {{"PB", "gh", "EOF", " 0"}}},
     };

@@ -16,7 +16,7 @@
 namespace pobbin {
 
 namespace {
-constexpr int MAX_TRIES = 3000;
+constexpr int MAX_TRIES = 6000;
 constexpr int ENOUGH = 6;
 constexpr StagePlace PLAYED_AS{2, 1};  // jumps count, as on every stage but the first three
 

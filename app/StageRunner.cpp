@@ -132,6 +132,8 @@ void StageRunner::PressKey(KeyCode key) {
     harness_->Step();
 }
 
+void StageRunner::StepFrames(int frames) { harness_->Step(frames); }
+
 void StageRunner::Observe(PlayReport& report) const {
     Vector3 p = hero_->transform().position();
     int col = static_cast<int>(std::lround(p.x / 2));

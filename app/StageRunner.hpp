@@ -53,6 +53,8 @@ public:
     PlayReport Play(std::string_view moves, const MoveObserver& afterMove, std::ostream* trace = nullptr);
     // A key held for one frame and let go the next, as a player presses it (Z, H, ...).
     void PressKey(KeyCode key);
+    // Runs frames with no input (a test waiting for something the stage does on its own).
+    void StepFrames(int frames);
     // What the stage looks like now, for a search to know a position it has seen: the hero's cell
     // and facing, every platform's place and whether it is there, the items collected.
     std::string StateKey() const;

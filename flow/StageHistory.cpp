@@ -68,11 +68,13 @@ void StageHistory::Update() {
     if (hintLeft_ > 0 && (hintLeft_ -= Time::unscaledDeltaTime) <= 0) HideHint();
     if (Time::timeScale == 0) return;
     if (Input::GetKeyDown(KeyCode::Backspace) || Input::GetKeyDown(KeyCode::Z)) Undo();
-    if (Input::GetKeyDown(KeyCode::H)) Hint();
+    if (Input::GetKeyDown(KeyCode::H)) RequestHint();
+    PollHint();
 }
 
 void StageHistory::Record(char move) {
     if (states_.empty() || !rules) return;
+    hintSearch_.Cancel();  // its answer would be for a place the hero has left
     HideHint();
     rules::StageState next = rules::ApplyMove(*rules, states_.back(), move).state;
     states_.push_back(std::move(next));
@@ -103,6 +105,7 @@ bool StageHistory::Undo() {
         return false;
     states_.pop_back();
     moves_.pop_back();
+    hintSearch_.Cancel();
     HideHint();
     restorer_->Apply(states_.back());
     return true;
@@ -120,26 +123,55 @@ std::optional<char> StageHistory::Hint() {
     return move;
 }
 
+void StageHistory::RequestHint() {
+    if (states_.empty() || !rules || hintSearch_.Running()) return;
+    HideHint();
+    hintAskedAt_ = states_.size();
+    hintWaitFrames_ = 0;
+    hintSearch_.Begin(rules, states_.back());
+}
+
+void StageHistory::PollHint() {
+    if (!hintSearch_.Running()) return;
+    if (std::optional<rules::Solution> s = hintSearch_.TakeResult()) {
+        HideHint();
+        if (states_.size() != hintAskedAt_) return;  // the hero moved on meanwhile
+        std::optional<char> move;
+        if (s->solvable && !s->moves.empty()) move = s->moves.front();
+        ShowHint(move, s->outOfBudget);
+        return;
+    }
+    // Longer than a frame: say it is being worked on, so the key does not look ignored.
+    if (++hintWaitFrames_ == 2) {
+        ShowMessage("Thinking...");
+        hintLeft_ = 0;  // it stays until the answer comes
+    }
+}
+
+void StageHistory::ShowMessage(const std::string& line) {
+    // Said on the screen, not drawn in the world: there is no way to point.
+    hintMessage_ = SceneObject::Create("Hint message");
+    hintMessage_->AddComponent<Canvas>()->sortingOrder = 50;
+    RectTransform::Of(*hintMessage_);
+    SceneObject* panel = SceneObject::Create("Panel", &hintMessage_->transform());
+    RectTransform::Of(*panel).SetAnchors({0.12f, 0.74f}, {0.88f, 0.84f});
+    RectTransform::Of(*panel).SetSizeDelta({0, 0});
+    panel->AddComponent<Image>()->color = Color(0.1f, 0.12f, 0.2f, 0.6f);
+    SceneObject* label = SceneObject::Create("Text", &panel->transform());
+    RectTransform::Of(*label).SetAnchors({0, 0}, {1, 1});
+    RectTransform::Of(*label).SetSizeDelta({0, 0});
+    auto* text = label->AddComponent<Text>();
+    text->text = line;
+    text->fontSize = 34;
+    text->alignment = UiAlignment::MiddleCenter;
+    text->color = Color(1, 1, 1, 1);
+}
+
 void StageHistory::ShowHint(std::optional<char> move, bool tooLarge) {
     HideHint();
     hintLeft_ = HINT_SECONDS;
     if (!move) {
-        // Said on the screen, not drawn in the world: there is no way to point.
-        hintMessage_ = SceneObject::Create("Hint message");
-        hintMessage_->AddComponent<Canvas>()->sortingOrder = 50;
-        RectTransform::Of(*hintMessage_);
-        SceneObject* panel = SceneObject::Create("Panel", &hintMessage_->transform());
-        RectTransform::Of(*panel).SetAnchors({0.12f, 0.74f}, {0.88f, 0.84f});
-        RectTransform::Of(*panel).SetSizeDelta({0, 0});
-        panel->AddComponent<Image>()->color = Color(0.1f, 0.12f, 0.2f, 0.6f);
-        SceneObject* label = SceneObject::Create("Text", &panel->transform());
-        RectTransform::Of(*label).SetAnchors({0, 0}, {1, 1});
-        RectTransform::Of(*label).SetSizeDelta({0, 0});
-        auto* text = label->AddComponent<Text>();
-        text->text = tooLarge ? "Too many ways from here to think of a hint" : "No way to the goal from here: undo (Z) or restart";
-        text->fontSize = 34;
-        text->alignment = UiAlignment::MiddleCenter;
-        text->color = Color(1, 1, 1, 1);
+        ShowMessage(tooLarge ? "Too many ways from here to think of a hint" : "No way to the goal from here: undo (Z) or restart");
         Log::Info("history", tooLarge ? "hint: the search stopped at its budget" : "hint: no solution from here");
         return;
     }

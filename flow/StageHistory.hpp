@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/HintSearch.hpp"
 #include "platform/Component.hpp"
 #include "rules/RulesStage.hpp"
 #include "rules/StageState.hpp"
@@ -46,6 +47,10 @@ public:
     // The next move of a shortest solution from here, shown over the hero; none when the goal can no
     // longer be reached or the search stops at its budget (a message says which).
     std::optional<char> Hint();
+    // The same, searched off the game's thread: input and frames go on, "Thinking..." shows after a
+    // frame, and the arrow (or the message) comes when the search ends, unless the hero has moved.
+    void RequestHint();
+    bool HintPending() const { return hintSearch_.Running(); }
 
     const std::vector<rules::StageState>& states() const { return states_; }
     const std::string& moves() const { return moves_; }
@@ -55,6 +60,8 @@ public:
 private:
     void WriteReplay() const;
     void ShowHint(std::optional<char> move, bool tooLarge = false);
+    void ShowMessage(const std::string& line);
+    void PollHint();
     void HideHint();
 
     // A fall restarts the stage in a new scene; what came before the fall waits here for its undo.
@@ -73,6 +80,9 @@ private:
     SceneObject* hintArrow_ = nullptr;
     SceneObject* hintMessage_ = nullptr;
     float hintLeft_ = 0;
+    HintSearch hintSearch_;
+    std::size_t hintAskedAt_ = 0;  // how many states there were when the hint was asked for
+    int hintWaitFrames_ = 0;
 };
 
 }  // namespace pobbin

@@ -11,7 +11,9 @@ constexpr long CLOCK_EVERY = 1024;
 bool BudgetMeter::Allows(long states, std::size_t bytes) {
     if (Spent()) return false;
     const std::string within = "too large to search within ";
-    if (states > budget_.maxStates) {
+    if (budget_.cancel && budget_.cancel->load(std::memory_order_relaxed)) {
+        message_ = "the search was called off";
+    } else if (states > budget_.maxStates) {
         message_ = within + std::to_string(budget_.maxStates) + " states";
     } else if (bytes > budget_.maxBytes) {
         message_ = within + std::to_string(budget_.maxBytes >> 20) + " MB (" + std::to_string(states) + " states)";

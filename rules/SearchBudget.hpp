@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -16,6 +17,8 @@ struct SearchBudget {
     long maxStates = DEFAULT_STATES;
     std::size_t maxBytes = DEFAULT_BYTES;  // an estimate of what the search holds, not the process's size
     double maxSeconds = DEFAULT_SECONDS;   // wall clock: a stage whose every turn is costly stops here
+    // Raised by another thread to stop the search at once (a hint no longer wanted); may be null.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // Keeps one search to its budget and says, once it is spent, which part ran out.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +41,20 @@ protected:
         auto stage = StageFile::Load(GameDataFolder() / "stages" / name, error);
         EXPECT_TRUE(stage) << error;
         return stage ? std::make_shared<const StageDescription>(std::move(*stage)) : nullptr;
+    }
+
+    static bool Said(const std::string& line) {
+        for (const Text* t : Object::FindObjectsOfType<Text>())
+            if (t->text == line) return true;
+        return false;
+    }
+
+    // Frames until the hint asked for by its key has its answer (a few milliseconds of search).
+    static void WaitForHint(StageRunner& runner) {
+        for (int i = 0; i < 2000 && History() && History()->HintPending(); ++i) {
+            runner.StepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     static StageHistory* History() {
@@ -112,8 +128,29 @@ TEST_F(StageHistoryTest, TheKeysUndoAndHint) {
     EXPECT_EQ(History()->moves(), "U");
     EXPECT_FALSE(Object::Find("Hint arrow"));
     runner.PressKey(KeyCode::H);
+    WaitForHint(runner);
     EXPECT_TRUE(Object::Find("Hint arrow"));
     EXPECT_EQ(runner.Play("R").steps, 2) << "the scene plays on from the undone state";
+}
+
+// The key's hint is thought of off the game's thread: frames go on, "Thinking..." shows once it
+// takes longer than a frame, and a move made meanwhile calls it off (its answer would be stale).
+TEST_F(StageHistoryTest, AHintIsThoughtOfWhileTheGameGoesOn) {
+    std::string error;
+    auto stage = StageFile::Load(POBBIN_FIXTURES_DIR "/solver/pickables-8x9.stage", error);
+    ASSERT_TRUE(stage) << error;
+    StageRunner runner(std::make_shared<const StageDescription>(std::move(*stage)));
+    runner.Play("");
+    ASSERT_TRUE(History());
+    runner.PressKey(KeyCode::H);
+    runner.StepFrames(2);
+    ASSERT_TRUE(History()->HintPending()) << "a search of this size outlasts a few frames";
+    EXPECT_TRUE(Said("Thinking..."));
+    const PlayReport moved = runner.Play("U");
+    EXPECT_EQ(moved.steps, 1) << "the hero moves while the hint is thought of";
+    EXPECT_FALSE(History()->HintPending());
+    EXPECT_FALSE(Object::Find("Hint arrow"));
+    EXPECT_FALSE(Said("Thinking..."));
 }
 
 TEST_F(StageHistoryTest, UndoNeedsAMoveAndCanBeSwitchedOff) {

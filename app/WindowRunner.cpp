@@ -17,6 +17,8 @@
 #include "platform/Engine.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
+#include "content/HeroIcon.hpp"
+#include "platform/AppIdentity.hpp"
 #include "platform/render/PngEncoder.hpp"
 #include "presentation/WindowSettings.hpp"
 
@@ -31,10 +33,12 @@ int RunWindow(const CommandLine& cl) {
     // A window opened fullscreen is fullscreen at once; one switched over after opening may not be
     // until the window system has shown it.
     options.fullscreen = !cl.window && !cl.mobile && WindowSettings::SavedFullscreen();
+    options.windowClass = APP_ID;
+    options.icon = HeroIcon::Draw(64);
     std::string error;
     auto backend = SdlBackend::Create(options, error);
     if (!backend) {
-        std::fprintf(stderr, "pobbin: %s; run it under a virtual display with `xvfb-run -a scripts/play`, or without a window with `--headless`\n",
+        std::fprintf(stderr, "pobbin: %s; run it under a virtual display with `xvfb-run -a pobbin`, or without a window with `--headless`\n",
                      error.c_str());
         return 1;
     }

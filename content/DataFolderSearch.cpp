@@ -51,9 +51,11 @@ fs::path DataFolderSearch::Find(std::string& error) const {
     if (!overrideFolder.empty()) return fs::path(overrideFolder);
     std::string looked;
     if (!executable.empty()) {
-        fs::path installed = (executable.parent_path() / INSTALLED_FOLDER).lexically_normal();
-        if (HoldsData(installed)) return installed;
-        looked = installed.string();
+        for (const char* folder : INSTALLED_FOLDERS) {
+            fs::path installed = (executable.parent_path() / folder).lexically_normal();
+            if (HoldsData(installed)) return installed;
+            looked += (looked.empty() ? "" : ", ") + installed.string();
+        }
     }
     // Where the system cannot say where the program is, it is taken to run where it was built.
     if (executable.empty() || RunsFromBuildFolder()) {

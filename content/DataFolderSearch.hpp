@@ -5,12 +5,14 @@
 namespace pobbin {
 
 // Decides which folder of authored data the game reads. In order: $POBBIN_DATA when set (a developer
-// pointing at a working copy), "../share/pobbin" from the executable's folder (an installed game),
+// pointing at a working copy), INSTALLED_FOLDERS from the executable's folder (an installed game),
 // and the source tree's data when the executable still sits in the build folder it was made in (or
 // the system cannot say where it is). The current folder never counts, so a game started from anywhere reads the same data.
 struct DataFolderSearch {
     static constexpr const char* OVERRIDE_VARIABLE = "POBBIN_DATA";
-    static constexpr const char* INSTALLED_FOLDER = "../share/pobbin";
+    // From the executable's folder: the usual layout (bin/, share/pobbin) and Debian's for games
+    // (games/, share/games/pobbin), so the same program runs from either.
+    static constexpr const char* INSTALLED_FOLDERS[] = {"../share/pobbin", "../share/games/pobbin"};
     static constexpr const char* MARKER_FILE = "catalogue.json";
 
     std::string overrideFolder;         // the value of $POBBIN_DATA, empty when unset

@@ -12,14 +12,33 @@ set(POBBIN_GENERATED_DATA_DIR ${CMAKE_BINARY_DIR}/data)
 install(TARGETS pobbin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pobbin)
 install(DIRECTORY ${POBBIN_GENERATED_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pobbin OPTIONAL)
-install(FILES ${POBBIN_PACKAGING_DIR}/${POBBIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop's files go where the desktop looks, whatever folder the game's own data is given
+# (Debian's games layout puts that in share/games).
+install(FILES ${POBBIN_PACKAGING_DIR}/${POBBIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 
 configure_file(${POBBIN_PACKAGING_DIR}/${POBBIN_APP_ID}.metainfo.xml.in
   ${POBBIN_PACKAGING_OUT}/${POBBIN_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${POBBIN_PACKAGING_OUT}/${POBBIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${POBBIN_PACKAGING_OUT}/${POBBIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
-# The services' user units, whatever units there are.
-install(DIRECTORY ${POBBIN_PACKAGING_DIR}/systemd/ DESTINATION lib/systemd/user OPTIONAL)
+# The services' user units. systemd looks programs up on no PATH of the player's, so the service names
+# the game by the absolute path it is installed at, known only when installing (a package's prefix
+# is not the build's).
+install(FILES ${POBBIN_PACKAGING_DIR}/systemd/pobbin-notifications.timer DESTINATION lib/systemd/user)
+install(CODE "
+  set(POBBIN_INSTALLED_BINARY \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/pobbin\")
+  set(unit \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/systemd/user/pobbin-notifications.service\")
+  configure_file(\"${POBBIN_PACKAGING_DIR}/systemd/pobbin-notifications.service.in\" \"\${unit}\" @ONLY)
+  message(STATUS \"Installing: \${unit}\")
+")
+
+# The licence and the history, where Debian keeps every package's; the changelog compressed as
+# the system's own are.
+install(FILES ${POBBIN_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+add_custom_command(OUTPUT ${POBBIN_PACKAGING_OUT}/changelog.gz
+  COMMAND gzip -9 -n -c ${POBBIN_PACKAGING_DIR}/changelog > ${POBBIN_PACKAGING_OUT}/changelog.gz
+  DEPENDS ${POBBIN_PACKAGING_DIR}/changelog
+  COMMENT "Compressing the changelog")
+install(FILES ${POBBIN_PACKAGING_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Manual pages are installed compressed, as the system's own are.
 configure_file(${POBBIN_PACKAGING_DIR}/pobbin.6.in ${POBBIN_PACKAGING_OUT}/pobbin.6 @ONLY)
@@ -30,7 +49,7 @@ add_custom_command(OUTPUT ${POBBIN_PACKAGING_OUT}/pobbin.6.gz
 install(FILES ${POBBIN_PACKAGING_OUT}/pobbin.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The icon is drawn by the build's own tool, so it needs a build that runs on this machine.
-set(POBBIN_DESKTOP_OUTPUTS ${POBBIN_PACKAGING_OUT}/pobbin.6.gz)
+set(POBBIN_DESKTOP_OUTPUTS ${POBBIN_PACKAGING_OUT}/pobbin.6.gz ${POBBIN_PACKAGING_OUT}/changelog.gz)
 if(NOT CMAKE_CROSSCOMPILING)
   set(icons ${POBBIN_PACKAGING_OUT}/icons)
   add_custom_command(OUTPUT ${icons}/drawn
@@ -40,7 +59,7 @@ if(NOT CMAKE_CROSSCOMPILING)
     DEPENDS render_icon
     COMMENT "Drawing the icon")
   list(APPEND POBBIN_DESKTOP_OUTPUTS ${icons}/drawn)
-  install(DIRECTORY ${icons}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor PATTERN drawn EXCLUDE)
+  install(DIRECTORY ${icons}/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor PATTERN drawn EXCLUDE)
 endif()
 add_custom_target(pobbin_desktop_files ALL DEPENDS ${POBBIN_DESKTOP_OUTPUTS})
 
@@ -50,8 +69,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Pobbin developers")
 set(CPACK_PACKAGE_CONTACT "The Pobbin developers <developers@pobbin.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn-based 3D puzzle game of hops across floating cube platforms")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "turn-based 3D puzzle game of hops across floating cube platforms
- Guide a small round hero across a floating grid of cube platforms from the
+# The summary is the synopsis; the description is only the text below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Guide a small round hero across a floating grid of cube platforms from the
  start to the goal, one cell per turn. Steps and jumps count against each
  stage's Gold, Silver and Bronze limits; special blocks push, spin, warp and
  crumble, and movers, switches and countdowns act in step with the turns.")

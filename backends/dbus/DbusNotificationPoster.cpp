@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/AppIdentity.hpp"
+
 namespace pobbin {
 
 namespace {
@@ -103,7 +105,7 @@ bool DbusNotificationPoster::Post(const std::string& id, const std::string& titl
     g_variant_builder_add(&actions, "s", "Open Pobbin");
     GVariantBuilder hints;
     g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
-    g_variant_builder_add(&hints, "{sv}", "desktop-entry", g_variant_new_string("pobbin"));
+    g_variant_builder_add(&hints, "{sv}", "desktop-entry", g_variant_new_string(APP_ID));
     GVariant* parameters = g_variant_new("(susssasa{sv}i)", "Pobbin", 0u, "", title.c_str(), text.c_str(), &actions,
                                          &hints, -1);
     GError* failure = nullptr;

@@ -30,9 +30,24 @@ bool IsSoftwareRenderer() {
 double Seconds(std::uint64_t ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 }  // namespace
 
+void SdlBackend::SetIcon(const Bitmap& icon) {
+    if (icon.empty() || !window_) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // SDL 2 reads the window's class from the environment when it opens a window (a player's own
+    // setting is kept).
+    if (!options.windowClass.empty()) {
+        ::setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+        ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    }
 #ifdef __linux__
     // Without X11 or Wayland SDL may still pick a console or off-screen driver and draw where no
     // one sees it; a player without a display wants to hear so instead.
@@ -105,6 +120,7 @@ bool SdlBackend::OpenWindow(const SdlBackendOptions& options, bool es, bool mult
         error = std::string("the window does not open (") + SDL_GetError() + ")";
         return false;
     }
+    SetIcon(options.icon);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         error = std::string(es ? "no OpenGL ES 3.0" : "no OpenGL 3.3") + " context (" + SDL_GetError() + ")";

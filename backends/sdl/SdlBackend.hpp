@@ -33,6 +33,10 @@ struct SdlBackendOptions {
     // and show only the part of the screen where something was or is drawn (off to measure whole
     // frames).
     bool partialRedraw = true;
+    // The window's class, which a desktop matches with its entry's StartupWMClass, and its icon
+    // (empty: the desktop's own).
+    std::string windowClass;
+    Bitmap icon;
 };
 
 // The real window: an SDL window with an OpenGL 3.3 core context (OpenGL ES 3.0 where that is all
@@ -79,6 +83,7 @@ public:
 private:
     SdlBackend() = default;
     bool OpenWindow(const SdlBackendOptions& options, bool es, bool multisample, bool hidden, std::string& error);
+    void SetIcon(const Bitmap& icon);
     void Pace();
     void CloseWindow();
     void Present();

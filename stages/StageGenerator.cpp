@@ -88,6 +88,19 @@ bool UsesAll(const rules::RulesStage& stage, const std::string& moves, const std
     return true;
 }
 
+// Whether the camera, looking from the near side, sees every cell the solution stands on: a wall on
+// the nearer row would hide the hero behind it.
+bool SolutionInView(const StageDescription& stage, const rules::RulesStage& rules, const std::string& moves) {
+    rules::StageState s = rules::StageState::Start(rules);
+    for (char m : moves) {
+        s = rules::ApplyMove(rules, s, m).state;
+        const int column = rules.ColumnOf(s.HeroX()), row = rules.RowOf(s.HeroZ());
+        if (row + 1 < stage.rows && column >= 0 && column < stage.columns && stage.At(column, row + 1).level > rules.startLevel)
+            return false;
+    }
+    return true;
+}
+
 // Solves a drawn stage, writes its Gold and grades it; nullopt when it has no way or is too large.
 std::optional<Candidate> Judge(const StageGenerateRequest& request, const std::string& grid, const std::string& name) {
     std::string error;
@@ -98,7 +111,8 @@ std::optional<Candidate> Judge(const StageGenerateRequest& request, const std::s
     budget.maxStates = request.maxStates;
     const rules::Solution s = rules::Solver(BuildStageRules(*stage, PLAYED_AS), budget).Solve();
     if (!s.solvable || s.moves.size() < 2) return std::nullopt;
-    if (!UsesAll(BuildStageRules(*stage, PLAYED_AS), s.moves, request.mechanics)) return std::nullopt;
+    const rules::RulesStage rules = BuildStageRules(*stage, PLAYED_AS);
+    if (!UsesAll(rules, s.moves, request.mechanics) || !SolutionInView(*stage, rules, s.moves)) return std::nullopt;
     stage->moves = s.steps;
     stage->jumps = s.jumps;
     Candidate c;

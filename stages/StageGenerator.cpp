@@ -101,7 +101,8 @@ bool SolutionInView(const StageDescription& stage, const rules::RulesStage& rule
     return true;
 }
 
-// Solves a drawn stage, writes its Gold and grades it; nullopt when it has no way or is too large.
+// Solves a drawn stage, writes its Gold and grades it; nullopt when it has no way, is too large or
+// falls outside the range.
 std::optional<Candidate> Judge(const StageGenerateRequest& request, const std::string& grid, const std::string& name) {
     std::string error;
     const std::string unsolved = "name   " + name + "\nmoves  0\njumps  0\n\n" + grid;
@@ -115,9 +116,13 @@ std::optional<Candidate> Judge(const StageGenerateRequest& request, const std::s
     if (!UsesAll(rules, s.moves, request.mechanics) || !SolutionInView(*stage, rules, s.moves)) return std::nullopt;
     stage->moves = s.steps;
     stage->jumps = s.jumps;
+    const rules::RulesStage limited = BuildStageRules(*stage, PLAYED_AS);
+    const rules::Grader grader(limited, budget);
+    // The score first: most drawn stages fall outside the range, and their routes need not be counted.
+    const rules::Grade scored = grader.Measure(false);
+    if (!scored.solvable || scored.score < request.minScore || scored.score > request.maxScore) return std::nullopt;
     Candidate c;
-    c.grade = rules::Grader(BuildStageRules(*stage, PLAYED_AS), budget).Measure();
-    if (!c.grade.solvable) return std::nullopt;
+    c.grade = grader.Measure();
     c.text = Header(request, name, c.grade) + grid;
     const bool choice = c.grade.routes >= 2 && c.grade.goldRoutes == 1;
     const double middle = (request.minScore + request.maxScore) / 2;
@@ -150,7 +155,7 @@ std::optional<GeneratedStage> GenerateStage(const StageGenerateRequest& request,
         const std::string name = Name(random);
         const std::string grid = StageSketch(request.mechanics, random).Grid();
         std::optional<Candidate> c = Judge(request, grid, name);
-        if (!c || c->grade.score < request.minScore || c->grade.score > request.maxScore) continue;
+        if (!c) continue;
         ++inRange;
         if (!best || c->rank < best->rank) best = std::move(c);
     }

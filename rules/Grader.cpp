@@ -13,7 +13,7 @@
 namespace pobbin::rules {
 
 namespace {
-constexpr double GRADE_SECONDS = 1.5;
+constexpr double GRADE_SECONDS = 1.25;  // leaves room for reading a large stage file within 2 s
 
 int GoalCells(const RulesStage& stage, const StageState& s) {
     return std::abs(stage.ColumnOf(s.HeroX()) - stage.ColumnOf(stage.goal.x)) +

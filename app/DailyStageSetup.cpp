@@ -1,0 +1,46 @@
+#include "app/DailyStageSetup.hpp"
+
+#include <set>
+
+#include "app/CommandLine.hpp"
+#include "content/GameAssets.hpp"
+#include "platform/Storage.hpp"
+#include "progress/SaveSystem.hpp"
+#include "stages/StageFile.hpp"
+#include "stages/StageMechanics.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
+
+namespace pobbin {
+
+std::vector<std::string> MechanicsMet() {
+    std::set<std::string> met;
+    const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
+    const std::filesystem::path folder = GameDataFolder() / "stages";
+    for (int w = 0; catalogue && w < catalogue->WorldCount(); ++w) {
+        const World& world = catalogue->worlds[w];
+        for (int s = 0; s < world.Levels.Count(); ++s) {
+            if (!SaveSystem::GetCurrent(w + 1, s + 1).played) continue;
+            std::string error;
+            auto stage = StageFile::Load(folder / (world.Levels[s].SceneName + ".stage"), error);
+            if (!stage) continue;  // the game checked every stage file at start; one gone since teaches nothing
+            for (std::string& name : StageMechanics(*stage)) met.insert(std::move(name));
+        }
+    }
+    std::vector<std::string> ordered;
+    for (const std::string& name : AllStageMechanics())
+        if (met.count(name)) ordered.push_back(name);
+    return ordered;
+}
+
+DailyStage::Options DailyStageOptions(const CommandLine& cl) {
+    DailyStage::Options options;
+    if (cl.today) {
+        const CalendarDate today = *cl.today;
+        options.clock = [today] { return today; };
+    }
+    options.dataFolder = Storage::DataFolder();
+    options.mechanicsMet = MechanicsMet;
+    return options;
+}
+
+}  // namespace pobbin

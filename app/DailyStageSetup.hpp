@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "menus/DailyStage.hpp"
+
+namespace pobbin {
+
+struct CommandLine;
+
+// The pieces of every catalogue stage the player has finished (read from their stage files), in
+// StageMechanics' order: what a daily stage may be made of.
+std::vector<std::string> MechanicsMet();
+
+// The game's daily stage: today from --today or the system clock, stages made by the stage generator,
+// kept in the data folder.
+DailyStage::Options DailyStageOptions(const CommandLine& commandLine);
+
+}  // namespace pobbin

@@ -1,0 +1,75 @@
+#include "menus/DailyStageButton.hpp"
+
+#include "flow/SceneTransition.hpp"
+#include "menus/DailyStage.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace pobbin {
+
+using State = DailyStage::State;
+
+std::string DailyStageButton::StreakText(int days) {
+    if (days <= 0) return "A new stage every day";
+    return "Streak: " + std::to_string(days) + (days == 1 ? " day" : " days");
+}
+
+void DailyStageButton::Start() { Refresh(); }
+
+void DailyStageButton::Update() {
+    if (!daily) return;
+    const State before = daily->state();
+    const State now = daily->Poll();
+    if (now != before) Refresh();
+    if (openWhenReady_ && now == State::Ready) Open();
+    if (now == State::Failed) openWhenReady_ = false;  // the player chooses yesterday's, or not
+}
+
+void DailyStageButton::OnPress() {
+    if (!daily || opened_) return;
+    daily->Prepare();
+    switch (daily->state()) {
+        case State::Ready: Open(); return;
+        case State::Preparing: openWhenReady_ = true; break;
+        case State::Failed:
+            if (daily->ChooseYesterday()) {
+                opened_ = true;
+                SceneTransition::GoTo(DailyStage::SCENE_NAME);
+                return;
+            }
+            break;
+        case State::Idle: break;
+    }
+    Refresh();
+}
+
+void DailyStageButton::Open() {
+    openWhenReady_ = false;
+    if (opened_ || !daily->ChooseToday()) return;
+    opened_ = true;  // one press, one load
+    SceneTransition::GoTo(DailyStage::SCENE_NAME);
+}
+
+void DailyStageButton::Refresh() {
+    if (!daily) return;
+    std::string text = "Daily stage", status = StreakText(daily->Streak());
+    bool usable = true;
+    switch (daily->state()) {
+        case State::Preparing:
+            text = "Preparing\xE2\x80\xA6";
+            status = "Preparing today's stage\xE2\x80\xA6";
+            break;
+        case State::Failed:
+            usable = daily->YesterdayOffered();
+            text = usable ? "Yesterday's" : "Daily stage";
+            status = usable ? "Today's stage could not be made: play yesterday's" : "Today's stage could not be made";
+            break;
+        case State::Idle:
+        case State::Ready: break;
+    }
+    if (label) label->text = text;
+    if (statusDisplay) statusDisplay->text = status;
+    if (button) button->SetInteractable(usable);
+}
+
+}  // namespace pobbin

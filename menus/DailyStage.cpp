@@ -71,7 +71,8 @@ std::shared_ptr<const StageDescription> DailyStage::LoadKept(CalendarDate date) 
 
 void DailyStage::Prepare() {
     const CalendarDate today = clock_();
-    if (state_ == State::Preparing || ((state_ == State::Ready || state_ == State::Failed) && day_ == today)) return;
+    if (state_ == State::Preparing || (state_ == State::Ready && day_ == today) || (YesterdayOffered() && day_ == today)) return;
+    // A failure with nothing to offer instead is tried again: a budget missed on a busy machine may be met now.
     day_ = today;
     failure_.clear();
     todays_ = LoadKept(today);

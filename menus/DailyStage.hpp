@@ -45,7 +45,7 @@ public:
     DailyStage& operator=(const DailyStage&) = delete;
 
     // Gets today's stage ready: at once from its kept file, else by starting the source. A new day
-    // since the last call starts over.
+    // since the last call starts over, and so does a failure that has no yesterday's stage to offer.
     void Prepare();
     // Takes what the source made, once it is done (call every frame while Preparing).
     State Poll();

@@ -53,23 +53,20 @@ void DailyStageButton::Open() {
 void DailyStageButton::Refresh() {
     if (!daily) return;
     std::string text = "Daily stage", status = StreakText(daily->Streak());
-    bool usable = true;
     switch (daily->state()) {
         case State::Preparing:
             text = "Preparing\xE2\x80\xA6";
             status = "Preparing today's stage\xE2\x80\xA6";
             break;
         case State::Failed:
-            usable = daily->YesterdayOffered();
-            text = usable ? "Yesterday's" : "Daily stage";
-            status = usable ? "Today's stage could not be made: play yesterday's" : "Today's stage could not be made";
+            text = daily->YesterdayOffered() ? "Yesterday's" : "Try again";
+            status = daily->YesterdayOffered() ? "Today's stage could not be made: play yesterday's" : "Today's stage could not be made";
             break;
         case State::Idle:
         case State::Ready: break;
     }
     if (label) label->text = text;
     if (statusDisplay) statusDisplay->text = status;
-    if (button) button->SetInteractable(usable);
 }
 
 }  // namespace pobbin

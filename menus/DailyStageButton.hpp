@@ -11,7 +11,8 @@ class Text;
 
 // The title page's way into the daily stage, with the streak under it. Pressing it gets today's stage
 // ready (at once when it is kept, else it shows "Preparing" while the stage is made off the game's
-// thread, and opens it when done); when today's cannot be made it says so and offers yesterday's.
+// thread, and opens it when done); when today's cannot be made it says so and offers yesterday's, or
+// a new try when there is none.
 class DailyStageButton : public Component {
 public:
     // Authored.

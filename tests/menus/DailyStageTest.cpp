@@ -196,15 +196,26 @@ TEST_F(DailyStageTest, TheMenuShowsPreparingWhileTheStageIsMadeAndOpensItWhenDon
 }
 
 TEST_F(DailyStageTest, WhenTodaysStageCannotBeMadeTheMenuSaysSoAndOffersYesterdays) {
-    // Nothing kept from yesterday: the menu says so, and the button leads nowhere.
+    // Nothing kept from yesterday: the menu says so and offers another try, which may make it.
     failing = true;
     Launch();
     Click(*Entry()->button);
     ASSERT_TRUE(h.StepUntil([&] { return daily->state() == DailyStage::State::Failed; }, 5));
     h.Step();
     EXPECT_EQ(Status(), "Today's stage could not be made");
-    EXPECT_FALSE(Entry()->button->interactable());
+    EXPECT_EQ(Entry()->label->text, "Try again");
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "MainMenu");
+    Click(*Entry()->button);
+    ASSERT_TRUE(h.StepUntil([&] { return daily->state() == DailyStage::State::Failed; }, 5));
+    EXPECT_EQ(asked.size(), 2u);
+    failing = false;
+    OpenDaily();
+    EXPECT_EQ(asked.size(), 3u);
+    h.input().Tap(KeyCode::Escape);
+    h.StepSeconds(0.5f);
+    BackToTheMenu();
+    fs::remove(h.dataFolder() / "daily" / "2026-12-31.stage");
+    failing = true;
 
     // Yesterday's stage was kept: it is offered, played as yesterday's, and its result is yesterday's.
     ASSERT_TRUE(Storage::WriteAtomic(h.dataFolder() / "daily" / "2026-12-30.stage", DAY_STAGE));

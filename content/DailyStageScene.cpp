@@ -40,7 +40,7 @@ void DailyStageScene::Build(DailyStage& daily, Scene& scene) {
     const CalendarDate date = daily.chosenDate();
     DailyStage* run = &daily;
     gm->outsideCatalogue = GameManager::OutsideCatalogue{
-        "Daily stage, " + date.ToString(), stage->name.empty() ? "Daily stage" : stage->name,
+        "Daily stage", "Daily stage, " + date.ToString(), stage->name.empty() ? "Daily stage" : stage->name,
         [run](Rank rank, int steps, int jumps) { return run->RecordResult(rank, steps, jumps).rank; }, MenuState::Title};
     // Undo and hints follow the rules the stage is played by: its own, not the catalogue stage the cursor is on.
     if (auto* history = Object::FindObjectOfType<StageHistory>()) {

@@ -118,7 +118,7 @@ void GameManager::Start() {
     const StageIndex stage = CurrentStage();
     Report("level_start", stage, Rank::None);
     if (hudManager && outsideCatalogue)
-        hudManager->SetStageTitle(outsideCatalogue->title);
+        hudManager->SetStageTitle(outsideCatalogue->hudTitle);
     else if (hudManager)
         hudManager->SetStageDisplay(stage.level, stage.world);
     LevelStarted = GameEvent::GetEvent("LevelStarted");

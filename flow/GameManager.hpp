@@ -47,8 +47,9 @@ public:
     // catalogue stage, jumps follow its own Gold (as a stage solved on its own), and leaving goes back
     // to `menuOnLeave`.
     struct OutsideCatalogue {
-        std::string heading;  // over the results' title, e.g. "Daily stage, 2026-12-31"
-        std::string title;    // the HUD's and the results' title
+        std::string hudTitle;  // short, for the HUD's corner: "Daily stage"
+        std::string heading;   // over the results' title, e.g. "Daily stage, 2026-12-31"
+        std::string title;     // the results' title: the stage's name
         std::function<Rank(Rank rank, int steps, int jumps)> record;  // answers the best medal held after it
         MenuState menuOnLeave = MenuState::Title;
     };

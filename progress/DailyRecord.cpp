@@ -5,12 +5,9 @@
 #include <algorithm>
 
 #include "platform/FileAside.hpp"
-#include "platform/Log.hpp"
 #include "platform/Storage.hpp"
 
 namespace pobbin {
-
-namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* LOG_CATEGORY = "daily";
@@ -57,28 +54,16 @@ bool Beats(const DailyRecord::Day& a, const DailyRecord::Day& b) {
 
 void DailyRecord::Load() {
     days_.clear();
-    using Fault = Storage::FileRead::Fault;
-    Storage::FileRead read = Storage::Read(file_, MAX_FILE_BYTES);
-    held_ = read.fault == Fault::NoAccess || read.fault == Fault::Failed;
-    if (read.fault == Fault::Missing) return;
-    if (held_) {
-        Log::Error(LOG_CATEGORY, "the daily stage's results " + file_.string() + ": " + read.reason +
-                                     "; they are left as they are and no daily result is kept until they can be read");
-        return;
-    }
-    std::string fault = read.bytes ? "" : read.reason;
+    static const KeptFileWords WORDS{"the daily stage's results", "no daily result is kept until it can be read",
+                                     "the record starts afresh"};
     std::vector<Day> days;
-    if (read.bytes && Parse(*read.bytes, days, fault)) {
-        // One best per day, in date order, whatever order (or repeats) the file had.
+    const KeptFileLoad load = LoadKeptFile(file_, MAX_FILE_BYTES, LOG_CATEGORY, WORDS, [&days](const std::string& bytes, std::string& fault) {
+        return Parse(bytes, days, fault);
+    });
+    held_ = load == KeptFileLoad::Held;
+    // One best per day, in date order, whatever order (or repeats) the file had.
+    if (load == KeptFileLoad::Read)
         for (const Day& day : days) Record(day);
-        return;
-    }
-    std::error_code ec;
-    fs::path aside = SetFileAside(file_, ec);
-    Log::Error(LOG_CATEGORY, "the daily stage's results " + file_.string() + " cannot be read (" + fault + "); " +
-                                 (aside.empty() ? "they could not be moved aside (" + ec.message() + ")"
-                                                : "they were kept as " + aside.string()) +
-                                 " and the record starts afresh");
 }
 
 bool DailyRecord::Save() const {

@@ -142,7 +142,7 @@ TEST_F(DailyStageTest, TheDayIsPlayedFromTheMenuKeptInItsOwnFileAndTheStreakCoun
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].seed, DailyStage::SeedOf(today));
     EXPECT_EQ(asked[0].mechanics, DailyStage::ChooseMechanics({"push", "spin", "warp"}, asked[0].seed));
-    EXPECT_EQ(HUDManager::instance->stageDisplay->text, "Over the gap");
+    EXPECT_EQ(HUDManager::instance->stageDisplay->text, "Daily stage");
     ResultsPanel* results = PlayBest();
     ASSERT_TRUE(results);
     EXPECT_EQ(results->worldDisplay->text, "Daily stage, 2026-12-31");

@@ -1,0 +1,46 @@
+#include "app/DailyStageSetup.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "backends/headless/Harness.hpp"
+#include "content/GameAssets.hpp"
+#include "progress/SaveSystem.hpp"
+#include "stages/StageMechanics.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
+
+namespace pobbin::testing {
+namespace {
+
+bool Has(const std::vector<std::string>& names, const char* name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// What a daily stage may hold follows the stages finished: each tutorial stage brings its piece.
+TEST(DailyStageSetupTest, TheMechanicsMetAreThoseOfTheStagesFinished) {
+    Harness h;
+    SaveSystem::ResetForTests();
+    WorldDataScriptableObject::ResetForTests();
+    std::string error;
+    ASSERT_TRUE(RegisterGameAssets(error)) << error;
+    EXPECT_TRUE(MechanicsMet().empty()) << "a fresh save has met nothing";
+
+    SaveSystem::UnlockLevel(1, 7);  // open, not finished: not met
+    SaveSystem::UpdateBest(1, 6, Rank::Bronze);  // the push blocks' stage
+    SaveSystem::UpdateBest(3, 3, Rank::None);    // the countdowns' stage, finished without a medal
+    const auto met = MechanicsMet();
+    EXPECT_TRUE(Has(met, "push"));
+    EXPECT_TRUE(Has(met, "countdown"));
+    EXPECT_FALSE(Has(met, "spin")) << "stage 1-7 is open but not finished";
+    EXPECT_FALSE(Has(met, "swapper"));
+    EXPECT_TRUE(std::is_sorted(met.begin(), met.end(), [](const std::string& a, const std::string& b) {
+        const auto& all = AllStageMechanics();
+        return std::find(all.begin(), all.end(), a) < std::find(all.begin(), all.end(), b);
+    }));
+    SaveSystem::ResetForTests();
+    WorldDataScriptableObject::ResetForTests();
+}
+
+}  // namespace
+}  // namespace pobbin::testing

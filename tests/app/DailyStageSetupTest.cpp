@@ -1,5 +1,7 @@
 #include "app/DailyStageSetup.hpp"
 
+#include "app/CommandLine.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +42,16 @@ TEST(DailyStageSetupTest, TheMechanicsMetAreThoseOfTheStagesFinished) {
     }));
     SaveSystem::ResetForTests();
     WorldDataScriptableObject::ResetForTests();
+}
+
+TEST(DailyStageSetupTest, TodayIsTheDayTheCommandLineNamesElseTheLocalDate) {
+    std::string error;
+    auto named = CommandLine::Parse({"--today", "2027-01-01"}, error);
+    ASSERT_TRUE(named) << error;
+    EXPECT_EQ(DailyStageOptions(*named).clock().ToString(), "2027-01-01");
+    DailyStage::Options plain = DailyStageOptions(CommandLine{});
+    EXPECT_FALSE(plain.clock) << "unset: the daily stage reads the system clock's local date";
+    EXPECT_TRUE(plain.mechanicsMet);
 }
 
 }  // namespace

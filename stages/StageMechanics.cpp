@@ -47,7 +47,9 @@ std::vector<std::string> StageMechanics(const StageDescription& stage) {
         }
     for (const auto& [letter, piece] : stage.pieces) {
         used.insert(PieceMechanic(piece.type));
-        if (piece.type != PieceType::Switch && !piece.driven && piece.countdown.cooldown > 1) used.insert("countdown");
+        // A piece kept on a beat other than every turn from the first makes the count matter.
+        if (piece.type != PieceType::Switch && !piece.driven && (piece.countdown.startingCount > 0 || piece.countdown.cooldown > 1))
+            used.insert("countdown");
     }
     std::vector<std::string> ordered;
     for (const std::string& name : AllStageMechanics())

@@ -9,9 +9,11 @@ namespace pobbin {
 
 using State = DailyStage::State;
 
-std::string DailyStageButton::StreakText(int days) {
+std::string DailyStageButton::StreakText(int days, std::optional<Rank> todaysBest) {
     if (days <= 0) return "A new stage every day";
-    return "Streak: " + std::to_string(days) + (days == 1 ? " day" : " days");
+    std::string text = "Streak: " + std::to_string(days) + (days == 1 ? " day" : " days");
+    if (todaysBest) text += std::string(", today: ") + (*todaysBest == Rank::None ? "no medal" : RankName(*todaysBest));
+    return text;
 }
 
 void DailyStageButton::Start() { Refresh(); }
@@ -52,7 +54,8 @@ void DailyStageButton::Open() {
 
 void DailyStageButton::Refresh() {
     if (!daily) return;
-    std::string text = "Daily stage", status = StreakText(daily->Streak());
+    const auto best = daily->TodaysBest();
+    std::string text = "Daily stage", status = StreakText(daily->Streak(), best ? std::optional(best->rank) : std::nullopt);
     switch (daily->state()) {
         case State::Preparing:
             text = "Preparing\xE2\x80\xA6";

@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "core/Rank.hpp"
 #include "platform/Component.hpp"
 
 namespace pobbin {
@@ -25,8 +27,8 @@ public:
     void Update() override;
     void OnPress();
 
-    // What the status line says with that streak (0: none yet).
-    static std::string StreakText(int days);
+    // What the status line says with that streak (0: none yet) and today's best, once played.
+    static std::string StreakText(int days, std::optional<Rank> todaysBest);
 
 private:
     void Refresh();

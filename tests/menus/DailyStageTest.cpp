@@ -153,7 +153,7 @@ TEST_F(DailyStageTest, TheDayIsPlayedFromTheMenuKeptInItsOwnFileAndTheStreakCoun
     EXPECT_EQ(kept->steps, 2);
     EXPECT_EQ(kept->jumps, 1);
     BackToTheMenu();
-    EXPECT_EQ(Status(), "Streak: 1 day");
+    EXPECT_EQ(Status(), "Streak: 1 day, today: Gold");
     EXPECT_EQ(fs::exists(h.dataFolder() / "p.zud"), savedBefore) << "a daily play writes no stage record";
     EXPECT_EQ(Storage::ReadAll(h.dataFolder() / "p.zud").value_or(""), saveBefore);
     EXPECT_FALSE(SaveSystem::GetCurrent(1, 1).played);
@@ -175,7 +175,7 @@ TEST_F(DailyStageTest, TheDayIsPlayedFromTheMenuKeptInItsOwnFileAndTheStreakCoun
     EXPECT_NE(asked[1].seed, asked[0].seed);
     ASSERT_TRUE(PlayBest());
     BackToTheMenu();
-    EXPECT_EQ(Status(), "Streak: 2 days");
+    EXPECT_EQ(Status(), "Streak: 2 days, today: Gold");
     EXPECT_TRUE(Kept(Date("2027-01-01")));
 }
 

@@ -7,10 +7,33 @@
 #include "platform/Storage.hpp"
 #include "progress/SaveSystem.hpp"
 #include "stages/StageFile.hpp"
+#include "stages/StageGenerator.hpp"
 #include "stages/StageMechanics.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
+
+namespace {
+// "Medium-hard" on the grade's score (rules/Grader.hpp): world 1 reads about 1 to 3 and the hardest
+// stages 8 and more. 5 to 7 is the upper middle of that, and the generator finds a stage in it for
+// every mechanic and pair of them within well under its budget.
+constexpr double DAILY_MIN_SCORE = 5, DAILY_MAX_SCORE = 7;
+constexpr double DAILY_BUDGET_SECONDS = 2.0;
+}  // namespace
+
+DailyStageSource GeneratorSource() {
+    return [](const DailyStageRequest& daily, std::string& error) -> std::optional<std::string> {
+        StageGenerateRequest request;
+        request.mechanics = daily.mechanics;
+        request.minScore = DAILY_MIN_SCORE;
+        request.maxScore = DAILY_MAX_SCORE;
+        request.seed = daily.seed;
+        request.timeBudgetSeconds = DAILY_BUDGET_SECONDS;
+        std::optional<GeneratedStage> stage = GenerateStage(request, error);
+        if (!stage) return std::nullopt;
+        return std::move(stage->text);
+    };
+}
 
 std::vector<std::string> MechanicsMet() {
     std::set<std::string> met;
@@ -40,6 +63,7 @@ DailyStage::Options DailyStageOptions(const CommandLine& cl) {
     }
     options.dataFolder = Storage::DataFolder();
     options.mechanicsMet = MechanicsMet;
+    options.source = GeneratorSource();
     return options;
 }
 

@@ -12,6 +12,9 @@ struct CommandLine;
 // StageMechanics' order: what a daily stage may be made of.
 std::vector<std::string> MechanicsMet();
 
+// The stage generator, asked for a medium-hard stage of the day's seed and mechanics within 2 s.
+DailyStageSource GeneratorSource();
+
 // The game's daily stage: today from --today or the system clock, stages made by the stage generator,
 // kept in the data folder.
 DailyStage::Options DailyStageOptions(const CommandLine& commandLine);

@@ -173,7 +173,7 @@ void GameManager::EnterTutorialOrPlay() {
 // ---- state and controls
 
 bool GameManager::JumpIsAllowed() const {
-    if (outsideCatalogue) return levelData && levelData->jumps > 0;
+    if (outsideCatalogue) return outsideCatalogue->jumpsAllowed;
     const StageIndex stage = CurrentStage();
     return stage.world >= 2 || stage.level >= 4 || (levelData && levelData->jumps > 0);
 }

@@ -44,14 +44,14 @@ public:
     bool levelEnded = false;  // set by the goal the moment the hero enters it
     // A stage played outside the catalogue (the daily stage), set before the scene starts: its result
     // goes to `record` instead of the progress record, nothing is unlocked, awarded or reported as a
-    // catalogue stage, jumps follow its own Gold (as a stage solved on its own), and leaving goes back
-    // to `menuOnLeave`.
+    // catalogue stage, jumps are as `jumpsAllowed` says, and leaving goes back to `menuOnLeave`.
     struct OutsideCatalogue {
         std::string hudTitle;  // short, for the HUD's corner: "Daily stage"
         std::string heading;   // over the results' title, e.g. "Daily stage, 2026-12-31"
         std::string title;     // the results' title: the stage's name
         std::function<Rank(Rank rank, int steps, int jumps)> record;  // answers the best medal held after it
         MenuState menuOnLeave = MenuState::Title;
+        bool jumpsAllowed = true;
     };
     std::optional<OutsideCatalogue> outsideCatalogue;
     GameEvent* LevelStarted = nullptr;

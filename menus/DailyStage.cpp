@@ -69,6 +69,8 @@ std::shared_ptr<const StageDescription> DailyStage::LoadKept(CalendarDate date) 
     return std::make_shared<const StageDescription>(std::move(*stage));
 }
 
+bool DailyStage::Open() const { return mechanicsMet_ && !mechanicsMet_().empty(); }
+
 void DailyStage::Prepare() {
     const CalendarDate today = clock_();
     if (state_ == State::Preparing || (state_ == State::Ready && day_ == today) || (YesterdayOffered() && day_ == today)) return;
@@ -86,6 +88,7 @@ void DailyStage::Prepare() {
     request.date = today;
     request.seed = SeedOf(today);
     request.mechanics = ChooseMechanics(mechanicsMet_ ? mechanicsMet_() : std::vector<std::string>{}, request.seed);
+    if (request.mechanics.empty()) return Fail("no special block has been met yet");
     state_ = State::Preparing;
     making_ = std::async(std::launch::async, [source = source_, request] {
         std::string error;

@@ -35,7 +35,7 @@ public:
         DateClock clock;
         DailyStageSource source;
         std::filesystem::path dataFolder;
-        std::function<std::vector<std::string>()> mechanicsMet;  // unset: none
+        std::function<std::vector<std::string>()> mechanicsMet;  // unset: none, so the daily stage stays shut
     };
     enum class State { Idle, Preparing, Ready, Failed };
 
@@ -44,6 +44,8 @@ public:
     DailyStage(const DailyStage&) = delete;
     DailyStage& operator=(const DailyStage&) = delete;
 
+    // Whether the player has met a piece a daily stage can be made of; until then it stays shut.
+    bool Open() const;
     // Gets today's stage ready: at once from its kept file, else by starting the source. A new day
     // since the last call starts over, and so does a failure that has no yesterday's stage to offer.
     void Prepare();

@@ -16,7 +16,10 @@ std::string DailyStageButton::StreakText(int days, std::optional<Rank> todaysBes
     return text;
 }
 
-void DailyStageButton::Start() { Refresh(); }
+void DailyStageButton::Start() {
+    shut_ = daily && !daily->Open();
+    Refresh();
+}
 
 void DailyStageButton::Update() {
     if (!daily) return;
@@ -28,7 +31,7 @@ void DailyStageButton::Update() {
 }
 
 void DailyStageButton::OnPress() {
-    if (!daily || opened_) return;
+    if (!daily || opened_ || shut_) return;
     daily->Prepare();
     switch (daily->state()) {
         case State::Ready: Open(); return;
@@ -68,8 +71,10 @@ void DailyStageButton::Refresh() {
         case State::Idle:
         case State::Ready: break;
     }
+    if (shut_) status = "Opens once you meet a special block";
     if (label) label->text = text;
     if (statusDisplay) statusDisplay->text = status;
+    if (button) button->SetInteractable(!shut_);
 }
 
 }  // namespace pobbin

@@ -34,6 +34,7 @@ private:
     void Refresh();
     void Open();
 
+    bool shut_ = false;  // nothing met yet to make a daily stage of
     bool openWhenReady_ = false;
     bool opened_ = false;
 };

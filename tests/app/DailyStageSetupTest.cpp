@@ -9,6 +9,7 @@
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
 #include "progress/SaveSystem.hpp"
+#include "stages/StageFile.hpp"
 #include "stages/StageMechanics.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
@@ -52,6 +53,26 @@ TEST(DailyStageSetupTest, TodayIsTheDayTheCommandLineNamesElseTheLocalDate) {
     DailyStage::Options plain = DailyStageOptions(CommandLine{});
     EXPECT_FALSE(plain.clock) << "unset: the daily stage reads the system clock's local date";
     EXPECT_TRUE(plain.mechanicsMet);
+}
+
+// The game's own source: the generator, asked for the day's mechanics, gives a stage the game reads.
+TEST(DailyStageSetupTest, TheGeneratorMakesAStageTheGameReadsForTheDay) {
+    DailyStageSource source = GeneratorSource();
+    for (const std::vector<std::string>& mechanics : {std::vector<std::string>{"push"}, {"mover", "countdown"}, {"swapper", "door"}}) {
+        DailyStageRequest request{*CalendarDate::Parse("2026-12-31"), DailyStage::SeedOf(*CalendarDate::Parse("2026-12-31")), mechanics};
+        std::string error;
+        auto text = source(request, error);
+        ASSERT_TRUE(text) << mechanics[0] << ": " << error;
+        auto stage = StageFile::Parse(*text, "daily.stage", error);
+        ASSERT_TRUE(stage) << error;
+        EXPECT_FALSE(stage->best.empty());
+        const auto used = StageMechanics(*stage);
+        for (const std::string& m : mechanics) EXPECT_TRUE(Has(used, m.c_str())) << m << " in\n" << *text;
+        EXPECT_EQ(source(request, error).value_or(""), *text) << "the same day, the same stage";
+    }
+    std::string error;
+    EXPECT_FALSE(source({*CalendarDate::Parse("2026-12-31"), 1, {"teleport"}}, error));
+    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "app/DailyStageSetup.hpp"
 #include "flow/HUDManager.hpp"
 #include "flow/ResultsPanel.hpp"
 #include "input/KeyboardInputReader.hpp"
@@ -13,7 +14,6 @@
 #include "platform/Storage.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/DailyRecord.hpp"
-#include "stages/StageFile.hpp"
 #include "tests/menus/MenuFixture.hpp"
 
 namespace pobbin::testing {
@@ -59,8 +59,9 @@ protected:
         DailyStage::Options options;
         options.clock = [this] { return today; };
         options.dataFolder = h.dataFolder();
-        options.mechanicsMet = [] { return std::vector<std::string>{"push", "spin", "warp"}; };
-        options.source = [this](const DailyStageRequest& request, std::string& error) -> std::optional<std::string> {
+        options.mechanicsMet = [this] { return met; };
+        if (realGenerator) options.source = GeneratorSource();
+        else options.source = [this](const DailyStageRequest& request, std::string& error) -> std::optional<std::string> {
             while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(2));
             asked.push_back(request);
             if (failing) return error = "no stage in the range within 2 s", std::nullopt;
@@ -92,12 +93,9 @@ protected:
             return hero && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled();
         }, 10));
     }
-    // Plays the stage file's best solution as a player's keys do, and waits for the results.
+    // Plays the chosen stage's best solution as a player's keys do, and waits for the results.
     ResultsPanel* PlayBest() {
-        std::string error;
-        auto stage = StageFile::Parse(DAY_STAGE, "day.stage", error);
-        EXPECT_TRUE(stage) << error;
-        for (char move : stage->best) {
+        for (char move : daily->chosen()->best) {
             const KeyCode key = move == 'U' ? KeyCode::UpArrow : move == 'R' ? KeyCode::RightArrow
                               : move == 'D' ? KeyCode::DownArrow : move == 'L' ? KeyCode::LeftArrow : KeyCode::Space;
             Key(key, 0.9f);
@@ -125,7 +123,9 @@ protected:
     }
 
     CalendarDate today = Date("2026-12-31");
+    std::vector<std::string> met = {"push", "spin", "warp"};
     std::atomic<bool> release{true};
+    bool realGenerator = false;
     bool failing = false;
     std::vector<DailyStageRequest> asked;
     std::unique_ptr<DailyStage> daily;
@@ -177,6 +177,44 @@ TEST_F(DailyStageTest, TheDayIsPlayedFromTheMenuKeptInItsOwnFileAndTheStreakCoun
     BackToTheMenu();
     EXPECT_EQ(Status(), "Streak: 2 days, today: Gold");
     EXPECT_TRUE(Kept(Date("2027-01-01")));
+}
+
+// The game's own generator behind the same button: its stage plays through to Gold by its best.
+TEST_F(DailyStageTest, TheGeneratedStageOfTheDayPlaysToGoldByItsBestSolution) {
+    realGenerator = true;
+    MakeDaily();
+    Launch();
+    Click(*Entry()->button);
+    // The generator works in real time, beside frames that run faster than that here.
+    for (int i = 0; i < 1000 && daily->state() == DailyStage::State::Preparing; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        h.Step();
+    }
+    ASSERT_EQ(daily->state(), DailyStage::State::Ready) << daily->failure();
+    ASSERT_TRUE(WaitForScene(DailyStage::SCENE_NAME));
+    ASSERT_TRUE(h.StepUntil([] {
+        SceneObject* hero = Object::FindWithTag("Player");
+        return hero && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled();
+    }, 10));
+    ResultsPanel* results = PlayBest();
+    ASSERT_TRUE(results) << "the best solution reaches the goal:\n" << Storage::ReadAll(daily->StageFileOf(today)).value_or("");
+    EXPECT_EQ(results->worldDisplay->text, "Daily stage, 2026-12-31");
+    auto kept = Kept(today);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->rank, Rank::Gold);
+    EXPECT_EQ(kept->steps + kept->jumps, static_cast<int>(daily->chosen()->best.size()));
+}
+
+// A daily stage is made of pieces met in the worlds: before the first one there is nothing to draw on.
+TEST_F(DailyStageTest, UntilASpecialBlockIsMetTheDailyStageStaysShut) {
+    met.clear();
+    Launch();
+    EXPECT_EQ(Status(), "Opens once you meet a special block");
+    EXPECT_FALSE(Entry()->button->interactable());
+    Entry()->OnPress();
+    h.StepSeconds(0.5f);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "MainMenu");
 }
 
 // The menu keeps answering while the stage is made, and opens it once it is there.

@@ -93,6 +93,12 @@ const std::vector<CommandLine::Option> OPTIONS = {
          c.startScene = v;
          return true;
      }},
+    {"--today", "YYYY-MM-DD", "takes that day as today for the daily stage and its streak",
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         c.today = CalendarDate::Parse(v);
+         if (!c.today) return Fail(e, "--today takes a day as YYYY-MM-DD, from 1970-01-01, not \"" + Excerpt(v) + "\"");
+         return true;
+     }},
     {"--from-notification", "ID", "starts the game as opened from the notification ID",
      [](CommandLine& c, const std::string& v, std::string&) {
          c.fromNotification = v;

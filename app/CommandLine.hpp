@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ScriptedPresses.hpp"
+#include "platform/CalendarDate.hpp"
 
 namespace pobbin {
 
@@ -24,6 +25,7 @@ struct CommandLine {
     std::optional<std::string> fromNotification;   // the id of the notification that opened the game
     std::optional<std::string> startScene;         // --scene NAME, or set by a sub-command that opens its own scene
     std::optional<std::pair<int, int>> window;     // --window WxH: the window's size in points
+    std::optional<CalendarDate> today;             // --today YYYY-MM-DD: the day the daily stage is of
 
     // One row per option: the help lists them in this order. `value` names the option's argument
     // (null for a switch); `apply` takes the argument (empty for a switch) and answers false with a

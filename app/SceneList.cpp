@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/GameServices.hpp"
+#include "content/DailyStageScene.hpp"
 #include "content/GameAssets.hpp"
 #include "content/EndingScene.hpp"
 #include "content/LoaderScene.hpp"
@@ -31,7 +32,7 @@ void RegisterStage(const std::string& sceneName, std::shared_ptr<const StageDesc
 }
 }  // namespace
 
-bool RegisterGameScenes(std::string& error) {
+bool RegisterGameScenes(std::string& error, DailyStage* daily) {
     SceneManager::ClearRegistry();
     // The start scene: the loading screen, which makes the run's services and loads the scene that
     // follows it in build order: the main menu.
@@ -39,7 +40,7 @@ bool RegisterGameScenes(std::string& error) {
         if (Resources::HasPrefab(GameServices::SERVICES_PREFAB)) Object::Instantiate(GameServices::SERVICES_PREFAB);
         LoaderScene::Build();
     });
-    SceneManager::Register(ScenesPath::MainMenu, [](Scene&) { MainMenuScene::Build(); });
+    SceneManager::Register(ScenesPath::MainMenu, [daily](Scene&) { MainMenuScene::Build(daily); });
     ConnectMenuSeams();
     KeyBindingSettings::Apply();  // the player's own keys, over the defaults
     WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
@@ -66,6 +67,7 @@ bool RegisterGameScenes(std::string& error) {
     SceneManager::Register(ScenesPath::Result, [](Scene&) { EndingScene::Build(); });
     SceneManager::Register(ScenesPath::SkinUI, [](Scene&) { SkinScreen::Build(); });
     RegisterSheetScene({});
+    if (daily) DailyStageScene::Register(*daily);  // last: the catalogue's build order stays as it was
     return true;
 }
 

@@ -5,11 +5,13 @@
 namespace pobbin {
 
 struct CommandLine;
+class DailyStage;
 
 // Registers every scene of the game in build order: "Loader" first, then one stage scene for every
 // stage of the catalogue that has a stage file. Every stage file is read and checked here, so the
-// game never starts on a broken stage: false, with error naming the file, line and fault.
-bool RegisterGameScenes(std::string& error);
+// game never starts on a broken stage: false, with error naming the file, line and fault. With the
+// run's daily stage the menu leads to it and its scene is registered too.
+bool RegisterGameScenes(std::string& error, DailyStage* daily = nullptr);
 
 // Registers the spreadsheet builder's scene (last in build order) to read the sheet file; an empty
 // path reads its default sheet.

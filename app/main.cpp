@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/Commands.hpp"
+#include "app/DailyStageSetup.hpp"
 #include "app/GameServices.hpp"
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     if (cl->version) return std::cout << VersionLine() << "\n", 0;
     if (cl->dataDir) Storage::SetDataFolder(*cl->dataDir);
     if (cl->seed) StageBuilder::randomSeed = *cl->seed;
-    if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
+    DailyStage daily(DailyStageOptions(*cl));
+    if (!RegisterGameAssets(error) || !RegisterGameScenes(error, &daily)) {
         std::fprintf(stderr, "pobbin: %s\n", error.c_str());
         return 2;
     }

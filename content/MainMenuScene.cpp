@@ -1,5 +1,6 @@
 #include "content/MainMenuScene.hpp"
 
+#include "content/DailyStageScene.hpp"
 #include "content/GameAwards.hpp"
 #include "content/HudSprites.hpp"
 #include "content/LoaderScene.hpp"
@@ -46,7 +47,7 @@ Button* MainMenuScene::BackButton(SceneObject& page, MenuManager& menu, int page
     return back;
 }
 
-void MainMenuScene::Build() {
+void MainMenuScene::Build(DailyStage* daily) {
     HudSprites::Register();
     GameEvent::Declare(ui::BUTTON_PRESSED);
     GameEvent::Declare(MenuManager::MENU_STATE_CHANGED);
@@ -69,6 +70,7 @@ void MainMenuScene::Build() {
         if (onStart && menuChanged) onStart->PlayOnMenuChange(*menuChanged);
     });
     BuildTitle(*canvas, *menu);
+    if (daily) DailyStageScene::BuildMenuEntry(*menu->pages[static_cast<std::size_t>(MenuState::Title)], *daily);
     BuildStageSelection(*canvas, *menu);
     BuildAwards(*canvas, *menu);
     OptionsPanel* options = BuildOptions(*canvas, *menu);

@@ -3,16 +3,18 @@
 namespace pobbin {
 
 class Button;
+class DailyStage;
 class ConfirmationPanel;
 class MenuManager;
 class OptionsPanel;
 class SceneObject;
 
 // The "MainMenu" scene: the title, the stage selection, the awards, the options and the credits,
-// one page at a time over a shared background, with one confirmation panel on top.
+// one page at a time over a shared background, with one confirmation panel on top. With the run's
+// daily stage the title page also leads there.
 class MainMenuScene {
 public:
-    static void Build();
+    static void Build(DailyStage* daily = nullptr);
 
 private:
     static SceneObject* Page(SceneObject& canvas, const char* name);

@@ -117,7 +117,10 @@ void GameManager::Start() {
     if (Resources::HasPrefab("GlobalSoundSource")) Object::Instantiate("GlobalSoundSource");
     const StageIndex stage = CurrentStage();
     Report("level_start", stage, Rank::None);
-    if (hudManager) hudManager->SetStageDisplay(stage.level, stage.world);
+    if (hudManager && outsideCatalogue)
+        hudManager->SetStageTitle(outsideCatalogue->hudTitle);
+    else if (hudManager)
+        hudManager->SetStageDisplay(stage.level, stage.world);
     LevelStarted = GameEvent::GetEvent("LevelStarted");
     LevelFinished = GameEvent::GetEvent("LevelFinished");
     ApplyGroundLook();
@@ -170,6 +173,7 @@ void GameManager::EnterTutorialOrPlay() {
 // ---- state and controls
 
 bool GameManager::JumpIsAllowed() const {
+    if (outsideCatalogue) return outsideCatalogue->jumpsAllowed;
     const StageIndex stage = CurrentStage();
     return stage.world >= 2 || stage.level >= 4 || (levelData && levelData->jumps > 0);
 }
@@ -208,7 +212,10 @@ void GameManager::EndLevel() {
     const StageIndex stage = CurrentStage();
     RankingManager* ranking = RankingManager::instance.Get();
     const Rank rank = ranking ? ranking->rank() : Rank::None;
-    RecordResult(stage.world, stage.level, rank, steps, jumps);
+    if (outsideCatalogue)
+        RecordOutsideCatalogue(rank, steps, jumps);
+    else
+        RecordResult(stage.world, stage.level, rank, steps, jumps);
     Report("level_complete", stage, rank);
     if (LevelFinished) LevelFinished->Raise();
     gameState = GameState::Outro;
@@ -243,8 +250,22 @@ void GameManager::RecordResult(int stageWorld, int stage, Rank rank, int steps, 
     if (hudManager) hudManager->ShowResults(result);
 }
 
+// Only the progress record changes: the stage keeps its own result, and offers the menu, not a next stage.
+void GameManager::RecordOutsideCatalogue(Rank rank, int steps, int jumps) {
+    StageResult result;
+    result.heading = outsideCatalogue->heading;
+    result.title = outsideCatalogue->title;
+    result.rank = rank;
+    result.best = outsideCatalogue->record ? outsideCatalogue->record(rank, steps, jumps) : rank;
+    result.steps = steps;
+    result.jumps = jumps;
+    result.playingOnPC = PlayingOnPC();
+    if (hudManager) hudManager->ShowResults(result);
+}
+
+// A stage outside the catalogue is not reported as the catalogue stage the cursor happens to be on.
 void GameManager::Report(const char* eventName, const StageIndex& stage, Rank rank) const {
-    if (!GameManagerHooks::reportLevel) return;
+    if (!GameManagerHooks::reportLevel || outsideCatalogue) return;
     GameManagerHooks::reportLevel(eventName, LevelReport{LevelName(stage.world, stage.level), stage.level, stage.world, rank});
 }
 
@@ -254,7 +275,7 @@ void GameManager::Report(const char* eventName, const StageIndex& stage, Rank ra
 // (or the convention's stage number) for a load that never happens would make the next stage scene
 // believe it is a later stage and record its result there.
 void GameManager::NextLevel() {
-    if (Navigating()) return;
+    if (Navigating() || outsideCatalogue) return;  // no next stage beyond the catalogue
     numLevel += 1;
     if (levelByConvention) {
         LoadLevel(ConventionSceneName(world, numLevel));
@@ -264,7 +285,7 @@ void GameManager::NextLevel() {
 }
 
 void GameManager::PreviousLevel() {
-    if (Navigating()) return;
+    if (Navigating() || outsideCatalogue) return;
     numLevel -= 1;
     if (levelByConvention) {
         LoadLevel(ConventionSceneName(world, std::max(numLevel, 1)));
@@ -286,7 +307,8 @@ void GameManager::ResetLevel() {
 
 void GameManager::GoToMainMenu() {
     if (Navigating()) return;
-    if (GameManagerHooks::setMenuState) GameManagerHooks::setMenuState(MenuState::StageSelection);
+    if (GameManagerHooks::setMenuState)
+        GameManagerHooks::setMenuState(outsideCatalogue ? outsideCatalogue->menuOnLeave : MenuState::StageSelection);
     if (GameEvent* leaving = GameEvent::GetEvent(LEVEL_LEFT_FOR_MENU)) leaving->Raise();
     LoadLevel(ScenesPath::MainMenu);
 }

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "core/MenuState.hpp"
 
 #include "core/Rank.hpp"
 #include "input/ScreenControlType.hpp"
@@ -38,6 +42,18 @@ public:
     WorldDataScriptableObject* levels = nullptr;
     Ref<SceneObject> player;
     bool levelEnded = false;  // set by the goal the moment the hero enters it
+    // A stage played outside the catalogue (the daily stage), set before the scene starts: its result
+    // goes to `record` instead of the progress record, nothing is unlocked, awarded or reported as a
+    // catalogue stage, jumps are as `jumpsAllowed` says, and leaving goes back to `menuOnLeave`.
+    struct OutsideCatalogue {
+        std::string hudTitle;  // short, for the HUD's corner: "Daily stage"
+        std::string heading;   // over the results' title, e.g. "Daily stage, 2026-12-31"
+        std::string title;     // the results' title: the stage's name
+        std::function<Rank(Rank rank, int steps, int jumps)> record;  // answers the best medal held after it
+        MenuState menuOnLeave = MenuState::Title;
+        bool jumpsAllowed = true;
+    };
+    std::optional<OutsideCatalogue> outsideCatalogue;
     GameEvent* LevelStarted = nullptr;
     GameEvent* LevelFinished = nullptr;
     // Raised (when declared) as the player leaves a stage for the menu; the advert pacing listens.
@@ -85,6 +101,7 @@ private:
     void ApplyGroundLook();
     void EnterTutorialOrPlay();
     void RecordResult(int stageWorld, int stage, Rank rank, int steps, int jumps);
+    void RecordOutsideCatalogue(Rank rank, int steps, int jumps);
     void Report(const char* eventName, const StageIndex& stage, Rank rank) const;
     void LoadLevel(const std::string& scene);
     void LoadFound(const SceneLookup& lookup);

@@ -24,6 +24,9 @@ struct StageResult {
     bool offerNextStage = false;
     bool playingOnPC = false;
     std::string unsaved;  // why the progress could not be written ("the disk is full"), or empty
+    // A stage outside the catalogue names itself: over the title, then the title (else World and Stage).
+    std::string heading;
+    std::string title;
 };
 
 // The stage's tutorial pages, as the game manager drives them.
@@ -40,6 +43,7 @@ public:
 class IStageHud : public IScreenInputsDisplay {
 public:
     virtual void SetStageDisplay(int stage, int world) = 0;
+    virtual void SetStageTitle(const std::string& title) = 0;  // a stage outside the catalogue
     virtual void SetTutorialButton(ITutorial* tutorial) = 0;
     virtual void TogglePausePanel() = 0;  // closing it also restores normal time
     virtual bool pausePanelOpen() const = 0;

@@ -31,8 +31,10 @@ std::string HUDManager::StageTitle(int stage, int world) {
     return "Stage " + std::to_string(world) + " - " + std::to_string(stage);
 }
 
-void HUDManager::SetStageDisplay(int stage, int world) {
-    if (stageDisplay) stageDisplay->text = StageTitle(stage, world);
+void HUDManager::SetStageDisplay(int stage, int world) { SetStageTitle(StageTitle(stage, world)); }
+
+void HUDManager::SetStageTitle(const std::string& title) {
+    if (stageDisplay) stageDisplay->text = title;
     if (playerInterface) playerInterface->Setup();
 }
 

@@ -46,6 +46,7 @@ public:
     void OnDestroy() override;
 
     void SetStageDisplay(int stage, int world) override;
+    void SetStageTitle(const std::string& title) override;
     void SetScreenInputs(bool tilted, ScreenInputReader* reader) override;
     void DeactivateScreenInputs() override;
     bool isPaused() const;

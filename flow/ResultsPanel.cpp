@@ -20,8 +20,8 @@ bool ResultsPanel::HasNotification(WorldUIEvent::NotificationType type) const {
 void ResultsPanel::Show(const StageResult& result) {
     if (!canvasGroup) canvasGroup = GetComponent<CanvasGroup>();
     if (canvasGroup) canvasGroup->SetAlpha(0);
-    if (worldDisplay) worldDisplay->text = "World " + std::to_string(result.world);
-    if (stageDisplay) stageDisplay->text = "Stage " + std::to_string(result.stage);
+    if (worldDisplay) worldDisplay->text = result.heading.empty() ? "World " + std::to_string(result.world) : result.heading;
+    if (stageDisplay) stageDisplay->text = result.title.empty() ? "Stage " + std::to_string(result.stage) : result.title;
     if (nextStageButton) nextStageButton->SetActive(result.offerNextStage);
     if (mainMenuButton) mainMenuButton->SetActive(!result.offerNextStage);
     SceneObject* shown = result.offerNextStage ? nextStageButton.Get() : mainMenuButton.Get();

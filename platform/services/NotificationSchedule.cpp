@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/FileAside.hpp"
-#include "platform/Log.hpp"
 #include "platform/Storage.hpp"
 
 namespace pobbin {
@@ -35,25 +34,13 @@ bool Parse(const std::string& bytes, std::vector<NotificationSchedule::Entry>& o
 
 void NotificationSchedule::Load() {
     entries_.clear();
-    using Fault = Storage::FileRead::Fault;
-    Storage::FileRead read = Storage::Read(file_);
-    held_ = read.fault == Fault::NoAccess || read.fault == Fault::Failed;
-    if (read.fault == Fault::Missing) return;
-    if (held_) {
-        // Nothing is known about what it holds, so it is neither moved nor written over.
-        Log::Error(LOG_CATEGORY, "the notification file " + file_.string() + ": " + read.reason +
-                                     "; it is left as it is and no notification is scheduled until it can be read");
-        return;
-    }
-    std::string fault = read.bytes ? "" : read.reason;
-    if (read.bytes && Parse(*read.bytes, entries_, fault)) return;
-    entries_.clear();
-    std::error_code ec;
-    fs::path aside = SetFileAside(file_, ec);
-    Log::Error(LOG_CATEGORY, "the notification file " + file_.string() + " cannot be read (" + fault + "); " +
-                                 (aside.empty() ? "it could not be moved aside (" + ec.message() + ")"
-                                                : "it was kept as " + aside.string()) +
-                                 " and the schedule starts empty");
+    static const KeptFileWords WORDS{"the notification file", "no notification is scheduled until it can be read",
+                                     "the schedule starts empty"};
+    const KeptFileLoad load = LoadKeptFile(file_, Storage::MAX_FILE_BYTES, LOG_CATEGORY, WORDS, [this](const std::string& bytes, std::string& fault) {
+        return Parse(bytes, entries_, fault);
+    });
+    held_ = load == KeptFileLoad::Held;
+    if (load != KeptFileLoad::Read) entries_.clear();
 }
 
 bool NotificationSchedule::Save() const {

@@ -49,6 +49,8 @@ TEST(CommandLineTest, WhatIsNotUnderstoodIsNamedAndRefused) {
         {"--seconds inf", "\"inf\""},
         {"--seconds 1e30", "\"1e30\""},
         {"--seconds", "--seconds needs a value"},
+        {"--today 2026-02-30", "--today takes a day as YYYY-MM-DD"},
+        {"--today 31.12.2026", "\"31.12.2026\""},
         {"\"$(printf '\\033[31m')\"", "\"\\x1B[31m\" is not a command"},
         {"--data-dir '' --headless --frames 1", "--data-dir needs a folder, not an empty name"},
         {"--scene NoSuchScene --headless --frames 1", "there is no scene \"NoSuchScene\"; the scenes are Loader, MainMenu"},
@@ -81,7 +83,7 @@ TEST(CommandLineTest, HelpListsEveryCommandAndOptionAndVersionPrintsTheVersion) 
 TEST(CommandLineTest, OptionsAreTakenWithTheirValues) {
     std::string error;
     auto cl = CommandLine::Parse({"--stage", "2-3", "--seconds", "1.5", "--frames", "7", "--seed", "9", "--mobile",
-                                  "--data-dir", "d", "--screenshot", "s.png", "--headless"},
+                                  "--data-dir", "d", "--screenshot", "s.png", "--headless", "--today", "2028-02-29"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->stage, "2-3");
@@ -91,6 +93,8 @@ TEST(CommandLineTest, OptionsAreTakenWithTheirValues) {
     EXPECT_TRUE(cl->mobile && cl->headless);
     EXPECT_EQ(cl->dataDir, "d");
     EXPECT_EQ(cl->screenshot, "s.png");
+    ASSERT_TRUE(cl->today);
+    EXPECT_EQ(cl->today->ToString(), "2028-02-29");
 }
 
 }  // namespace

@@ -197,12 +197,13 @@ TEST_F(StageHudTest, OnAPhoneWithGesturesASwipeUpStepsAndATapJumps) {
 TEST_F(StageHudTest, AFallShowsTheFailureBannerAndThenRestartsTheStage) {
     Open("1-1");
     ASSERT_TRUE(ControlsOn());
-    GameManager* first = GameManager::instance.Get();
+    // Held by reference: the restarted stage's manager may well be made at the old one's address.
+    Ref<GameManager> first = GameManager::instance;
     Tap("Left");  // off the edge
     SceneObject* banner = Object::Find("Failure banner");
     ASSERT_NE(banner, nullptr) << "the banner is up";
-    EXPECT_EQ(GameManager::instance.Get(), first) << "the stage waits for the banner";
-    ASSERT_TRUE(h.StepUntil([first] { return GameManager::instance.Get() != first; }, 4)) << "then it restarts";
+    EXPECT_TRUE(first && GameManager::instance == first) << "the stage waits for the banner";
+    ASSERT_TRUE(h.StepUntil([&first] { return !first && GameManager::instance; }, 4)) << "then it restarts";
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level101");
 }
 

@@ -29,6 +29,7 @@ namespace pobbin::testing {
 // Writes down every request the game manager and the control setup make of the HUD.
 struct RecordingHud : IStageHud {
     std::vector<std::pair<int, int>> stageDisplays;  // (stage, world)
+    std::vector<std::string> stageTitles;
     int pauseToggles = 0;
     bool pauseOpen = false;
     std::vector<StageResult> results;
@@ -36,6 +37,7 @@ struct RecordingHud : IStageHud {
     bool tutorialButtonSet = false;
 
     void SetStageDisplay(int stage, int world) override { stageDisplays.emplace_back(stage, world); }
+    void SetStageTitle(const std::string& title) override { stageTitles.push_back(title); }
     void SetTutorialButton(ITutorial*) override { tutorialButtonSet = true; }
     void TogglePausePanel() override {
         ++pauseToggles;

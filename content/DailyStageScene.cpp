@@ -1,0 +1,68 @@
+#include "content/DailyStageScene.hpp"
+
+#include <memory>
+
+#include "content/StageBuilder.hpp"
+#include "content/UiParts.hpp"
+#include "flow/GameManager.hpp"
+#include "flow/StageHistory.hpp"
+#include "menus/DailyStage.hpp"
+#include "menus/DailyStageButton.hpp"
+#include "platform/Log.hpp"
+#include "platform/Object.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
+#include "stages/StageRules.hpp"
+
+namespace pobbin {
+
+namespace {
+constexpr Vector2 CENTRE{0.5f, 0.5f};
+// Where the generator grades a daily stage: a stage on which jumps count, as on every stage but the
+// first three. Played anywhere else, its Gold and its routes would not be the ones it was made with.
+constexpr StagePlace PLAYED_AS{2, 1};
+const Color CAPTION = Color::FromBytes(0x4A, 0x4D, 0x66);
+}  // namespace
+
+void DailyStageScene::Register(DailyStage& daily) {
+    DailyStage* run = &daily;
+    SceneManager::Register(DailyStage::SCENE_NAME, [run](Scene& scene) { Build(*run, scene); });
+}
+
+void DailyStageScene::Build(DailyStage& daily, Scene& scene) {
+    std::shared_ptr<const StageDescription> stage = daily.chosen();
+    if (!stage) {
+        Log::Error("daily", "the daily stage's scene was opened before a stage was chosen");
+        return;
+    }
+    StageBuilder(*stage).Build(scene);
+    auto* gm = Object::FindObjectOfType<GameManager>();  // the one just built: it takes over when the scene starts
+    if (!gm) return;
+    const CalendarDate date = daily.chosenDate();
+    DailyStage* run = &daily;
+    gm->outsideCatalogue = GameManager::OutsideCatalogue{
+        "Daily stage", "Daily stage, " + date.ToString(), stage->name.empty() ? "Daily stage" : stage->name,
+        [run](Rank rank, int steps, int jumps) { return run->RecordResult(rank, steps, jumps).rank; }, MenuState::Title,
+        JumpAllowedAt(PLAYED_AS, stage->jumps)};
+    // Undo and hints follow the rules the stage is played by, not those of the catalogue stage the cursor is on.
+    if (auto* history = Object::FindObjectOfType<StageHistory>()) {
+        history->place = PLAYED_AS;
+        history->rules = std::make_shared<const rules::RulesStage>(BuildStageRules(*stage, history->place));
+    }
+}
+
+void DailyStageScene::BuildMenuEntry(SceneObject& titlePage, DailyStage& daily) {
+    SceneObject* holder = ui::Element(titlePage, "Daily", CENTRE, {250, -240}, {420, 110});
+    auto* entry = holder->AddComponent<DailyStageButton>();
+    entry->daily = &daily;
+    Ref<DailyStageButton> self = entry;
+    entry->button = ui::TextButton(*holder, "Daily stage", {0.5f, 1}, {0, 0}, {220, 60}, "Daily stage", [self] {
+        if (self) self->OnPress();
+    }, {false, 30});
+    entry->label = entry->button->gameObject().GetComponentInChildren<Text>(true);
+    entry->statusDisplay = ui::Label(*holder, "Streak", {0.5f, 0}, {0, 0}, {420, 34}, "", 22, CAPTION);
+}
+
+}  // namespace pobbin

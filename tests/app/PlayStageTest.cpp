@@ -121,8 +121,8 @@ TEST(PlayStageTest, ReportsFallsRefusalsAndUnusedMoves) {
         {"Level101", "RUU", "fell", 1, 0, 2, {0, 3}, "Up"},     // a fall keeps the last cell stood on
         {"Level101", "URRUU DD", "goal", 5, 0, 2, {2, 0}, "Up"},  // the goal ends the stage; spaces are ignored
         {"Level101", "J", "idle", 0, 0, 0, {0, 3}, "Up"},       // no jumps in the first stages
-        {"Level102", "URRR", "idle", 1, 3, 0, {0, 2}, "Up"},    // three steps into a wall, refused each time
-        {"Level102", "RRUR", "idle", 4, 0, 0, {3, 2}, "Right"},
+        {"Level102", "URRRR", "idle", 2, 3, 0, {1, 2}, "Right"},  // three steps into the wall, refused each time
+        {"Level102", "RRRU", "idle", 4, 0, 0, {3, 2}, "Up"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stage) + " " + c.moves);

@@ -2,6 +2,8 @@
 // on-screen controls by control type, swipes and taps on a phone, and the failure banner.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/SceneList.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
@@ -28,10 +30,15 @@
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "stages/ScenesPath.hpp"
+#include "stages/StageFile.hpp"
 
 using namespace pobbin;
 
 namespace {
+
+// A stage with jumps whose start has ground straight ahead, so a step up and then a jump are both
+// taken (a step into a hole would fall, and the jump after it would be dropped).
+constexpr const char* UP_AND_JUMP = "1-5";
 
 struct StageHudTest : ::testing::Test {
     Harness h;
@@ -166,7 +173,7 @@ TEST_F(StageHudTest, OnAPhoneTheOnScreenLayoutFollowsTheControlType) {
 TEST_F(StageHudTest, OnAPhoneTheOnScreenPadAndJumpButtonMoveTheHero) {
     Application::isMobilePlatform = true;
     PlayerControlOptions::SetControlType(ScreenControlType::OnScreenBase);
-    Open("1-4");
+    Open(UP_AND_JUMP);
     ASSERT_TRUE(ControlsOn());
     UnitMovement* hero = Hero();
     SceneObject* up = nullptr;
@@ -182,7 +189,7 @@ TEST_F(StageHudTest, OnAPhoneTheOnScreenPadAndJumpButtonMoveTheHero) {
 TEST_F(StageHudTest, OnAPhoneWithGesturesASwipeUpStepsAndATapJumps) {
     Application::isMobilePlatform = true;
     PlayerControlOptions::SetControlType(ScreenControlType::Gesture);
-    Open("1-4");
+    Open(UP_AND_JUMP);
     ASSERT_TRUE(ControlsOn());
     UnitMovement* hero = Hero();
     const Vector3 start = hero->transform().position();
@@ -209,8 +216,14 @@ TEST_F(StageHudTest, AFallShowsTheFailureBannerAndThenRestartsTheStage) {
 
 // The last stage of a world offers the menu, and the menu is where it leads: never a dead end.
 TEST_F(StageHudTest, TheLastStageOfAWorldLeadsThroughItsResultsToTheMenu) {
+    // Played by its recorded solution, so the test follows the stage when it is redrawn.
+    std::string error;
+    const auto stage = StageFile::Load(GameDataFolder() / "stages" / "Level110.stage", error);
+    ASSERT_TRUE(stage) << error;
+    static const std::map<char, const char*> keys = {{'U', "Up"}, {'R', "Right"}, {'D', "Down"}, {'L', "Left"}, {'J', "Jump"}};
     Open("1-10");
-    for (const char* move : {"Right", "Right", "Right", "Jump", "Up", "Up"}) {
+    for (char m : stage->best) {
+        const char* move = keys.at(m);
         ASSERT_TRUE(ControlsOn()) << move;
         h.input().Press(move);
         h.Step();

@@ -73,12 +73,12 @@ struct UndoCase {
 // scene, and the same move played again does the same again (so nothing hidden was left behind).
 TEST_F(StageHistoryTest, UndoPutsEveryKindOfTurnBack) {
     const UndoCase cases[] = {
-        {"examples/push.stage", "U", Kind::Push},        {"Level110.stage", "RRR", Kind::Push},
+        {"examples/push.stage", "U", Kind::Push},        {"Level110.stage", "UUUJDRD", Kind::Push},
         {"examples/warp.stage", "R", Kind::Warp},        {"examples/break.stage", "UR", Kind::Crumble},
         {"examples/mover.stage", "UR", Kind::PieceMoved}, {"examples/turner.stage", "UR", Kind::PieceMoved},
         {"examples/swapper.stage", "U", Kind::Swap},     {"examples/switch.stage", "R", Kind::PieceMoved},
-        {"examples/pickables.stage", "ULRR", Kind::Door}, {"Level109.stage", "URRUU", Kind::Crumble},
-        {"Level107.stage", "UUJ", Kind::Jump},
+        {"examples/pickables.stage", "ULRR", Kind::Door}, {"Level109.stage", "LUUR", Kind::Crumble},
+        {"Level107.stage", "UURRLJ", Kind::Jump},
     };
     for (const UndoCase& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.moves);
@@ -178,7 +178,7 @@ TEST_F(StageHistoryTest, HintShowsTheNextMoveOrSaysThereIsNone) {
     const rules::RulesStage rules = BuildStageRules(*stage);
     // A way into a dead end: the crumbled path behind, nowhere ahead.
     std::string dead;
-    for (const std::string tryMoves : {"URRUD", "URRUUL"}) {
+    for (const std::string tryMoves : {"LUUU", "LUUUU"}) {
         rules::StageState s = rules::StageState::Start(rules);
         for (char m : tryMoves) s = rules::ApplyMove(rules, s, m).state;
         if (s.outcome == rules::StageState::Outcome::Playing && !rules::Solver(rules).Solve(s).solvable) {
@@ -191,7 +191,7 @@ TEST_F(StageHistoryTest, HintShowsTheNextMoveOrSaysThereIsNone) {
     StageRunner runner(stage);
     runner.Play("");
     ASSERT_TRUE(History());
-    EXPECT_EQ(History()->Hint(), 'U');
+    EXPECT_EQ(History()->Hint(), 'L');
     EXPECT_TRUE(Object::Find("Hint arrow"));
     runner.Play(dead);
     EXPECT_EQ(History()->Hint(), std::nullopt);

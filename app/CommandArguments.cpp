@@ -11,10 +11,34 @@ bool TakeStagePlace(const std::vector<std::string>& args, std::size_t& i, StageP
     return true;
 }
 
+bool TakeMaxStates(const std::vector<std::string>& args, std::size_t& i, long& maxStates, std::string& error) {
+    if (i + 1 >= args.size() || !ParseNumber(args[i + 1], maxStates) || maxStates < 1)
+        return error = "--max-states needs a whole number of states from 1, like 2000000", false;
+    ++i;
+    return true;
+}
+
 bool TakeFile(const std::string& arg, std::string& file, const char* oneAtATime, std::string& error) {
     if (arg.rfind("--", 0) == 0) return error = "unknown option " + arg, false;
     if (!file.empty()) return error = oneAtATime, false;
     file = arg;
+    return true;
+}
+
+bool ParseStageSearchOptions(const std::vector<std::string>& args, StageSearchOptions& o, const char* usage, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--json") {
+            o.json = true;
+        } else if (a == "--as") {
+            if (!TakeStagePlace(args, i, o.place, error)) return false;
+        } else if (a == "--max-states") {
+            if (!TakeMaxStates(args, i, o.maxStates, error)) return false;
+        } else if (!TakeFile(a, o.file, "one stage file at a time", error)) {
+            return false;
+        }
+    }
+    if (o.file.empty()) return error = usage, false;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/CommandLine.hpp"
+#include "app/GradeCommand.hpp"
 #include "app/NotificationsCommand.hpp"
 #include "app/PlayStageCommand.hpp"
 #include "app/ReplayCommand.hpp"
@@ -23,8 +24,11 @@ namespace {
 const std::vector<Command> COMMANDS = {
     {"play-stage", "FILE --moves MOVES [--as W-S] [--json] [--trace] [--data-dir DIR]",
      "plays a stage file headless and reports the outcome, the counts, the rank and the cell", RunPlayStageCommand},
-    {"solve", "FILE [--as W-S] [--json]",
-     "finds the fewest steps and jumps to the goal and checks the file's Gold thresholds", RunSolveCommand},
+    {"solve", "FILE [--as W-S] [--json] [--max-states N]",
+     "finds the fewest steps and jumps to the goal and checks the file's Gold thresholds (exit 3: too large)", RunSolveCommand},
+    {"grade", "FILE [--as W-S] [--json] [--max-states N]",
+     "measures how hard a stage is: states, optimum, dead ends, detours, a naive player, routes, a score",
+     RunGradeCommand},
     {"replay", "FILE.replay [--json] [--window [--seconds S --screenshot PNG]]",
      "plays a finished stage's recorded moves again; refuses one whose stage has changed", RunReplayCommand},
     {"sheet", "[FILE] [--json] [--to-stage OUT.stage]",

@@ -10,34 +10,13 @@
 namespace pobbin {
 
 namespace {
-constexpr const char* USAGE = "usage: pobbin solve FILE [--as W-S] [--json]";
-
-struct Options {
-    std::string file;
-    StagePlace place;
-    bool json = false;
-};
-
-bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            o.json = true;
-        } else if (a == "--as") {
-            if (!TakeStagePlace(args, i, o.place, error)) return false;
-        } else if (!TakeFile(a, o.file, "one stage file at a time", error)) {
-            return false;
-        }
-    }
-    if (o.file.empty()) return error = USAGE, false;
-    return true;
-}
+constexpr const char* USAGE = "usage: pobbin solve FILE [--as W-S] [--json] [--max-states N]";
 }  // namespace
 
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    Options o;
+    StageSearchOptions o;
     std::string error;
-    if (!ParseOptions(args, o, error)) {
+    if (!ParseStageSearchOptions(args, o, USAGE, error)) {
         err << "pobbin solve: " << error << "\n";
         return 2;
     }
@@ -47,18 +26,23 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
         return 2;
     }
     const rules::RulesStage rules = BuildStageRules(*stage, o.place);
-    const rules::Solver solver(rules);
+    rules::SearchBudget budget;
+    budget.maxStates = o.maxStates;
+    const rules::Solver solver(rules, budget);
     rules::Solution s = solver.Solve();
-    if (s.solvable) s.gold = solver.GoldIsTight();
+    if (s.solvable) s.gold = solver.GoldIsTight(s.budgetMessage);
+    if (!s.budgetMessage.empty()) s.outOfBudget = true, s.solvable = false;
+    if (s.outOfBudget) err << "pobbin solve: the stage is " << s.budgetMessage << "\n";
     if (o.json) {
         out << s.ToJson() << "\n";
-    } else if (!s.solvable) {
+    } else if (!s.solvable && !s.outOfBudget) {
         out << "no solution (" << s.states << " states)\n";
-    } else {
+    } else if (s.solvable) {
         out << "best " << s.moves << ": " << s.steps << " steps, " << s.jumps << " jumps (" << s.states
             << " states, " << s.solutions << " shortest solutions); Gold " << stage->moves << " steps "
             << stage->jumps << " jumps is " << (s.gold ? "tight" : "not tight") << "\n";
     }
+    if (s.outOfBudget) return 3;
     return s.solvable ? 0 : 1;
 }
 

@@ -110,14 +110,17 @@ bool StageHistory::Undo() {
 
 std::optional<char> StageHistory::Hint() {
     if (states_.empty() || !rules) return std::nullopt;
-    const rules::Solution s = rules::Solver(*rules).Solve(states_.back());
+    rules::SearchBudget budget;
+    budget.maxStates = HINT_STATES;
+    budget.maxSeconds = HINT_SEARCH_SECONDS;
+    const rules::Solution s = rules::Solver(*rules, budget).Solve(states_.back());
     std::optional<char> move;
     if (s.solvable && !s.moves.empty()) move = s.moves.front();
-    ShowHint(move);
+    ShowHint(move, s.outOfBudget);
     return move;
 }
 
-void StageHistory::ShowHint(std::optional<char> move) {
+void StageHistory::ShowHint(std::optional<char> move, bool tooLarge) {
     HideHint();
     hintLeft_ = HINT_SECONDS;
     if (!move) {
@@ -133,11 +136,11 @@ void StageHistory::ShowHint(std::optional<char> move) {
         RectTransform::Of(*label).SetAnchors({0, 0}, {1, 1});
         RectTransform::Of(*label).SetSizeDelta({0, 0});
         auto* text = label->AddComponent<Text>();
-        text->text = "No way to the goal from here: undo (Z) or restart";
+        text->text = tooLarge ? "Too many ways from here to think of a hint" : "No way to the goal from here: undo (Z) or restart";
         text->fontSize = 34;
         text->alignment = UiAlignment::MiddleCenter;
         text->color = Color(1, 1, 1, 1);
-        Log::Info("history", "hint: no solution from here");
+        Log::Info("history", tooLarge ? "hint: the search stopped at its budget" : "hint: no solution from here");
         return;
     }
     const rules::Direction d = DirectionOf(*move, states_.back().facing);

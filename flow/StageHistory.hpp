@@ -23,6 +23,10 @@ class StageHistory : public Component {
 public:
     static constexpr const char* UNDO_KEY = "Undo";  // preference: 0 switches undo off
     static constexpr float HINT_SECONDS = 1.5f;
+    // A hint searches on the game's thread, so it gets a small budget: a stage too large to search
+    // within it says so instead of holding up the frame.
+    static constexpr long HINT_STATES = 50'000;
+    static constexpr double HINT_SEARCH_SECONDS = 0.25;
 
     // Wiring, set by the stage builder.
     std::string stageFile;
@@ -40,7 +44,7 @@ public:
     // False (and nothing changes) when there is nothing to undo, undo is off, or a turn is under way.
     bool Undo();
     // The next move of a shortest solution from here, shown over the hero; none when the goal can no
-    // longer be reached (a message says so).
+    // longer be reached or the search stops at its budget (a message says which).
     std::optional<char> Hint();
 
     const std::vector<rules::StageState>& states() const { return states_; }
@@ -50,7 +54,7 @@ public:
 
 private:
     void WriteReplay() const;
-    void ShowHint(std::optional<char> move);
+    void ShowHint(std::optional<char> move, bool tooLarge = false);
     void HideHint();
 
     // A fall restarts the stage in a new scene; what came before the fall waits here for its undo.

@@ -53,19 +53,9 @@ private:
 
     void BeginCounted(bool jump) {
         Swap();
-        if (jump) {
-            s_.jumps += 1;
-            Compare(stage_.limits.JumpsAllowed(s_.medal), s_.jumps);
-        } else {
-            s_.steps += 1;
-            Compare(stage_.limits.StepsAllowed(s_.medal), s_.steps);
-        }
-    }
-
-    // The medal drops one place each time a count passes what the current one allows.
-    void Compare(int allowance, int value) {
-        if (s_.medal == Medal::None) return;
-        if (allowance >= 0 && allowance < value) s_.medal = static_cast<Medal>(static_cast<int>(s_.medal) - 1);
+        std::int16_t& count = jump ? s_.jumps : s_.steps;
+        count += 1;
+        s_.medal = stage_.limits.AfterCount(s_.medal, jump, count);
     }
 
     void Swap() {

@@ -41,6 +41,12 @@ int Allowance(Medal m, int gold, int silverExtra, int bronzeExtra) {
 int Limits::StepsAllowed(Medal m) const { return Allowance(m, moves, silverMoves, bronzeMoves); }
 int Limits::JumpsAllowed(Medal m) const { return Allowance(m, jumps, silverJumps, bronzeJumps); }
 
+Medal Limits::AfterCount(Medal m, bool jump, int count) const {
+    if (m == Medal::None) return m;
+    const int allowance = jump ? JumpsAllowed(m) : StepsAllowed(m);
+    return allowance >= 0 && allowance < count ? static_cast<Medal>(static_cast<int>(m) - 1) : m;
+}
+
 int RulesStage::ColumnOf(double x) const { return static_cast<int>(std::lround(x / 2)); }
 int RulesStage::RowOf(double z) const { return rows - 1 - static_cast<int>(std::lround(z / 2)); }
 

@@ -65,6 +65,9 @@ struct Limits {
     int bronzeMoves = 3, bronzeJumps = 2;
     int StepsAllowed(Medal m) const;
     int JumpsAllowed(Medal m) const;
+    // The medal once a step (or a jump) brings its count to `count`: one place lower each time a
+    // count passes what the medal held allows.
+    Medal AfterCount(Medal m, bool jump, int count) const;
 };
 
 // Everything about a stage that never changes while it is played: its cubes, pieces, items, goal and

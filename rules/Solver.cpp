@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "rules/Rules.hpp"
+#include "rules/StateTable.hpp"
 
 namespace pobbin::rules {
 
@@ -32,6 +31,11 @@ std::string PathTo(const std::vector<Node>& nodes, int index) {
     return moves;
 }
 
+// What a search holds: the table, a node per state, and the layers in hand.
+bool WithinBudget(BudgetMeter& meter, const StateTable& table, std::size_t perState, std::size_t inHand) {
+    return meter.Allows(table.Size(), table.Bytes() + static_cast<std::size_t>(table.Size()) * perState + inHand);
+}
+
 std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
     return a > std::numeric_limits<std::int64_t>::max() - b ? std::numeric_limits<std::int64_t>::max() : a + b;
 }
@@ -40,45 +44,54 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
 Solution Solver::Solve(const StageState& from) const {
     Solution best;
     if (from.outcome != Outcome::Playing) return best;
-    std::vector<StageState> states{from.Position()};
+    BudgetMeter meter(budget_);
+    StateTable table(from);
+    table.Intern(from.Position());
     std::vector<Node> nodes{Node{-1, 0, 0, 1, 0}};
-    std::unordered_map<StageState, int, StageStateHash> index{{states[0], 0}};
     std::vector<int> layer{0};
     int goalFrom = -1;
     char goalMove = 0;
     int goalJumps = 0;
-    for (int depth = 1; !layer.empty() && goalFrom < 0; ++depth) {
+    for (int depth = 1; !layer.empty() && goalFrom < 0 && !best.outOfBudget; ++depth) {
         std::vector<int> next;
-        for (int at : layer) {
+        for (std::size_t l = 0; l < layer.size() && !best.outOfBudget; ++l) {
+            const int at = layer[l];
+            const StageState here = table.At(at);
             for (const char* m = MOVES; *m; ++m) {
-                TurnResult r = ApplyMove(stage_, states[static_cast<std::size_t>(at)], *m);
+                TurnResult r = ApplyMove(stage_, here, *m);
                 ++best.tried;
-                const Node here = nodes[static_cast<std::size_t>(at)];
-                const int jumps = here.jumps + (*m == 'J');
+                const Node node = nodes[static_cast<std::size_t>(at)];
+                const int jumps = node.jumps + (*m == 'J');
                 if (r.state.outcome == Outcome::Goal) {
-                    best.solutions = SaturatingAdd(best.solutions, here.ways);
+                    best.solutions = SaturatingAdd(best.solutions, node.ways);
                     if (goalFrom < 0 || jumps < goalJumps) goalFrom = at, goalMove = *m, goalJumps = jumps;
                     continue;
                 }
                 if (r.state.outcome != Outcome::Playing) continue;
                 StageState key = r.state.Position();
-                if (key == states[static_cast<std::size_t>(at)]) continue;  // refused, or nothing changed
-                auto [it, fresh] = index.try_emplace(key, static_cast<int>(states.size()));
+                if (key == here) continue;  // refused, or nothing changed
+                auto [index, fresh] = table.Intern(key);
                 if (fresh) {
-                    states.push_back(std::move(key));
-                    nodes.push_back(Node{at, *m, jumps, here.ways, depth});
-                    next.push_back(it->second);
+                    nodes.push_back(Node{at, *m, jumps, node.ways, depth});
+                    next.push_back(index);
+                    if (!WithinBudget(meter, table, sizeof(Node), (layer.capacity() + next.capacity()) * sizeof(int)))
+                        best.outOfBudget = true;
                     continue;
                 }
-                Node& seen = nodes[static_cast<std::size_t>(it->second)];
+                Node& seen = nodes[static_cast<std::size_t>(index)];
                 if (seen.depth != depth) continue;  // reached sooner another way
-                seen.ways = SaturatingAdd(seen.ways, here.ways);
+                seen.ways = SaturatingAdd(seen.ways, node.ways);
                 if (jumps < seen.jumps) seen.parent = at, seen.move = *m, seen.jumps = jumps;
             }
         }
         layer = std::move(next);
     }
-    best.states = static_cast<long>(states.size());
+    best.states = static_cast<long>(table.Size());
+    if (best.outOfBudget) {
+        best.solutions = 0;
+        best.budgetMessage = meter.Message();
+        return best;
+    }
     if (goalFrom < 0) return best;
     best.solvable = true;
     best.moves = PathTo(nodes, goalFrom) + goalMove;
@@ -89,16 +102,18 @@ Solution Solver::Solve(const StageState& from) const {
 
 // Breadth first over positions and jump counts, only as deep as the Gold limits reach: the fewest
 // steps for each number of jumps up to the limit.
-bool Solver::GoldIsTight() const {
+bool Solver::GoldIsTight(std::string& budgetMessage) const {
+    BudgetMeter meter(budget_);
     const int maxSteps = stage_.limits.moves, maxJumps = stage_.limits.jumps;
     if (maxSteps < 0 || maxJumps < 0) return false;
     std::vector<int> fewestSteps(static_cast<std::size_t>(maxJumps) + 1, std::numeric_limits<int>::max());
     StageState start = StageState::Start(stage_).Position();
-    std::unordered_set<StageState, StageStateHash> seen{start};
-    std::vector<StageState> layer{start};
+    StateTable seen(start);
+    std::vector<int> layer{seen.Intern(start).first};
     for (int depth = 1; depth <= maxSteps + maxJumps && !layer.empty(); ++depth) {
-        std::vector<StageState> next;
-        for (const StageState& s : layer) {
+        std::vector<int> next;
+        for (int at : layer) {
+            const StageState s = seen.At(at);
             for (const char* m = MOVES; *m; ++m) {
                 TurnResult r = ApplyMove(stage_, s, *m);
                 const int jumps = r.state.jumps;
@@ -111,8 +126,12 @@ bool Solver::GoldIsTight() const {
                 if (r.state.outcome != Outcome::Playing) continue;
                 StageState key = r.state.Position();
                 key.jumps = r.state.jumps;  // the jumps so far matter here: they are spent against the limit
-                if (key == s || !seen.insert(key).second) continue;
-                next.push_back(std::move(key));
+                if (key == s) continue;
+                auto [index, fresh] = seen.Intern(key);
+                if (!fresh) continue;
+                next.push_back(index);
+                if (!WithinBudget(meter, seen, 0, (layer.capacity() + next.capacity()) * sizeof(int)))
+                    return budgetMessage = meter.Message(), false;
             }
         }
         layer = std::move(next);
@@ -127,7 +146,7 @@ std::string Solution::ToJson() const {
     return std::string("{\"solvable\":") + (solvable ? "true" : "false") + ",\"moves\":\"" + moves +
            "\",\"steps\":" + std::to_string(steps) + ",\"jumps\":" + std::to_string(jumps) +
            ",\"states\":" + std::to_string(states) + ",\"solutions\":" + std::to_string(solutions) +
-           ",\"gold\":" + (gold ? "true" : "false") + "}";
+           ",\"gold\":" + (gold ? "true" : "false") + ",\"outOfBudget\":" + (outOfBudget ? "true" : "false") + "}";
 }
 
 }  // namespace pobbin::rules

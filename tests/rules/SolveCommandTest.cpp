@@ -51,7 +51,7 @@ TEST_F(SolveCommandTest, EveryStageHasTightGoldAndItsBestEarnsIt) {
         Solved s = Solve({f.string(), "--json"});
         ASSERT_EQ(s.status, 0) << f << ": " << s.errors;
         const auto& j = s.json;
-        EXPECT_EQ(j.size(), 7u) << f;
+        EXPECT_EQ(j.size(), 8u) << f;
         EXPECT_TRUE(j["solvable"].get<bool>()) << f;
         EXPECT_TRUE(j["gold"].get<bool>()) << f;
         std::string error;
@@ -103,6 +103,28 @@ TEST_F(SolveCommandTest, AJumpCountsOnlyFromTheFourthStageWhenGoldHasNone) {
     EXPECT_EQ(later.json["moves"], "J");
 }
 
+// Stages with more states than any machine holds (every subset of many items, pieces on beats that
+// never line up, switches in every combination) stop at the budget with exit 3 and say why.
+TEST_F(SolveCommandTest, AStageTooLargeForTheBudgetIsRefusedPlainly) {
+    for (const char* probe : {"pickables-64x64", "pickables-8x9", "movers-coprime", "barriers-switches"}) {
+        const std::string file = std::string(POBBIN_FIXTURES_DIR "/solver/") + probe + ".stage";
+        Solved s = Solve({file, "--json", "--max-states", "20000"});
+        EXPECT_EQ(s.status, 3) << probe;
+        EXPECT_NE(s.errors.find("too large to search within"), std::string::npos) << probe << ": " << s.errors;
+        EXPECT_FALSE(s.json["solvable"].get<bool>()) << probe;
+        EXPECT_TRUE(s.json["outOfBudget"].get<bool>()) << probe;
+    }
+    // A budget one short of the states a shipped stage's search needs stops it.
+    const std::string stage = (GameDataFolder() / "stages" / "Level610.stage").string();
+    Solved full = Solve({stage, "--as", "6-10", "--json"});
+    ASSERT_EQ(full.status, 0) << full.errors;
+    const long needed = full.json["states"].get<long>();
+    Solved shy = Solve({stage, "--as", "6-10", "--max-states", std::to_string(needed - 1)});
+    EXPECT_EQ(shy.status, 3);
+    EXPECT_NE(shy.errors.find("too large to search within " + std::to_string(needed - 1) + " states"), std::string::npos)
+        << shy.errors;
+}
+
 TEST_F(SolveCommandTest, RefusesBadFilesAndOptions) {
     const std::vector<std::vector<std::string>> bad = {
         {},
@@ -110,6 +132,10 @@ TEST_F(SolveCommandTest, RefusesBadFilesAndOptions) {
         {(GameDataFolder() / "stages" / "Level101.stage").string(), "--fast"},
         {(GameDataFolder() / "stages" / "Level101.stage").string(), "--as", "one"},
         {"/no/such/file.stage"},
+        {(GameDataFolder() / "stages" / "Level101.stage").string(), "--max-states"},
+        {(GameDataFolder() / "stages" / "Level101.stage").string(), "--max-states", "0"},
+        {(GameDataFolder() / "stages" / "Level101.stage").string(), "--max-states", "-5"},
+        {(GameDataFolder() / "stages" / "Level101.stage").string(), "--max-states", "2e6"},
     };
     for (const auto& args : bad) EXPECT_EQ(Solve(args).status, 2) << (args.empty() ? "" : args[0]);
 }

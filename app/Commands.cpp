@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/CommandLine.hpp"
+#include "app/GenerateCommand.hpp"
 #include "app/GradeCommand.hpp"
 #include "app/NotificationsCommand.hpp"
 #include "app/PlayStageCommand.hpp"
@@ -29,6 +30,9 @@ const std::vector<Command> COMMANDS = {
     {"grade", "FILE [--as W-S] [--json] [--max-states N]",
      "measures how hard a stage is: states, optimum, dead ends, detours, a naive player, routes, a score",
      RunGradeCommand},
+    {"generate", "--mechanics LIST --score MIN-MAX --seed N --out FILE [--max-states N]",
+     "draws, solves and grades stages with those mechanics and writes one whose score is in the range",
+     RunGenerateCommand},
     {"replay", "FILE.replay [--json] [--window [--seconds S --screenshot PNG]]",
      "plays a finished stage's recorded moves again; refuses one whose stage has changed", RunReplayCommand},
     {"sheet", "[FILE] [--json] [--to-stage OUT.stage]",

@@ -4,25 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "rules/SplitMix.hpp"
+
 namespace pobbin::rules {
-
-namespace {
-// A small generator of our own, so the runs are the same on every standard library.
-class SplitMix {
-public:
-    explicit SplitMix(std::uint64_t seed) : state_(seed) {}
-    double Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
-
-private:
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    std::uint64_t state_;
-};
-}  // namespace
 
 double NaivePlayer::Weight(int from, int move, const int* memory, int remembered) const {
     const int to = graph_.Next(from, move);

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/Grader.hpp"
+
+namespace pobbin {
+
+struct StageGenerateRequest {
+    std::vector<std::string> mechanics;   // names as `pobbin generate --mechanics` takes them
+    double minScore = 0, maxScore = 0;
+    std::uint64_t seed = 0;
+    double timeBudgetSeconds = 2.0;       // give up (nullopt, error says why) past this
+    long maxStates = 200000;
+};
+
+struct GeneratedStage {
+    std::string text;                     // the stage file, ready to write or load
+    rules::Grade grade;                   // its grade (rules/Grader.hpp)
+};
+
+// Draws stages with the asked mechanics (StageSketch), solves them, keeps those whose best solution
+// uses every asked mechanic (pushed, spun, warped, crumbled, carried, stood on, picked, opened),
+// grades them, and keeps the best of those whose score falls in the range: one that offers a choice of routes with a single Gold one
+// first, then the nearest the middle of the range. It draws at most MAX_TRIES stages and stops once
+// ENOUGH are in range, so the same request gives the same stage every time; the time budget only
+// guards the machine it runs on. The stage is graded as played where jumps count (from 1-4 on);
+// its Gold is the solver's optimum and its best a Gold solution.
+std::optional<GeneratedStage> GenerateStage(const StageGenerateRequest& request, std::string& error);
+
+}  // namespace pobbin

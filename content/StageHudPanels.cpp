@@ -15,7 +15,6 @@
 #include "input/AxisScreenButton.hpp"
 #include "input/ScreenInputController.hpp"
 #include "input/SubAxisScreenButton.hpp"
-#include "menus/WorldUIEventListener.hpp"
 #include "platform/Quaternion.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -104,7 +103,6 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     panel->SetActive(false);
     auto* results = panel->AddComponent<ResultsPanel>();
     results->onShown = [](const StageResult&) { SoundManager::PlayEffectIfAny(GameSounds::RESULTS); };
-    results->hasNotificationOfType = WorldUIEventListener::HasNotificationOfType;
     results->canvasGroup = panel->AddComponent<CanvasGroup>();
     Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {660, 620}, ui::CARD, 28);
     SceneObject& face = card->gameObject();
@@ -129,6 +127,12 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     // Beside the next stage, the way back to the stage selection; shown and hidden with it.
     ui::TextButton(next->gameObject(), "Menu", {0, 0.5f}, {-175, 0}, {140, 60}, "Menu",
                    OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {false, 28});
+    // After a world's last stage, with the next world open: on into it, the menu beside it again.
+    Button* nextWorld = ui::TextButton(face, "Next world", BOTTOM, {160, 30}, {280, 72}, "Next world",
+                                       OnHud(hud, [](HUDManager& h) { h.CallNextScene(); }), {true, 32});
+    ui::TextButton(nextWorld->gameObject(), "Menu", {0, 0.5f}, {-175, 0}, {140, 60}, "Menu",
+                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {false, 28});
+    results->nextWorldButton = &nextWorld->gameObject();
     Button* menu = ui::TextButton(face, "Main menu", BOTTOM, {160, 30}, {280, 72}, "Main menu",
                                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {true, 32});
     ui::TextButton(face, "Restart", BOTTOM, {-240, 36}, {140, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),

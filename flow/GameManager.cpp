@@ -217,6 +217,7 @@ void GameManager::EndLevel() {
 void GameManager::RecordResult(int stageWorld, int stage, Rank rank, int steps, int jumps) {
     // Without a catalogue the next stage is unknown, so nothing is unlocked or offered.
     const bool nextInSameWorld = levels && levels->GetNextLevelIndex(stageWorld, stage).world == stageWorld;
+    const std::size_t queuedBefore = SaveSystem::progress().uiEvents.size();
     if (nextInSameWorld) SaveSystem::UnlockLevel(stageWorld, levels->GetNextLevelIndex(stageWorld, stage).level);
     SaveSystem::UpdateBest(stageWorld, stage, rank);
     StaticDataManager::UpdateTotalScore();
@@ -238,8 +239,27 @@ void GameManager::RecordResult(int stageWorld, int stage, Rank rank, int steps, 
     const bool completeQueued = GameManagerHooks::worldHasEvent &&
                                 GameManagerHooks::worldHasEvent(stageWorld, WorldUIEvent::NotificationType::Complete);
     result.offerNextStage = nextInSameWorld && !completeQueued;
+    result.offerNextWorld = !nextInSameWorld && NextWorldIsOpen(stageWorld);
     result.playingOnPC = PlayingOnPC();
+    result.notices = NoticesSince(queuedBefore);
     if (hudManager) hudManager->ShowResults(result);
+}
+
+bool GameManager::NextWorldIsOpen(int stageWorld) const {
+    if (!levels || stageWorld >= levels->WorldCount()) return false;
+    const std::vector<bool>& open = StaticDataManager::unlockedWorlds();
+    const auto next = static_cast<std::size_t>(stageWorld);  // the next world's index
+    return next < open.size() && open[next] && levels->StageCount(stageWorld + 1) > 0;
+}
+
+// Only what this stage's end added: an older notification waits for the stage selection page, or
+// every later results panel would repeat it.
+std::vector<WorldUIEvent> GameManager::NoticesSince(std::size_t queuedBefore) {
+    const std::vector<WorldUIEvent>& queue = SaveSystem::progress().uiEvents;
+    std::vector<WorldUIEvent> added;
+    for (std::size_t i = queuedBefore; i < queue.size(); ++i)
+        if (queue[i].notification != WorldUIEvent::NotificationType::Result) added.push_back(queue[i]);
+    return added;
 }
 
 void GameManager::Report(const char* eventName, const StageIndex& stage, Rank rank) const {

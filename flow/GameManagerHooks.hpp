@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/MenuState.hpp"
 #include "core/Rank.hpp"
@@ -22,7 +23,12 @@ struct StageResult {
     int steps = 0;
     int jumps = 0;
     bool offerNextStage = false;
+    // The world's last stage, with the next world open: the way on is that world's first stage.
+    bool offerNextWorld = false;
     bool playingOnPC = false;
+    // The notifications this stage's end queued, in queue order: each is announced here once (the
+    // stage selection page plays them again until the player has seen them there).
+    std::vector<WorldUIEvent> notices;
 };
 
 // The stage's tutorial pages, as the game manager drives them.

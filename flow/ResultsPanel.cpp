@@ -13,28 +13,61 @@
 
 namespace pobbin {
 
-bool ResultsPanel::HasNotification(WorldUIEvent::NotificationType type) const {
-    return hasNotificationOfType && hasNotificationOfType(type);
-}
-
 void ResultsPanel::Show(const StageResult& result) {
     if (!canvasGroup) canvasGroup = GetComponent<CanvasGroup>();
     if (canvasGroup) canvasGroup->SetAlpha(0);
     if (worldDisplay) worldDisplay->text = "World " + std::to_string(result.world);
     if (stageDisplay) stageDisplay->text = "Stage " + std::to_string(result.stage);
-    if (nextStageButton) nextStageButton->SetActive(result.offerNextStage);
-    if (mainMenuButton) mainMenuButton->SetActive(!result.offerNextStage);
-    SceneObject* shown = result.offerNextStage ? nextStageButton.Get() : mainMenuButton.Get();
+    SceneObject* shown = ShowWayOn(result);
     firstSelection = shown ? shown->GetComponentInChildren<Button>(true) : nullptr;  // the panel is not on yet
     gameObject().SetActive(true);
-    if (newWorldDisplay) newWorldDisplay->SetActive(HasNotification(WorldUIEvent::NotificationType::Unlock));
-    if (worldCompletedDisplay) worldCompletedDisplay->SetActive(HasNotification(WorldUIEvent::NotificationType::Complete));
-    if (tryAgainDisplay) tryAgainDisplay->SetActive(result.rank == Rank::None);
+    std::vector<Ref<SceneObject>> notices;
+    for (SceneObject* display : {tryAgainDisplay.Get(), worldCompletedDisplay.Get(), newWorldDisplay.Get()})
+        if (display) display->SetActive(false);
+    for (SceneObject* notice : Notices(result)) notices.emplace_back(notice);
     if (auto* activator = GetComponent<ObjectListActivator>()) {
         GameManager* gm = GameManager::instance.Get();
         activator->SetActivation(!gm || gm->JumpIsAllowed());
     }
     StartRoutine(Activate(result));
+    StartRoutine(TakeTurns(std::move(notices)));
+}
+
+// The next world's button stands in for the next stage's; without either, the menu's.
+SceneObject* ResultsPanel::ShowWayOn(const StageResult& result) {
+    const bool world = result.offerNextWorld && nextWorldButton && !result.offerNextStage;
+    const bool stage = result.offerNextStage;
+    if (nextStageButton) nextStageButton->SetActive(stage);
+    if (nextWorldButton) nextWorldButton->SetActive(world);
+    if (mainMenuButton) mainMenuButton->SetActive(!stage && !world);
+    if (stage) return nextStageButton.Get();
+    return world ? nextWorldButton.Get() : mainMenuButton.Get();
+}
+
+// What this run says, in the order the menu plays it: no medal, then the world completed, then the
+// world opened; a type queued twice (two worlds at once) is said once.
+std::vector<SceneObject*> ResultsPanel::Notices(const StageResult& result) const {
+    using Type = WorldUIEvent::NotificationType;
+    auto queued = [&](Type type) {
+        for (const WorldUIEvent& e : result.notices)
+            if (e.notification == type) return true;
+        return false;
+    };
+    std::vector<SceneObject*> out;
+    if (tryAgainDisplay && result.rank == Rank::None) out.push_back(tryAgainDisplay.Get());
+    if (worldCompletedDisplay && queued(Type::Complete)) out.push_back(worldCompletedDisplay.Get());
+    if (newWorldDisplay && queued(Type::Unlock)) out.push_back(newWorldDisplay.Get());
+    return out;
+}
+
+Routine ResultsPanel::TakeTurns(std::vector<Ref<SceneObject>> notices) {
+    if (notices.empty()) co_return;
+    for (std::size_t i = 0;; i = (i + 1) % notices.size()) {
+        for (std::size_t k = 0; k < notices.size(); ++k)
+            if (notices[k]) notices[k]->SetActive(k == i);
+        if (notices.size() == 1) co_return;
+        co_await WaitSeconds(noticeSeconds);
+    }
 }
 
 void ResultsPanel::FillRows(Rank best) {

@@ -24,11 +24,12 @@ public:
     Text* stageDisplay = nullptr;
     RankingCountDisplay* rankingCountDisplay = nullptr;
     std::vector<RankDataLine*> rankDataLines;  // best medal first
-    Ref<SceneObject> nextStageButton, mainMenuButton;
+    // Exactly one of them is shown: the next stage, the next world's first stage, or the menu.
+    Ref<SceneObject> nextStageButton, nextWorldButton, mainMenuButton;
+    // The notices share one spot, so they take turns there, each for noticeSeconds.
     Ref<SceneObject> newWorldDisplay, tryAgainDisplay, worldCompletedDisplay;
+    float noticeSeconds = 2.2f;
     CanvasGroup* canvasGroup = nullptr;
-    // Whether a world notification of that type is waiting; unset, none is.
-    std::function<bool(WorldUIEvent::NotificationType type)> hasNotificationOfType;
     // Runs once the panel has faded in and its first button is ready (a rating prompt, a sound).
     std::function<void(const StageResult& result)> onShown;
 
@@ -39,7 +40,9 @@ public:
 private:
     Routine Activate(StageResult result);
     void FillRows(Rank best);
-    bool HasNotification(WorldUIEvent::NotificationType type) const;
+    SceneObject* ShowWayOn(const StageResult& result);
+    std::vector<SceneObject*> Notices(const StageResult& result) const;
+    Routine TakeTurns(std::vector<Ref<SceneObject>> notices);
 };
 
 }  // namespace pobbin

@@ -11,6 +11,7 @@
 #include "menus/KeyRemapper.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/OptionsPanel.hpp"
+#include "menus/WorldUIEventListener.hpp"
 #include "platform/Application.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"
@@ -94,8 +95,10 @@ void MainMenuScene::Build() {
 
     Ref<ConfirmationPanel> panel = confirm;
     Ref<KeyRemapper> keys = Object::FindObjectOfType<KeyRemapper>(true);
-    menu->closeOverlay = [panel, keys] {
+    Ref<WorldUIEventListener> notices = Object::FindObjectOfType<WorldUIEventListener>(true);
+    menu->closeOverlay = [panel, keys, notices] {
         if (keys && keys->TakesBackKey()) return true;  // it cancels the wait itself
+        if (notices && notices->TakesBackKey()) return true;  // it closes the notice itself
         if (SkinUIController* skins = SkinUIController::instance.Get(); skins && skins->panelOpen()) {
             skins->HidePanel();
             return true;

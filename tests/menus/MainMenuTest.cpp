@@ -26,6 +26,7 @@
 #include "presentation/WindowSettings.hpp"
 #include "tests/presentation/RecordingWindowControl.hpp"
 
+#include <algorithm>
 #include <set>
 
 namespace pobbin::testing {
@@ -135,6 +136,47 @@ TEST_F(MenuTest, AWorldOpenedByMedalsIsAnnouncedOnceAndNotAfterARestart) {
     EXPECT_FALSE(Selection()->GetComponent<WorldUIEventListener>()->cutscenePanel->activeSelf());
     EXPECT_EQ(Selection()->currentWorld(), 2) << "the remembered world";
     EXPECT_FALSE(Selection()->lockScreen->shown());
+}
+
+// Every notice on the stage selection answers keys and the pad as it answers a tap, and the press
+// that answers it reaches nothing behind it: not the stage button nor the arrow that has the focus,
+// not the menu's back key. Return on the game's end opens the ending, as a click does.
+TEST_F(MenuTest, NoticesAnswerKeysAndThePadAndNothingBehindThemTakesThePress) {
+    SixMedalsInWorldOne();
+    WorldUIEventListener::AddEvent(1, Type::Complete);
+    WorldUIEventListener::AddEvent(1, Type::Complete);
+    WorldUIEventListener::AddEvent(0, Type::Result);
+    Launch();
+    Key(KeyCode::Return);
+    ASSERT_TRUE(Shown(MenuState::StageSelection));
+    auto* listener = Selection()->GetComponent<WorldUIEventListener>();
+    h.StepSeconds(0.4f);
+    ASSERT_TRUE(Selection()->newRecordDisplay->activeSelf());
+    for (KeyCode close : {KeyCode::Return, KeyCode::Escape}) {
+        ASSERT_TRUE(Selection()->newRecordDisplay->activeSelf()) << "the second completion";
+        ASSERT_NE(Selected(), nullptr);
+        Key(close, 0.4f);
+        EXPECT_TRUE(Shown(MenuState::StageSelection)) << "the back key closed the notice, not the page";
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "MainMenu") << "no stage started behind the notice";
+    }
+    EXPECT_EQ(std::count(SaveSystem::progress().uiEvents.begin(), SaveSystem::progress().uiEvents.end(),
+                         WorldUIEvent(1, Type::Complete)), 0);
+    // The opened world: the pad's bottom button opens its lock; the arrow that has the focus stays put.
+    ASSERT_TRUE(h.StepUntil([] { return Selection()->currentWorld() == 2 && !Selection()->onTransition(); }, 5));
+    h.StepSeconds(0.4f);
+    h.input().PressButton(GamepadButton::South);
+    h.Step();
+    h.input().ReleaseButton(GamepadButton::South);
+    h.StepSeconds(0.2f);
+    EXPECT_FALSE(WorldUIEventListener::WorldHasEvent(2, Type::Unlock));
+    EXPECT_EQ(Selection()->currentWorld(), 2);
+    // The game's end: Return opens the ending scene, not the stage behind the banner.
+    ASSERT_TRUE(h.StepUntil([] { return Selection()->finishGameDisplay->activeSelf(); }, 5));
+    h.StepSeconds(0.3f);
+    Key(KeyCode::Return);
+    EXPECT_TRUE(WaitForScene("Results"));
+    EXPECT_TRUE(SaveSystem::progress().uiEvents.empty());
+    (void)listener;
 }
 
 TEST_F(MenuTest, TheProgressResetAsksTwiceThenLocksEveryStageButTheFirstOnDisk) {

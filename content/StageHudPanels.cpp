@@ -103,6 +103,7 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     panel->SetActive(false);
     auto* results = panel->AddComponent<ResultsPanel>();
     results->onShown = [](const StageResult&) { SoundManager::PlayEffectIfAny(GameSounds::RESULTS); };
+    results->onBack = OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); });
     results->canvasGroup = panel->AddComponent<CanvasGroup>();
     Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {660, 620}, ui::CARD, 28);
     SceneObject& face = card->gameObject();

@@ -189,8 +189,11 @@ void GameManager::SetControlType(ScreenControlType mobileControl) {
     PlayerControlOptions::SetPlayerControls(onPhone ? mobileControl : ScreenControlType::None, *player, *hudManager);
 }
 
+// A tutorial card reopened during play takes the back key (it closes the card) and the pad's Start
+// (it turns a page): the pause must not open under it.
 void GameManager::Update() {
-    if (gameState == GameState::Playing && Input::GetButtonDown("Start") && !levelEnded && hudManager)
+    const bool cardOpen = tutorial && tutorial->pagesObject().activeInHierarchy();
+    if (gameState == GameState::Playing && Input::GetButtonDown("Start") && !levelEnded && hudManager && !cardOpen)
         hudManager->TogglePausePanel();
 }
 

@@ -4,10 +4,13 @@
 #include "flow/GameManager.hpp"
 #include "flow/RankDataLine.hpp"
 #include "flow/RankingCountDisplay.hpp"
+#include "platform/Input.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/Transform.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
 #include "flow/ObjectListActivator.hpp"
 
@@ -68,6 +71,24 @@ Routine ResultsPanel::TakeTurns(std::vector<Ref<SceneObject>> notices) {
         if (notices.size() == 1) co_return;
         co_await WaitSeconds(noticeSeconds);
     }
+}
+
+bool ResultsPanel::FocusIsInside() const {
+    EventSystem* events = EventSystem::current();
+    const SceneObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    for (const Transform* t = selected ? &selected->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &gameObject()) return true;
+    return false;
+}
+
+void ResultsPanel::Update() {
+    if (Input::GetBackKeyDown() || Input::GetGamepadButtonDown(GamepadButton::East)) {
+        if (onBack) onBack();
+        return;
+    }
+    // A focused button of the panel takes the submit itself.
+    const bool confirm = Input::GetKeyDown(KeyCode::Return) || Input::GetGamepadButtonDown(GamepadButton::South);
+    if (confirm && firstSelection && !FocusIsInside()) firstSelection->Press();
 }
 
 void ResultsPanel::FillRows(Rank best) {

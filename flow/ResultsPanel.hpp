@@ -32,10 +32,15 @@ public:
     CanvasGroup* canvasGroup = nullptr;
     // Runs once the panel has faded in and its first button is ready (a rating prompt, a sound).
     std::function<void(const StageResult& result)> onShown;
+    // The back key and the pad's right button: the way back to the menu.
+    std::function<void()> onBack;
 
     Button* firstSelection = nullptr;
 
     void Show(const StageResult& result);
+    // Return and the pad's bottom button take the way on even before (or without) a focused button;
+    // the back key goes back.
+    void Update() override;
 
 private:
     Routine Activate(StageResult result);
@@ -43,6 +48,7 @@ private:
     SceneObject* ShowWayOn(const StageResult& result);
     std::vector<SceneObject*> Notices(const StageResult& result) const;
     Routine TakeTurns(std::vector<Ref<SceneObject>> notices);
+    bool FocusIsInside() const;
 };
 
 }  // namespace pobbin

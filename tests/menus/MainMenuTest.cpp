@@ -113,6 +113,40 @@ TEST_F(MenuTest, PlayingStageOneAndChoosingTheMenuReturnsToTheSelectionWithItsMe
     EXPECT_FALSE(StageButtonAt(3)->unlocked());
 }
 
+// The results panel answers the keys as soon as it shows, before any button has the focus: the back
+// key goes to the menu, Return takes the way on (the next stage).
+TEST_F(MenuTest, TheResultsPanelAnswersTheBackKeyAndReturnBeforeAnyFocus) {
+    std::string error;
+    auto stage = StageFile::Load(GameDataFolder() / "stages" / "Level101.stage", error);
+    ASSERT_TRUE(stage) << error;
+    Launch();
+    for (KeyCode answer : {KeyCode::Escape, KeyCode::Return}) {
+        SCOPED_TRACE(answer == KeyCode::Escape ? "Escape" : "Return");
+        if (answer == KeyCode::Escape) Key(KeyCode::Return);  // Play, the first time
+        Key(KeyCode::Return);  // the focused stage 1
+        ASSERT_TRUE(WaitForScene("Level101"));
+        ASSERT_TRUE(h.StepUntil([&] {
+            GameManager* gm = GameManager::instance.Get();
+            if (gm && gm->OnTutorial()) h.input().Tap(KeyCode::Return);
+            SceneObject* hero = Object::FindWithTag("Player");
+            return gm && gm->IsPlaying() && hero && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled();
+        }, 15));
+        for (char move : stage->best)
+            Key(move == 'U' ? KeyCode::UpArrow : move == 'R' ? KeyCode::RightArrow : move == 'D' ? KeyCode::DownArrow
+                                                                                                   : KeyCode::LeftArrow, 0.9f);
+        ASSERT_TRUE(h.StepUntil([&] {
+            auto* results = Object::FindObjectOfType<ResultsPanel>();
+            return results && results->gameObject().activeInHierarchy();
+        }, 10));
+        Key(answer);
+        ASSERT_TRUE(WaitForScene(answer == KeyCode::Escape ? "MainMenu" : "Level102"));
+        if (answer == KeyCode::Escape) {
+            h.StepSeconds(0.3f);
+            ASSERT_TRUE(Shown(MenuState::StageSelection));
+        }
+    }
+}
+
 TEST_F(MenuTest, AWorldOpenedByMedalsIsAnnouncedOnceAndNotAfterARestart) {
     SixMedalsInWorldOne();
     ASSERT_TRUE(WorldUIEventListener::WorldHasEvent(2, Type::Unlock));

@@ -19,9 +19,11 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Selectable.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/MotionSettings.hpp"
 #include "presentation/OnStartController.hpp"
+#include "presentation/RecoloringButton.hpp"
 #include "skins/SkinUIController.hpp"
 #include "progress/AwardsList.hpp"
 
@@ -76,10 +78,15 @@ void MainMenuScene::Build() {
     BuildCredits(*canvas, *menu);
     ConfirmationPanel* confirm = BuildConfirmation(*canvas);  // last, so it draws over every page
     options->confirmationPanel = confirm;
+    Ref<MenuManager> focusOwner = menu;
+    confirm->pageFocus = [focusOwner]() -> Selectable* {
+        return focusOwner ? focusOwner->firstSelections[static_cast<std::size_t>(MenuManager::menuState)].Get() : nullptr;
+    };
     if (MotionSettings::Reduced()) confirm->transitionDuration = 0.08f;
 
     for (std::size_t i = 0; i < menu->pages.size(); ++i)
         if (menu->pages[i]) menu->pageGroups[i] = menu->pages[i]->AddComponent<CanvasGroup>();
+    for (RecoloringButton* look : canvas->GetComponentsInChildren<RecoloringButton>(true)) look->focusOnHover = true;
     menu->warmUpPages = true;
 
     // The skin button and screen load over the menu. While the skin panel shows its 3D carousel the

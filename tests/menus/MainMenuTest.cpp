@@ -23,6 +23,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "audio/SoundManagerPanel.hpp"
+#include "presentation/SelectableButton.hpp"
 #include "presentation/WindowSettings.hpp"
 #include "tests/presentation/RecordingWindowControl.hpp"
 
@@ -389,6 +390,50 @@ TEST_F(MenuTest, TheSkinPanelOpensOverTheMenuAndClosesBackToIt) {
     h.StepSeconds(0.5f);
     EXPECT_FALSE(SkinUIController::instance->panelOpen());
     EXPECT_TRUE(Shown(MenuState::StageSelection)) << "the back key closed the panel, not the page";
+}
+
+// Focus rings shown on the menu's canvas, wherever they are.
+int RingsShown() {
+    int n = 0;
+    for (SelectableButton* b : Object::FindObjectsOfType<SelectableButton>())
+        n += b->cursor && b->cursor->activeInHierarchy();
+    return n;
+}
+
+// The focus is always on a shown button with exactly one ring: on every control of the options page
+// reached by keys (the mouse resting over another one), after the quit question is closed, and the
+// skin button is on the title each time the title shows.
+TEST_F(MenuTest, TheFocusIsAlwaysOnOneShownButtonWithOneRing) {
+    Launch();
+    ASSERT_TRUE(h.StepUntil([] { return SkinUIController::instance.Get() != nullptr; }, 3));
+    EXPECT_TRUE(SkinUIController::instance->skinButton->activeInHierarchy()) << "a new run's title";
+    Click(*ButtonNamed("Options"));
+    ASSERT_TRUE(Shown(MenuState::Options));
+    Input::SetMousePosition(ButtonNamed("Default keys")->screenCenter());  // resting there, not clicking
+    h.StepSeconds(0.1f);
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(Selected()->name, "Default keys") << "the hovered button has the focus, not a second look";
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(Selected() ? Selected()->name : std::string("nothing"));
+        ASSERT_NE(Selected(), nullptr);
+        EXPECT_EQ(RingsShown(), 1);
+        Key(KeyCode::DownArrow);
+    }
+    Key(KeyCode::Escape);
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(Shown(MenuState::Title));
+    EXPECT_TRUE(SkinUIController::instance->skinButton->activeInHierarchy()) << "back on the title";
+    Key(KeyCode::Escape);  // the quit question
+    ASSERT_TRUE(Confirmation()->isOpen());
+    Key(KeyCode::Escape);
+    ASSERT_FALSE(Confirmation()->isOpen());
+    ASSERT_NE(Selected(), nullptr) << "the first Return after the question would do nothing";
+    EXPECT_TRUE(Selected()->activeInHierarchy());
+    EXPECT_EQ(RingsShown(), 1);
+    Key(KeyCode::Return);
+    EXPECT_TRUE(Shown(MenuState::StageSelection)) << "Play had the focus back";
+    Key(KeyCode::Escape);
+    EXPECT_TRUE(SkinUIController::instance->skinButton->activeInHierarchy()) << "after Play then Escape";
 }
 
 // The options page holds the two levels and the analytics switch: a level moved is applied to the

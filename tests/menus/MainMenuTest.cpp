@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/BufferMoveSettings.hpp"
 #include "flow/HUDManager.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "flow/RankIconDisplay.hpp"
@@ -436,6 +437,27 @@ TEST_F(MenuTest, TheFocusIsAlwaysOnOneShownButtonWithOneRing) {
     EXPECT_TRUE(SkinUIController::instance->skinButton->activeInHierarchy()) << "after Play then Escape";
 }
 
+// "Remember a move pressed mid-hop" is off on a new save, shows its state and keeps the choice as
+// the preference "BufferMove"; a stage's hero takes it when the stage starts.
+TEST_F(MenuTest, TheRememberedMoveIsAChoiceOffByDefaultAndKept) {
+    Launch();
+    Click(*ButtonNamed("Options"));
+    ASSERT_TRUE(Shown(MenuState::Options));
+    EXPECT_FALSE(BufferMoveSettings::On());
+    Button* value = nullptr;
+    for (Button* b : Object::FindObjectsOfType<Button>())
+        if (b->gameObject().name == "Value" && b->transform().parent()->gameObject().name == "Buffer move") value = b;
+    ASSERT_TRUE(value);
+    Text* label = value->gameObject().GetComponentInChildren<Text>(true);
+    EXPECT_EQ(label->text, "Off");
+    Click(*value);
+    EXPECT_EQ(label->text, "On");
+    EXPECT_EQ(Preferences::GetInt(BufferMoveSettings::BUFFER_MOVE_KEY, -1), 1);
+    Click(*value);
+    EXPECT_EQ(label->text, "Off");
+    EXPECT_EQ(Preferences::GetInt(BufferMoveSettings::BUFFER_MOVE_KEY, -1), 0);
+}
+
 // The options page holds the two levels and the analytics switch: a level moved is applied to the
 // run's mixer and kept as "Volume" or "BGM"; the switch turns analytics off and on again.
 TEST_F(MenuTest, TheOptionsSetTheLevelsAndTheAnalyticsSwitch) {
@@ -503,7 +525,7 @@ TEST_F(MenuTest, EveryControlOfEveryPageIsReachedWithTheArrowKeys) {
     Click(*ButtonNamed("Options"));
     h.StepSeconds(1);
     std::vector<float> rows{Selected()->GetComponent<Selectable>()->screenCenter().y};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {  // controls, remembered move, motion, window, sound, keys (3), progress
         Key(KeyCode::DownArrow);
         ASSERT_TRUE(Selected()) << "down step " << i + 1 << " left nothing selected";
         rows.push_back(Selected()->GetComponent<Selectable>()->screenCenter().y);

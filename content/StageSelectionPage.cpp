@@ -183,6 +183,8 @@ void MainMenuScene::BuildStageSelection(SceneObject& canvas, MenuManager& menu) 
 
     Image* header = ui::Card(*page, "Header", TOP, {0, -20}, {420, 84}, ui::PAPER, 24);
     group->worldDisplay = ui::Label(header->gameObject(), "World", CENTRE, {-30, 0}, {300, 70}, "World 1", 52);
+    Image* nameCard = ui::Card(*page, "World name", TOP, {0, -116}, {560, 52}, ui::PAPER, 20);
+    group->worldNameDisplay = ui::Label(nameCard->gameObject(), "Name", CENTRE, {0, 0}, {540, 48}, "", 32);
     Image* medal = ui::Picture(header->gameObject(), "World medal", RIGHT, {-20, 0}, {58, 58}, "MedalNone");
     auto* completion = medal->gameObject().AddComponent<TweenRankIconDisplay>();
     completion->iconSprites = MedalIcons();

@@ -59,6 +59,16 @@ TEST_F(MenuTest, AFreshStartShowsTheTitleThenStageOneOpenAndTheRestLocked) {
     EXPECT_TRUE(StageButtonAt(1)->unlocked());
     for (int s = 2; s <= 10; ++s) EXPECT_FALSE(StageButtonAt(s)->unlocked()) << s;
     EXPECT_EQ(Selected(), &StageButtonAt(1)->gameObject());
+    // The world goes by its name as well as its number, on every page it slides to.
+    EXPECT_EQ(Selection()->worldGroup->worldNameDisplay->text, "Meadow Steps");
+    Selection()->ScrollRight();
+    ASSERT_TRUE(h.StepUntil([] { return !Selection()->onTransition(); }, 3));
+    EXPECT_EQ(Selection()->worldGroup->worldNameDisplay->text, "Dusk Harbour");
+    Selection()->ScrollLeft();
+    ASSERT_TRUE(h.StepUntil([] { return !Selection()->onTransition(); }, 3));
+    Selection()->ScrollLeft();
+    ASSERT_TRUE(h.StepUntil([] { return !Selection()->onTransition(); }, 3));
+    EXPECT_EQ(Selection()->worldGroup->worldNameDisplay->text, "Starlight Vault");
 }
 
 // While the other pages are drawn in advance the title already answers, and only one page shows.

@@ -17,6 +17,7 @@
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Selectable.hpp"
@@ -58,6 +59,8 @@ void MainMenuScene::Build() {
     LoaderScene::BuildTransition();
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     SceneObject* canvas = ui::ScreenCanvas("Menu", 10);
+    // The pages are laid out for screens at least 4:3 wide; on a phone held upright they shrink to fit.
+    canvas->GetComponent<CanvasScaler>()->minimumWidth = 1100;
     ui::Fill(*canvas, "Sky")->AddComponent<Image>()->color = SKY;
     SceneObject* bg = ui::Fill(*canvas, "Background");
     bg->AddComponent<Image>()->color = Color(1, 1, 1, 0.35f);

@@ -214,20 +214,20 @@ void MainMenuScene::BuildCredits(SceneObject& canvas, MenuManager& menu) {
     SceneObject* page = Page(canvas, "Credits page");
     menu.pages[static_cast<std::size_t>(MenuState::Credits)] = page;
     ui::Label(*page, "Title", TOP, {0, -24}, {600, 70}, "Credits", 56);
-    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -30}, {900, 470}, ui::PAPER, 28);
+    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -40}, {1000, 520}, ui::PAPER, 28);
     SceneObject& face = card->gameObject();
-    ui::Label(face, "Made by", TOP, {0, -26}, {860, 36}, "Pobbin: stages, code, pictures, music and sounds", 26, CAPTION);
-    ui::Label(face, "Team", TOP, {0, -64}, {860, 36}, "made by the Pobbin team", 26, CAPTION);
-    ui::Label(face, "Built with", TOP, {0, -124}, {860, 40}, "Built with", 32);
+    ui::Label(face, "Made by", TOP, {0, -22}, {960, 38}, "Pobbin: stages, code, pictures, music and sounds", TEXT, CAPTION);
+    ui::Label(face, "Team", TOP, {0, -62}, {960, 38}, "made by the Pobbin team", TEXT, CAPTION);
+    ui::Label(face, "Built with", TOP, {0, -118}, {960, 42}, "Built with", 32);
     // What the game links, ships or is made with, and under which licence.
     const char* code[] = {"SDL2 and SDL2_ttf (zlib)", "FreeType (FreeType licence)", "nlohmann/json (MIT)",
                           "stb headers (public domain)", "GLib and GIO (LGPL 2.1)", "Emscripten (MIT)"};
     const char* sound[] = {"Comfortaa font (SIL OFL 1.1)", "DejaVu Sans (Bitstream Vera)", "Songs rendered with FluidSynth",
                            "(LGPL 2.1) and the TimGM6mb", "SoundFont (GPL 2)", "libogg, libvorbis (BSD)"};
     for (int i = 0; i < 6; ++i) {
-        const float y = -172 - static_cast<float>(i) * 42;
-        ui::Label(face, "Library", TOP, {-220, y}, {440, 38}, code[i], 23, CAPTION);
-        ui::Label(face, "Library", TOP, {220, y}, {440, 38}, sound[i], 23, CAPTION);
+        const float y = -166 - static_cast<float>(i) * 54;
+        ui::Label(face, "Library", TOP, {-245, y}, {480, 44}, code[i], TEXT, CAPTION);
+        ui::Label(face, "Library", TOP, {245, y}, {480, 44}, sound[i], TEXT, CAPTION);
     }
     BackButton(*page, menu, static_cast<int>(MenuState::Credits));
 }

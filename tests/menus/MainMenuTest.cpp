@@ -4,6 +4,7 @@
 #include "flow/HUDManager.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "flow/RankIconDisplay.hpp"
+#include "flow/RankingCountDisplay.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "flow/ResultsPanel.hpp"
@@ -150,6 +151,18 @@ TEST_F(MenuTest, TheResultsPanelAnswersTheBackKeyAndReturnBeforeAnyFocus) {
             auto* results = Object::FindObjectOfType<ResultsPanel>();
             return results && results->gameObject().activeInHierarchy();
         }, 10));
+        if (answer == KeyCode::Escape) {  // once: every label of the panel at 28 or more
+            h.StepSeconds(1);
+            // (The medal card inside it is the HUD's own card, sized with the HUD.)
+            auto* panel = Object::FindObjectOfType<ResultsPanel>();
+            const SceneObject* medalCard = &panel->rankingCountDisplay->gameObject();
+            for (Text* t : panel->gameObject().GetComponentsInChildren<Text>()) {
+                bool inCard = false;
+                for (const Transform* p = &t->transform(); p; p = p->parent()) inCard = inCard || &p->gameObject() == medalCard;
+                if (t->text.empty() || !t->isActiveAndEnabled() || inCard) continue;
+                EXPECT_GE(t->fontSize, 28.0f) << t->text;
+            }
+        }
         Key(answer);
         ASSERT_TRUE(WaitForScene(answer == KeyCode::Escape ? "MainMenu" : "Level102"));
         if (answer == KeyCode::Escape) {
@@ -466,6 +479,39 @@ TEST_F(MenuTest, TheRememberedMoveIsAChoiceOffByDefaultAndKept) {
     Click(*value);
     EXPECT_EQ(label->text, "Off");
     EXPECT_EQ(Preferences::GetInt(BufferMoveSettings::BUFFER_MOVE_KEY, -1), 0);
+}
+
+// Every label the menu shows is at least 28 canvas units (28 pixels at 720p), on each page and on
+// both pages of the awards.
+TEST_F(MenuTest, EveryMenuLabelIsAtLeastTwentyEightAt720p) {
+    SaveSystem::UpdateBest(1, 1, Rank::Gold);
+    Launch();
+    SceneObject* canvas = Menu()->pages[0]->transform().parent() ? &Menu()->pages[0]->transform().parent()->gameObject() : nullptr;
+    ASSERT_TRUE(canvas);
+    auto check = [&](const std::string& where) {
+        h.StepSeconds(0.6f);
+        for (Text* t : canvas->GetComponentsInChildren<Text>()) {
+            if (t->text.empty() || !t->isActiveAndEnabled()) continue;
+            EXPECT_GE(t->fontSize, 28.0f) << where << ": \"" << t->text << "\" (" << t->gameObject().name << ")";
+        }
+    };
+    check("title");
+    for (const char* page : {"Awards", "Options", "Credits"}) {
+        Click(*ButtonNamed(page));
+        check(page);
+        if (std::string(page) == "Awards") {
+            Click(*ButtonNamed("Next page"));
+            check("awards, second page");
+        }
+        Key(KeyCode::Escape);
+        Key(KeyCode::Escape);
+    }
+    Key(KeyCode::Return);
+    check("stage selection");
+    Selection()->ScrollRight();
+    h.StepSeconds(0.5f);
+    Selection()->ScrollRight();
+    check("a locked world");
 }
 
 // The options page holds the two levels and the analytics switch: a level moved is applied to the

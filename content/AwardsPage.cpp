@@ -31,8 +31,8 @@ struct TileLayout {
 // Three rows; more than three tiles go in two columns. Both stay clear of the page arrows on a
 // screen as narrow as 4:3.
 TileLayout LayoutFor(int index, int total) {
-    if (total <= 3) return {740, 0, 76, 130, 370, 32, 22, 36};
-    return {360, index < 3 ? -186.0f : 186.0f, 60, 92, 250, 26, 20, 36};
+    if (total <= 3) return {800, 0, 76, 130, 420, 32, 28, 36};
+    return {420, index < 3 ? -216.0f : 216.0f, 56, 84, 322, 30, 28, 36};
 }
 
 AwardItem* MakeTile(SceneObject& page, int index, int total, const char* sprite) {
@@ -48,7 +48,7 @@ AwardItem* MakeTile(SceneObject& page, int index, int total, const char* sprite)
     item->onSprite = Sprite::Load(sprite);
     item->offSprite = Sprite::Load("MedalNone");
     item->offColor = Color(0.54f, 0.56f, 0.6f, 1);
-    const float titleWidth = narrow ? l.textWidth - 90 : l.textWidth;
+    const float titleWidth = narrow ? l.textWidth - 104 : l.textWidth;
     item->titleDisplay = ui::Label(face, "Title", {0, 1}, {l.textLeft, -12}, {titleWidth, 40}, "", l.titleSize, ui::INK, UiAlignment::MiddleLeft);
     item->descriptionDisplay = ui::Label(face, "Description", {0, 1}, {l.textLeft, narrow ? -52.0f : -62.0f}, {l.textWidth, l.descriptionHeight},
                                          "", l.descriptionSize, CAPTION, UiAlignment::MiddleLeft);
@@ -62,7 +62,7 @@ AwardItem* MakeTile(SceneObject& page, int index, int total, const char* sprite)
     bar->fillMethod = FillMethod::Horizontal;
     bar->raycastTarget = false;
     item->progressBar = bar;
-    item->progressDisplayFront = narrow ? ui::Label(face, "Progress", {1, 1}, {-18, -12}, {96, 40}, "", 24, ui::INK, UiAlignment::MiddleRight)
+    item->progressDisplayFront = narrow ? ui::Label(face, "Progress", {1, 1}, {-14, -12}, {100, 40}, "", 28, ui::INK, UiAlignment::MiddleRight)
                                         : ui::Label(face, "Progress", RIGHT, {-30, 18}, {200, 40}, "", 30);
     return item;
 }

@@ -12,16 +12,20 @@
 #include "menus/KeyRemapper.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/OptionsPanel.hpp"
+#include "menus/WorldUIEventListener.hpp"
 #include "platform/Application.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Selectable.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/MotionSettings.hpp"
 #include "presentation/OnStartController.hpp"
+#include "presentation/RecoloringButton.hpp"
 #include "skins/SkinUIController.hpp"
 #include "progress/AwardsList.hpp"
 
@@ -56,6 +60,8 @@ void MainMenuScene::Build(DailyStage* daily) {
     LoaderScene::BuildTransition();
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     SceneObject* canvas = ui::ScreenCanvas("Menu", 10);
+    // The pages are laid out for screens at least 4:3 wide; on a phone held upright they shrink to fit.
+    canvas->GetComponent<CanvasScaler>()->minimumWidth = 1100;
     ui::Fill(*canvas, "Sky")->AddComponent<Image>()->color = SKY;
     SceneObject* bg = ui::Fill(*canvas, "Background");
     bg->AddComponent<Image>()->color = Color(1, 1, 1, 0.35f);
@@ -77,10 +83,15 @@ void MainMenuScene::Build(DailyStage* daily) {
     BuildCredits(*canvas, *menu);
     ConfirmationPanel* confirm = BuildConfirmation(*canvas);  // last, so it draws over every page
     options->confirmationPanel = confirm;
+    Ref<MenuManager> focusOwner = menu;
+    confirm->pageFocus = [focusOwner]() -> Selectable* {
+        return focusOwner ? focusOwner->firstSelections[static_cast<std::size_t>(MenuManager::menuState)].Get() : nullptr;
+    };
     if (MotionSettings::Reduced()) confirm->transitionDuration = 0.08f;
 
     for (std::size_t i = 0; i < menu->pages.size(); ++i)
         if (menu->pages[i]) menu->pageGroups[i] = menu->pages[i]->AddComponent<CanvasGroup>();
+    for (RecoloringButton* look : canvas->GetComponentsInChildren<RecoloringButton>(true)) look->focusOnHover = true;
     menu->warmUpPages = true;
 
     // The skin button and screen load over the menu. While the skin panel shows its 3D carousel the
@@ -96,8 +107,10 @@ void MainMenuScene::Build(DailyStage* daily) {
 
     Ref<ConfirmationPanel> panel = confirm;
     Ref<KeyRemapper> keys = Object::FindObjectOfType<KeyRemapper>(true);
-    menu->closeOverlay = [panel, keys] {
+    Ref<WorldUIEventListener> notices = Object::FindObjectOfType<WorldUIEventListener>(true);
+    menu->closeOverlay = [panel, keys, notices] {
         if (keys && keys->TakesBackKey()) return true;  // it cancels the wait itself
+        if (notices && notices->TakesBackKey()) return true;  // it closes the notice itself
         if (SkinUIController* skins = SkinUIController::instance.Get(); skins && skins->panelOpen()) {
             skins->HidePanel();
             return true;

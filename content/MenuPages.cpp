@@ -6,6 +6,7 @@
 #include "audio/SoundManagerPanel.hpp"
 #include "content/MainMenuScene.hpp"
 #include "content/UiParts.hpp"
+#include "core/BufferMoveSettings.hpp"
 #include "input/KeyBindingSettings.hpp"
 #include "menus/ControlTypeManager.hpp"
 #include "menus/KeyRemapper.hpp"
@@ -33,23 +34,29 @@ const Color CAPTION = Color::FromBytes(0x4A, 0x4D, 0x66);
 
 Text* LabelOf(Button& button) { return button.gameObject().GetComponentInChildren<Text>(true); }
 
-// One option: what it is on the left, its button (showing the current value) on the right.
-Button* OptionRow(SceneObject& card, const std::string& name, float y, const std::string& caption, std::function<void()> onPress) {
-    SceneObject* row = ui::Element(card, name, TOP, {0, y}, {760, 68});
-    ui::Label(*row, "Caption", LEFT, {0, 0}, {360, 60}, caption, 32, ui::INK, UiAlignment::MiddleLeft);
-    return ui::TextButton(*row, "Value", RIGHT, {0, 0}, {360, 62}, "", std::move(onPress), {false, 28});
+// Every label of the page at least this size (canvas units of the 720-high reference), so the page
+// reads as the art direction asks.
+constexpr float TEXT = 28;
+
+// One option across the card: what it is on the left, its button (showing the current value) on the right.
+Button* OptionRow(SceneObject& card, const std::string& name, float y, const std::string& caption, std::function<void()> onPress,
+                  float captionWidth = 420) {
+    SceneObject* row = ui::Element(card, name, TOP, {0, y}, {820, 56});
+    ui::Label(*row, "Caption", LEFT, {0, 0}, {captionWidth, 52}, caption, 30, ui::INK, UiAlignment::MiddleLeft);
+    return ui::TextButton(*row, "Value", RIGHT, {0, 0}, {820 - captionWidth - 20, 54}, "", std::move(onPress), {false, TEXT});
 }
 
 const char* OnOff(bool on) { return on ? "On" : "Off"; }
 
-constexpr float CELL_HEIGHT = 62;
+constexpr float CELL_HEIGHT = 56;
+constexpr float ROW = CELL_HEIGHT + 6;
 
 // A narrower option, for two or three to a row: its name, then its button.
 Button* OptionCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption,
                    std::function<void()> onPress) {
     SceneObject* cell = ui::Element(card, name, TOP, at, {width, CELL_HEIGHT});
-    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.55f, 56}, caption, 26, ui::INK, UiAlignment::MiddleLeft);
-    return ui::TextButton(*cell, "Value", RIGHT, {0, 0}, {width * 0.42f, 56}, "", std::move(onPress), {false, 24});
+    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.55f, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
+    return ui::TextButton(*cell, "Value", RIGHT, {0, 0}, {width * 0.42f, 52}, "", std::move(onPress), {false, TEXT});
 }
 
 // An on/off option kept somewhere else: the button shows it and flips it.
@@ -68,7 +75,7 @@ Button* Switch(SceneObject& card, const std::string& name, Vector2 at, float wid
 // A level from silence to full, dragged, clicked or moved with the arrow keys while selected.
 Slider* VolumeCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption) {
     SceneObject* cell = ui::Element(card, name, TOP, at, {width, CELL_HEIGHT});
-    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.38f, 56}, caption, 26, ui::INK, UiAlignment::MiddleLeft);
+    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.38f, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
     SceneObject* track = ui::Element(*cell, "Slider", RIGHT, {-10, 0}, {width * 0.52f, 22});
     track->AddComponent<Image>()->color = Color(0.17f, 0.18f, 0.26f, 0.18f);
     SceneObject* fill = ui::Element(*track, "Fill", LEFT, {0, 0}, {0, 22});
@@ -125,24 +132,35 @@ std::vector<Selectable*> BuildWindowRow(SceneObject& face, SceneObject& page, fl
 float BuildKeyRows(SceneObject& card, SceneObject& page, float y, std::vector<std::vector<Selectable*>>& rows) {
     auto* remapper = page.AddComponent<KeyRemapper>();
     Ref<KeyRemapper> self = remapper;
-    ui::Label(card, "Keys", TOP, {-240, y - 2}, {280, 44}, "Keys", 32, ui::INK, UiAlignment::MiddleLeft);
+    ui::Label(card, "Keys", TOP, {-240, y - 2}, {280, 44}, "Keys", 30, ui::INK, UiAlignment::MiddleLeft);
     rows.push_back({ui::TextButton(card, "Default keys", TOP, {190, y}, {300, 48}, "Default keys", [self] {
         if (self) self->ResetToDefaults();
-    }, {false, 24})});
+    }, {false, TEXT})});
     rows.resize(rows.size() + 2);
     y -= 54;
     for (int i = 0; i < static_cast<int>(KeyBindingSettings::BINDINGS.size()); ++i) {
-        const float x = (static_cast<float>(i % 3) - 1) * 276, top = y - static_cast<float>(i / 3) * 56;
+        const float x = (static_cast<float>(i % 3) - 1) * 290, top = y - static_cast<float>(i / 3) * 54;
         Button* key = ui::TextButton(card, std::string("Key ") + KeyBindingSettings::BINDINGS[static_cast<std::size_t>(i)], TOP, {x, top},
-                                     {260, 50}, "", [self, i] {
+                                     {282, 48}, "", [self, i] {
                                          if (self) self->Listen(i);
-                                     }, {false, 24});
+                                     }, {false, TEXT});
         remapper->keyLabels[static_cast<std::size_t>(i)] = LabelOf(*key);
         rows[rows.size() - 2 + static_cast<std::size_t>(i / 3)].push_back(key);
     }
-    y -= 112;
-    remapper->messageDisplay = ui::Label(card, "Key message", TOP, {0, y}, {840, 28}, "", 22, CAPTION);
-    return y - 30;
+    y -= 106;
+    remapper->messageDisplay = ui::Label(card, "Key message", TOP, {0, y}, {860, 34}, "", TEXT, CAPTION);
+    return y - 40;
+}
+// Off by default: a press while the hero hops is dropped, as the turns were always played.
+Button* BufferMoveRow(SceneObject& card, float y) {
+    Button* button = OptionRow(card, "Buffer move", y, "Remember a move pressed mid-hop", nullptr, 600);
+    Text* label = LabelOf(*button);
+    label->text = OnOff(BufferMoveSettings::On());
+    button->onClick.AddListener([label] {
+        BufferMoveSettings::SetOn(!BufferMoveSettings::On());
+        label->text = OnOff(BufferMoveSettings::On());
+    });
+    return button;
 }
 }  // namespace
 
@@ -152,38 +170,40 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     auto* options = page->AddComponent<OptionsPanel>();
     // The window row is there only where the game has a window of its own; the card fits what it holds.
     IWindowControl* window = WindowSettings::window;
-    const float height = window ? 600 : 600 - (CELL_HEIGHT + 8);
-    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -44 + (600 - height) / 2}, {900, height}, ui::PAPER, 28);  // top kept
+    const float height = window ? 640 : 640 - ROW;
+    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -36 + (640 - height) / 2}, {900, height}, ui::PAPER, 28);  // top kept
     SceneObject& face = card->gameObject();
-    ui::Label(*page, "Title", TOP, {0, -24}, {600, 70}, "Options", 56);
+    ui::Label(*page, "Title", TOP, {0, -12}, {600, 64}, "Options", 52);
 
-    float y = -16;
+    float y = -12;
     auto* controls = page->AddComponent<ControlTypeManager>();
     Ref<ControlTypeManager> controlRef = controls;
     Button* controlButton = OptionRow(face, "Controls", y, "Touch controls", [controlRef] {
         if (controlRef) controlRef->ToggleControlType();
     });
     controls->buttonDisplay = LabelOf(*controlButton);
-    y -= 74;
+    y -= ROW;
     std::vector<std::vector<Selectable*>> rows{{BackButton(*page, menu, static_cast<int>(MenuState::Options))}, {controlButton}};
 
+    rows.push_back({BufferMoveRow(face, y)});
+    y -= ROW;
     rows.push_back({Switch(face, "Reduced motion", {-215, y}, 420, "Reduced motion", MotionSettings::Reduced, MotionSettings::SetReduced),
                     // Warp pairs and swapper colours also get a ring, cross or square, so no colour alone tells them apart.
                     Switch(face, "High contrast", {215, y}, 420, "Contrast marks", ContrastSettings::Marked, ContrastSettings::SetMarked)});
-    y -= CELL_HEIGHT + 8;
+    y -= ROW;
     if (window) {
         rows.push_back(BuildWindowRow(face, *page, y, *window));
-        y -= CELL_HEIGHT + 8;
+        y -= ROW;
     }
     rows.push_back(BuildSoundRow(face, *page, y));
-    y = BuildKeyRows(face, *page, y - (CELL_HEIGHT + 12), rows);
+    y = BuildKeyRows(face, *page, y - (ROW + 4), rows);
 
     Ref<OptionsPanel> self = options;
+    // Resetting asks twice; the question says what is lost.
     Button* reset = OptionRow(face, "Reset", y, "Progress", [self] {
         if (self) self->ShowResetSavePanel();
     });
     LabelOf(*reset)->text = "Reset progress";
-    ui::Label(face, "Reset note", TOP, {0, y - 66}, {760, 26}, "Resetting asks twice; saved medals are lost.", 20, CAPTION);
     rows.push_back({reset});
     ui::LinkRows(rows);
     menu.firstSelections[static_cast<std::size_t>(MenuState::Options)] = controlButton;
@@ -194,20 +214,20 @@ void MainMenuScene::BuildCredits(SceneObject& canvas, MenuManager& menu) {
     SceneObject* page = Page(canvas, "Credits page");
     menu.pages[static_cast<std::size_t>(MenuState::Credits)] = page;
     ui::Label(*page, "Title", TOP, {0, -24}, {600, 70}, "Credits", 56);
-    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -30}, {900, 470}, ui::PAPER, 28);
+    Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -40}, {1000, 520}, ui::PAPER, 28);
     SceneObject& face = card->gameObject();
-    ui::Label(face, "Made by", TOP, {0, -26}, {860, 36}, "Pobbin: stages, code, pictures, music and sounds", 26, CAPTION);
-    ui::Label(face, "Team", TOP, {0, -64}, {860, 36}, "made by the Pobbin team", 26, CAPTION);
-    ui::Label(face, "Built with", TOP, {0, -124}, {860, 40}, "Built with", 32);
+    ui::Label(face, "Made by", TOP, {0, -22}, {960, 38}, "Pobbin: stages, code, pictures, music and sounds", TEXT, CAPTION);
+    ui::Label(face, "Team", TOP, {0, -62}, {960, 38}, "made by the Pobbin team", TEXT, CAPTION);
+    ui::Label(face, "Built with", TOP, {0, -118}, {960, 42}, "Built with", 32);
     // What the game links, ships or is made with, and under which licence.
     const char* code[] = {"SDL2 and SDL2_ttf (zlib)", "FreeType (FreeType licence)", "nlohmann/json (MIT)",
                           "stb headers (public domain)", "GLib and GIO (LGPL 2.1)", "Emscripten (MIT)"};
     const char* sound[] = {"Comfortaa font (SIL OFL 1.1)", "DejaVu Sans (Bitstream Vera)", "Songs rendered with FluidSynth",
                            "(LGPL 2.1) and the TimGM6mb", "SoundFont (GPL 2)", "libogg, libvorbis (BSD)"};
     for (int i = 0; i < 6; ++i) {
-        const float y = -172 - static_cast<float>(i) * 42;
-        ui::Label(face, "Library", TOP, {-220, y}, {440, 38}, code[i], 23, CAPTION);
-        ui::Label(face, "Library", TOP, {220, y}, {440, 38}, sound[i], 23, CAPTION);
+        const float y = -166 - static_cast<float>(i) * 54;
+        ui::Label(face, "Library", TOP, {-245, y}, {480, 44}, code[i], TEXT, CAPTION);
+        ui::Label(face, "Library", TOP, {245, y}, {480, 44}, sound[i], TEXT, CAPTION);
     }
     BackButton(*page, menu, static_cast<int>(MenuState::Credits));
 }

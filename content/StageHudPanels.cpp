@@ -15,7 +15,6 @@
 #include "input/AxisScreenButton.hpp"
 #include "input/ScreenInputController.hpp"
 #include "input/SubAxisScreenButton.hpp"
-#include "menus/WorldUIEventListener.hpp"
 #include "platform/Quaternion.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -52,8 +51,8 @@ RankDataLine* RankRow(SceneObject& parent, Rank rank, float y) {
     line->rank = rank;
     line->iconSprites = MedalIcons();
     line->iconDisplay = ui::Picture(*row, "Medal", LEFT, {20, 0}, {40, 40}, "MedalGold");
-    Image* tag = ui::Card(*row, "Best", LEFT, {72, 0}, {84, 34}, ui::ACCENT, 17);
-    ui::Label(tag->gameObject(), "Label", CENTRE, {0, 0}, {84, 34}, "best", 22, Color::White());
+    Image* tag = ui::Card(*row, "Best", LEFT, {70, 0}, {96, 38}, ui::ACCENT, 19);
+    ui::Label(tag->gameObject(), "Label", CENTRE, {0, 0}, {96, 38}, "best", 28, Color::White());
     line->bestTag = &ui::Holder(*tag);
     line->stepsDisplay = ui::Label(*row, "Steps", LEFT, {180, 0}, {110, 46}, "0", 30);
     SceneObject* jumps = ui::Element(*row, "Jumps column", LEFT, {300, 0}, {110, 46});
@@ -104,7 +103,7 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     panel->SetActive(false);
     auto* results = panel->AddComponent<ResultsPanel>();
     results->onShown = [](const StageResult&) { SoundManager::PlayEffectIfAny(GameSounds::RESULTS); };
-    results->hasNotificationOfType = WorldUIEventListener::HasNotificationOfType;
+    results->onBack = OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); });
     results->canvasGroup = panel->AddComponent<CanvasGroup>();
     Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {660, 620}, ui::CARD, 28);
     SceneObject& face = card->gameObject();
@@ -114,13 +113,13 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     results->tryAgainDisplay = &ui::Label(face, "Try again", TOP, {0, -234}, {600, 34}, "No medal this time: try again!", 28)->gameObject();
     results->worldCompletedDisplay = &ui::Label(face, "World complete", TOP, {0, -234}, {600, 34}, "World complete!", 28)->gameObject();
     results->newWorldDisplay = &ui::Label(face, "New world", TOP, {0, -234}, {600, 34}, "A new world is open!", 28)->gameObject();
-    ui::Label(face, "Steps heading", TOP, {-25, -272}, {110, 28}, "steps", 22, Color::FromBytes(0x55, 0x58, 0x6E));
+    ui::Label(face, "Steps heading", TOP, {-25, -276}, {110, 32}, "steps", 28, Color::FromBytes(0x55, 0x58, 0x6E));
     auto* jumpColumns = panel->AddComponent<ObjectListActivator>();
     jumpColumns->sceneObjects.push_back(
-        &ui::Label(face, "Jumps heading", TOP, {95, -272}, {110, 28}, "jumps", 22, Color::FromBytes(0x55, 0x58, 0x6E))->gameObject());
+        &ui::Label(face, "Jumps heading", TOP, {95, -276}, {110, 32}, "jumps", 28, Color::FromBytes(0x55, 0x58, 0x6E))->gameObject());
     jumpColumns->sceneObjects.push_back(&results->rankingCountDisplay->jumpsDisplay->transform().parent()->gameObject());
     for (Rank r : {Rank::Gold, Rank::Silver, Rank::Bronze}) {
-        RankDataLine* row = RankRow(face, r, -304 - 50.0f * static_cast<float>(3 - static_cast<int>(r)));
+        RankDataLine* row = RankRow(face, r, -314 - 50.0f * static_cast<float>(3 - static_cast<int>(r)));
         results->rankDataLines.push_back(row);
         jumpColumns->sceneObjects.push_back(&row->jumpsDisplay->transform().parent()->gameObject());
     }
@@ -129,6 +128,12 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     // Beside the next stage, the way back to the stage selection; shown and hidden with it.
     ui::TextButton(next->gameObject(), "Menu", {0, 0.5f}, {-175, 0}, {140, 60}, "Menu",
                    OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {false, 28});
+    // After a world's last stage, with the next world open: on into it, the menu beside it again.
+    Button* nextWorld = ui::TextButton(face, "Next world", BOTTOM, {160, 30}, {280, 72}, "Next world",
+                                       OnHud(hud, [](HUDManager& h) { h.CallNextScene(); }), {true, 32});
+    ui::TextButton(nextWorld->gameObject(), "Menu", {0, 0.5f}, {-175, 0}, {140, 60}, "Menu",
+                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {false, 28});
+    results->nextWorldButton = &nextWorld->gameObject();
     Button* menu = ui::TextButton(face, "Main menu", BOTTOM, {160, 30}, {280, 72}, "Main menu",
                                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {true, 32});
     ui::TextButton(face, "Restart", BOTTOM, {-240, 36}, {140, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),

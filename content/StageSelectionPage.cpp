@@ -10,6 +10,7 @@
 #include "flow/DotIndexDisplay.hpp"
 #include "flow/RankIconDisplay.hpp"
 #include "flow/TweenRankIconDisplay.hpp"
+#include "input/InputPromptLabel.hpp"
 #include "menus/LockScreen.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/StageButton.hpp"
@@ -112,27 +113,41 @@ LockScreen* BuildLock(SceneObject& page) {
     Image* panel = ui::Card(*root, "Panel", CENTRE, {0, -70}, {820, 70}, ui::PAPER, 24);
     lock->panel = &ui::Holder(*panel);
     lock->collectCountDisplay = ui::Label(panel->gameObject(), "Count", CENTRE, {0, 0}, {800, 60}, "", 30);
-    lock->tapTextDisplay = &ui::Label(*root, "Tap", CENTRE, {0, -110}, {800, 50}, "Tap to open", 34, Color::White())->gameObject();
+    Text* tap = ui::Label(*root, "Tap", CENTRE, {0, -110}, {800, 50}, "", 34, Color::White());
+    auto* tapPrompt = tap->gameObject().AddComponent<InputPromptLabel>();
+    tapPrompt->text = tap;
+    tapPrompt->rest = " to open";
+    lock->tapTextDisplay = &tap->gameObject();
     return lock;
 }
 
-SceneObject* Banner(SceneObject& page, const char* name, float y, const std::string& text, float size) {
-    Image* card = ui::Card(page, name, CENTRE, {0, y}, {760, 76}, ui::CARD, 24);
-    ui::Label(card->gameObject(), "Text", CENTRE, {0, 0}, {740, 70}, text, size);
+// A banner that waits for the player says how to go on (promptRest after the input's words), on a
+// line of its own under the message, so no prompt ever covers it.
+SceneObject* Banner(SceneObject& page, const char* name, Vector2 at, float height, const std::string& text, float size,
+                    const std::string& promptRest = "") {
+    Image* card = ui::Card(page, name, CENTRE, at, {820, height}, ui::CARD, 24);
+    SceneObject& face = card->gameObject();
+    const bool prompted = !promptRest.empty();
+    ui::Label(face, "Text", prompted ? TOP : CENTRE, {0, prompted ? -12.0f : 0.0f}, {800, size * 1.5f}, text, size);
+    if (prompted) {
+        Text* line = ui::Label(face, "Prompt", BOTTOM, {0, 12}, {800, 40}, "", 28, CAPTION);
+        auto* prompt = line->gameObject().AddComponent<InputPromptLabel>();
+        prompt->text = line;
+        prompt->rest = promptRest;
+    }
     SceneObject& holder = ui::Holder(*card);
     holder.SetActive(false);
     return &holder;
 }
+
 // What the notification sequences show: the cover that waits for a tap, and the three messages.
 void BuildNotifications(SceneObject& page, StageSelection& selection) {
-    selection.newRecordDisplay = Banner(page, "World complete", 238, "World complete: a new record!", 32);
-    selection.extraMessageDisplay = Banner(page, "Extra", -250, "Gold on every stage wins the world's disc", 26);
-    selection.finishGameDisplay = Banner(page, "Game finished", 0, "You finished the game!", 40);
-    // Over everything on the page; its prompt sits under the header, clear of the messages.
+    selection.newRecordDisplay = Banner(page, "World complete", {0, 10}, 124, "World complete: a new record!", 40, " to continue");
+    selection.extraMessageDisplay = Banner(page, "Extra", {0, -250}, 64, "Gold on every stage wins the world's disc", 28);
+    selection.finishGameDisplay = Banner(page, "Game finished", {0, 10}, 124, "You finished the game!", 44, " to see the ending");
+    // Over everything on the page: it takes the clicks and shows the page.
     SceneObject* cover = ui::Fill(page, "Cut-scene");
-    cover->AddComponent<Image>()->color = Color(0, 0, 0, 0);  // takes the clicks, shows the page
-    Image* prompt = ui::Card(*cover, "Prompt", TOP, {0, -124}, {420, 56}, ui::INK, 24);
-    ui::Label(prompt->gameObject(), "Text", CENTRE, {0, 0}, {400, 50}, "Tap to continue", 28, Color::White());
+    cover->AddComponent<Image>()->color = Color(0, 0, 0, 0);
     cover->SetActive(false);
     auto* listener = page.GetComponent<WorldUIEventListener>();
     listener->cutscenePanel = cover;
@@ -168,6 +183,8 @@ void MainMenuScene::BuildStageSelection(SceneObject& canvas, MenuManager& menu) 
 
     Image* header = ui::Card(*page, "Header", TOP, {0, -20}, {420, 84}, ui::PAPER, 24);
     group->worldDisplay = ui::Label(header->gameObject(), "World", CENTRE, {-30, 0}, {300, 70}, "World 1", 52);
+    Image* nameCard = ui::Card(*page, "World name", TOP, {0, -116}, {560, 52}, ui::PAPER, 20);
+    group->worldNameDisplay = ui::Label(nameCard->gameObject(), "Name", CENTRE, {0, 0}, {540, 48}, "", 32);
     Image* medal = ui::Picture(header->gameObject(), "World medal", RIGHT, {-20, 0}, {58, 58}, "MedalNone");
     auto* completion = medal->gameObject().AddComponent<TweenRankIconDisplay>();
     completion->iconSprites = MedalIcons();

@@ -1,6 +1,7 @@
 #include "core/UnitAnimationListener.hpp"
 
 #include "core/GameManagerSeam.hpp"
+#include "core/UnitMovement.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/TrailRenderer.hpp"
 
@@ -37,6 +38,8 @@ void UnitAnimationListener::PickablesEnded() {
 }
 
 void UnitAnimationListener::DisableControls() {
+    // A move kept from before must not be played once the controls are off (a show, the tutorial).
+    if (auto* hero = GetComponent<UnitMovement>()) hero->ClearBufferedMove();
     SetReaderEnabled(keys, false);
     SetReaderEnabled(gesture, false);
     SetReaderEnabled(screen, false);

@@ -1,6 +1,9 @@
 #include "core/UnitMovement.hpp"
 
+#include <string_view>
+
 #include "core/ActionSequences.hpp"
+#include "core/BufferMoveSettings.hpp"
 #include "core/GameEvent.hpp"
 #include "core/GameManagerSeam.hpp"
 #include "core/GroundContact.hpp"
@@ -30,6 +33,30 @@ void UnitMovement::Awake() {
 // The hero watches its own turns: a slot nobody ends would otherwise freeze input without a word.
 void UnitMovement::Update() {
     if (id == ID::Player) TurnSequencer::CheckForStall(Time::time);
+    TakeBufferedMove();
+}
+
+// A press while the hero moves: kept (the last one wins) when the player asked for it, else dropped.
+bool UnitMovement::KeepForLater(char move) {
+    if (playerState == UnitState::Idle) {
+        bufferedMove_.reset();  // a fresh press wins over one kept from the last turn
+        return false;
+    }
+    if (bufferMove && id == ID::Player) bufferedMove_ = move;
+    return true;
+}
+
+// Taken in the frame after the turn has ended, never while the game is paused.
+void UnitMovement::TakeBufferedMove() {
+    if (!bufferedMove_ || playerState != UnitState::Idle || Time::timeScale == 0) return;
+    const char move = *bufferedMove_;
+    bufferedMove_.reset();
+    if (move == 'J') {
+        ReceiveJumpInput();
+        return;
+    }
+    const std::string_view moves = "URDL";
+    ReceiveAxisInput(static_cast<Direction>(moves.find(move)));
 }
 
 void UnitMovement::Start() {
@@ -40,17 +67,18 @@ void UnitMovement::Start() {
     transform().SetRotation(Quaternion::Euler(0, static_cast<float>(DirectionUtil::GetAngleByDirection(facingDirection)), 0));
     HideProjection();
     playerState = UnitState::Idle;
+    bufferMove = BufferMoveSettings::On();
     TurnSequencer::player = this;
 }
 
 void UnitMovement::ReceiveAxisInput(Direction moveDirection) {
-    if (playerState != UnitState::Idle) return;
+    if (KeepForLater("URDL"[static_cast<int>(moveDirection) & 3])) return;
     MoveIntoDirection(moveDirection, false, 1);
     if (playerState == UnitState::Moving && onMoveTaken) onMoveTaken("URDL"[static_cast<int>(moveDirection) & 3]);
 }
 
 void UnitMovement::ReceiveJumpInput() {
-    if (playerState != UnitState::Idle || !canJump) return;
+    if (KeepForLater('J') || !canJump) return;
     JumpIntoDirection(false);
     if (onMoveTaken) onMoveTaken('J');
 }
@@ -269,6 +297,7 @@ void UnitMovement::AfterMoveCheck() {
 }
 
 void UnitMovement::FailSequence() {
+    bufferedMove_.reset();  // a fall ends the attempt: nothing is taken after it
     auto seq = ActionSequences::Fall(transform(), shortHopDuration);
     if (onFallEvent && id == ID::Player) onFallEvent->Raise();
     seq.WhenDone([self = Ref<UnitMovement>(this)] {

@@ -45,6 +45,9 @@ public:
     // banner instead, and switches restartAfterFall off.
     GameEvent* onFallEvent = nullptr;
     bool restartAfterFall = true;
+    // Whether a move pressed while the hero moves is kept (the last one) and taken once the turn has
+    // ended; taken from BufferMoveSettings when the hero starts. Off, such a press is dropped.
+    bool bufferMove = false;
 
     // State.
     UnitState playerState = UnitState::Idle;
@@ -74,7 +77,13 @@ public:
     bool CheckGround();
     bool IsPathBlocked(Direction direction, int distance, bool checkInBetween) const;
 
-    void SetIdleState() { playerState = UnitState::Idle; }
+    void SetIdleState() {
+        playerState = UnitState::Idle;
+        bufferedMove_.reset();
+    }
+    // Forgets a kept move: the controls went off (a show, the tutorial) or the stage put the hero back.
+    void ClearBufferedMove() { bufferedMove_.reset(); }
+    bool hasBufferedMove() const { return bufferedMove_.has_value(); }
     void ClearSpecialBlocks();
     void ProhibitJump() { canJump = false; }
 
@@ -86,6 +95,10 @@ private:
     void HideProjection();
     Sequence JumpOnBarrierSequence(int localJumpModifier);
     Routine Cooldown();
+    bool KeepForLater(char move);
+    void TakeBufferedMove();
+
+    std::optional<char> bufferedMove_;  // U R D L or J
 };
 
 }  // namespace pobbin

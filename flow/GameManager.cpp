@@ -193,8 +193,11 @@ void GameManager::SetControlType(ScreenControlType mobileControl) {
     PlayerControlOptions::SetPlayerControls(onPhone ? mobileControl : ScreenControlType::None, *player, *hudManager);
 }
 
+// A tutorial card reopened during play takes the back key (it closes the card) and the pad's Start
+// (it turns a page): the pause must not open under it.
 void GameManager::Update() {
-    if (gameState == GameState::Playing && Input::GetButtonDown("Start") && !levelEnded && hudManager)
+    const bool cardOpen = tutorial && tutorial->pagesObject().activeInHierarchy();
+    if (gameState == GameState::Playing && Input::GetButtonDown("Start") && !levelEnded && hudManager && !cardOpen)
         hudManager->TogglePausePanel();
 }
 
@@ -224,6 +227,7 @@ void GameManager::EndLevel() {
 void GameManager::RecordResult(int stageWorld, int stage, Rank rank, int steps, int jumps) {
     // Without a catalogue the next stage is unknown, so nothing is unlocked or offered.
     const bool nextInSameWorld = levels && levels->GetNextLevelIndex(stageWorld, stage).world == stageWorld;
+    const std::size_t queuedBefore = SaveSystem::progress().uiEvents.size();
     if (nextInSameWorld) SaveSystem::UnlockLevel(stageWorld, levels->GetNextLevelIndex(stageWorld, stage).level);
     SaveSystem::UpdateBest(stageWorld, stage, rank);
     StaticDataManager::UpdateTotalScore();
@@ -245,8 +249,10 @@ void GameManager::RecordResult(int stageWorld, int stage, Rank rank, int steps, 
     const bool completeQueued = GameManagerHooks::worldHasEvent &&
                                 GameManagerHooks::worldHasEvent(stageWorld, WorldUIEvent::NotificationType::Complete);
     result.offerNextStage = nextInSameWorld && !completeQueued;
+    result.offerNextWorld = !nextInSameWorld && NextWorldIsOpen(stageWorld);
     result.playingOnPC = PlayingOnPC();
     result.unsaved = SaveSystem::unsavedReason();
+    result.notices = NoticesSince(queuedBefore);
     if (hudManager) hudManager->ShowResults(result);
 }
 
@@ -261,6 +267,24 @@ void GameManager::RecordOutsideCatalogue(Rank rank, int steps, int jumps) {
     result.jumps = jumps;
     result.playingOnPC = PlayingOnPC();
     if (hudManager) hudManager->ShowResults(result);
+}
+
+
+bool GameManager::NextWorldIsOpen(int stageWorld) const {
+    if (!levels || stageWorld >= levels->WorldCount()) return false;
+    const std::vector<bool>& open = StaticDataManager::unlockedWorlds();
+    const auto next = static_cast<std::size_t>(stageWorld);  // the next world's index
+    return next < open.size() && open[next] && levels->StageCount(stageWorld + 1) > 0;
+}
+
+// Only what this stage's end added: an older notification waits for the stage selection page, or
+// every later results panel would repeat it.
+std::vector<WorldUIEvent> GameManager::NoticesSince(std::size_t queuedBefore) {
+    const std::vector<WorldUIEvent>& queue = SaveSystem::progress().uiEvents;
+    std::vector<WorldUIEvent> added;
+    for (std::size_t i = queuedBefore; i < queue.size(); ++i)
+        if (queue[i].notification != WorldUIEvent::NotificationType::Result) added.push_back(queue[i]);
+    return added;
 }
 
 // A stage outside the catalogue is not reported as the catalogue stage the cursor happens to be on.

@@ -4,12 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/MenuState.hpp"
 
 #include "core/Rank.hpp"
 #include "input/ScreenControlType.hpp"
 #include "platform/Component.hpp"
+#include "progress/WorldUIEvent.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
@@ -102,6 +104,8 @@ private:
     void EnterTutorialOrPlay();
     void RecordResult(int stageWorld, int stage, Rank rank, int steps, int jumps);
     void RecordOutsideCatalogue(Rank rank, int steps, int jumps);
+    bool NextWorldIsOpen(int stageWorld) const;
+    static std::vector<WorldUIEvent> NoticesSince(std::size_t queuedBefore);
     void Report(const char* eventName, const StageIndex& stage, Rank rank) const;
     void LoadLevel(const std::string& scene);
     void LoadFound(const SceneLookup& lookup);

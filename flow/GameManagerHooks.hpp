@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/MenuState.hpp"
 #include "core/Rank.hpp"
@@ -22,11 +23,16 @@ struct StageResult {
     int steps = 0;
     int jumps = 0;
     bool offerNextStage = false;
+    // The world's last stage, with the next world open: the way on is that world's first stage.
+    bool offerNextWorld = false;
     bool playingOnPC = false;
     std::string unsaved;  // why the progress could not be written ("the disk is full"), or empty
     // A stage outside the catalogue names itself: over the title, then the title (else World and Stage).
     std::string heading;
     std::string title;
+    // The notifications this stage's end queued, in queue order: each is announced here once (the
+    // stage selection page plays them again until the player has seen them there).
+    std::vector<WorldUIEvent> notices;
 };
 
 // The stage's tutorial pages, as the game manager drives them.

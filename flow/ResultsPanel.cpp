@@ -4,32 +4,30 @@
 #include "flow/GameManager.hpp"
 #include "flow/RankDataLine.hpp"
 #include "flow/RankingCountDisplay.hpp"
+#include "platform/Input.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/Transform.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
 #include "flow/ObjectListActivator.hpp"
 
 namespace pobbin {
-
-bool ResultsPanel::HasNotification(WorldUIEvent::NotificationType type) const {
-    return hasNotificationOfType && hasNotificationOfType(type);
-}
 
 void ResultsPanel::Show(const StageResult& result) {
     if (!canvasGroup) canvasGroup = GetComponent<CanvasGroup>();
     if (canvasGroup) canvasGroup->SetAlpha(0);
     if (worldDisplay) worldDisplay->text = result.heading.empty() ? "World " + std::to_string(result.world) : result.heading;
     if (stageDisplay) stageDisplay->text = result.title.empty() ? "Stage " + std::to_string(result.stage) : result.title;
-    if (nextStageButton) nextStageButton->SetActive(result.offerNextStage);
-    if (mainMenuButton) mainMenuButton->SetActive(!result.offerNextStage);
-    SceneObject* shown = result.offerNextStage ? nextStageButton.Get() : mainMenuButton.Get();
+    SceneObject* shown = ShowWayOn(result);
     firstSelection = shown ? shown->GetComponentInChildren<Button>(true) : nullptr;  // the panel is not on yet
     gameObject().SetActive(true);
-    if (newWorldDisplay) newWorldDisplay->SetActive(HasNotification(WorldUIEvent::NotificationType::Unlock));
-    if (worldCompletedDisplay) worldCompletedDisplay->SetActive(HasNotification(WorldUIEvent::NotificationType::Complete));
-    if (tryAgainDisplay) tryAgainDisplay->SetActive(result.rank == Rank::None);
+    std::vector<Ref<SceneObject>> notices;
+    for (SceneObject* display : {tryAgainDisplay.Get(), worldCompletedDisplay.Get(), newWorldDisplay.Get()})
+        if (display) display->SetActive(false);
+    for (SceneObject* notice : Notices(result)) notices.emplace_back(notice);
     if (notSavedDisplay) {
         notSavedDisplay->text = "Not saved: " + result.unsaved;
         notSavedDisplay->gameObject().SetActive(!result.unsaved.empty());
@@ -39,6 +37,62 @@ void ResultsPanel::Show(const StageResult& result) {
         activator->SetActivation(!gm || gm->JumpIsAllowed());
     }
     StartRoutine(Activate(result));
+    StartRoutine(TakeTurns(std::move(notices)));
+}
+
+// The next world's button stands in for the next stage's; without either, the menu's.
+SceneObject* ResultsPanel::ShowWayOn(const StageResult& result) {
+    const bool world = result.offerNextWorld && nextWorldButton && !result.offerNextStage;
+    const bool stage = result.offerNextStage;
+    if (nextStageButton) nextStageButton->SetActive(stage);
+    if (nextWorldButton) nextWorldButton->SetActive(world);
+    if (mainMenuButton) mainMenuButton->SetActive(!stage && !world);
+    if (stage) return nextStageButton.Get();
+    return world ? nextWorldButton.Get() : mainMenuButton.Get();
+}
+
+// What this run says, in the order the menu plays it: no medal, then the world completed, then the
+// world opened; a type queued twice (two worlds at once) is said once.
+std::vector<SceneObject*> ResultsPanel::Notices(const StageResult& result) const {
+    using Type = WorldUIEvent::NotificationType;
+    auto queued = [&](Type type) {
+        for (const WorldUIEvent& e : result.notices)
+            if (e.notification == type) return true;
+        return false;
+    };
+    std::vector<SceneObject*> out;
+    if (tryAgainDisplay && result.rank == Rank::None) out.push_back(tryAgainDisplay.Get());
+    if (worldCompletedDisplay && queued(Type::Complete)) out.push_back(worldCompletedDisplay.Get());
+    if (newWorldDisplay && queued(Type::Unlock)) out.push_back(newWorldDisplay.Get());
+    return out;
+}
+
+Routine ResultsPanel::TakeTurns(std::vector<Ref<SceneObject>> notices) {
+    if (notices.empty()) co_return;
+    for (std::size_t i = 0;; i = (i + 1) % notices.size()) {
+        for (std::size_t k = 0; k < notices.size(); ++k)
+            if (notices[k]) notices[k]->SetActive(k == i);
+        if (notices.size() == 1) co_return;
+        co_await WaitSeconds(noticeSeconds);
+    }
+}
+
+bool ResultsPanel::FocusIsInside() const {
+    EventSystem* events = EventSystem::current();
+    const SceneObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    for (const Transform* t = selected ? &selected->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &gameObject()) return true;
+    return false;
+}
+
+void ResultsPanel::Update() {
+    if (Input::GetBackKeyDown() || Input::GetGamepadButtonDown(GamepadButton::East)) {
+        if (onBack) onBack();
+        return;
+    }
+    // A focused button of the panel takes the submit itself.
+    const bool confirm = Input::GetKeyDown(KeyCode::Return) || Input::GetGamepadButtonDown(GamepadButton::South);
+    if (confirm && firstSelection && !FocusIsInside()) firstSelection->Press();
 }
 
 void ResultsPanel::FillRows(Rank best) {

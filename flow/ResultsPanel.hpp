@@ -24,23 +24,32 @@ public:
     Text* stageDisplay = nullptr;
     RankingCountDisplay* rankingCountDisplay = nullptr;
     std::vector<RankDataLine*> rankDataLines;  // best medal first
-    Ref<SceneObject> nextStageButton, mainMenuButton;
+    // Exactly one of them is shown: the next stage, the next world's first stage, or the menu.
+    Ref<SceneObject> nextStageButton, nextWorldButton, mainMenuButton;
+    // The notices share one spot, so they take turns there, each for noticeSeconds.
     Ref<SceneObject> newWorldDisplay, tryAgainDisplay, worldCompletedDisplay;
     Text* notSavedDisplay = nullptr;  // "Not saved: the disk is full", shown only then
+    float noticeSeconds = 2.2f;
     CanvasGroup* canvasGroup = nullptr;
-    // Whether a world notification of that type is waiting; unset, none is.
-    std::function<bool(WorldUIEvent::NotificationType type)> hasNotificationOfType;
     // Runs once the panel has faded in and its first button is ready (a rating prompt, a sound).
     std::function<void(const StageResult& result)> onShown;
+    // The back key and the pad's right button: the way back to the menu.
+    std::function<void()> onBack;
 
     Button* firstSelection = nullptr;
 
     void Show(const StageResult& result);
+    // Return and the pad's bottom button take the way on even before (or without) a focused button;
+    // the back key goes back.
+    void Update() override;
 
 private:
     Routine Activate(StageResult result);
     void FillRows(Rank best);
-    bool HasNotification(WorldUIEvent::NotificationType type) const;
+    SceneObject* ShowWayOn(const StageResult& result);
+    std::vector<SceneObject*> Notices(const StageResult& result) const;
+    Routine TakeTurns(std::vector<Ref<SceneObject>> notices);
+    bool FocusIsInside() const;
 };
 
 }  // namespace pobbin

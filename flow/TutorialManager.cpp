@@ -43,6 +43,7 @@ bool TutorialManager::WasDisplayedOnThisRun() const {
 }
 
 void TutorialManager::Init() {
+    closing_ = false;
     gameObject().SetActive(true);
     fading = true;
     canvasGroup_ = gameObject().GetComponent<CanvasGroup>();
@@ -94,6 +95,8 @@ void TutorialManager::NextPage() {
 }
 
 void TutorialManager::Close() {
+    if (closing_) return;  // fading out already
+    closing_ = true;
     if (GameManager* gm = GameManager::instance.Get()) gm->SetPlayingState();
     if (!canvasGroup_) {
         gameObject().SetActive(false);
@@ -101,7 +104,7 @@ void TutorialManager::Close() {
     }
     Ref<TutorialManager> self = this;
     FadeGroup(canvasGroup_, 0, fadeDuration).WhenDone([self] {
-        if (self) self->gameObject().SetActive(false);
+        if (self && self->closing_) self->gameObject().SetActive(false);  // not if reopened meanwhile
     });
 }
 
@@ -117,7 +120,16 @@ bool TutorialManager::PageTurnAsked() const {
            Input::GetGamepadButtonDown(GamepadButton::South);
 }
 
+// The back key and the pad's right button close the card from any page; "?" on the HUD reopens it.
+bool TutorialManager::CloseAsked() {
+    return Input::GetBackKeyDown() || Input::GetGamepadButtonDown(GamepadButton::East);
+}
+
 void TutorialManager::Update() {
+    if (CloseAsked()) {
+        Close();
+        return;
+    }
     if (PageTurnAsked()) NextPage();
 }
 

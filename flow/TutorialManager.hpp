@@ -15,6 +15,7 @@ class DotIndexDisplay;
 // It shows the first time a stage is entered in a run; closing the last page starts play. Pages turn
 // with Return, Space, the right arrow, the pad's south button, a click or a tap; when it is reopened
 // during play only Return, Start, a click or a tap turn them, so the hero's keys stay the hero's.
+// Escape or the pad's right button closes it from any page.
 class TutorialManager : public Component, public ITutorial {
 public:
     static inline std::vector<std::string> displayedTutorials;  // scenes shown this run, never stored
@@ -35,10 +36,12 @@ public:
 
 private:
     bool PageTurnAsked() const;
+    static bool CloseAsked();
     void ShowPage(int page, float alpha);
     void Close();
 
     Ref<CanvasGroup> canvasGroup_;
+    bool closing_ = false;
 };
 
 }  // namespace pobbin

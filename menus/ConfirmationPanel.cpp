@@ -3,6 +3,7 @@
 #include "platform/SceneObject.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Selectable.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -24,22 +25,42 @@ void ConfirmationPanel::SetResultsPanel(const std::string& text, std::function<v
     closeAfter_ = closeAfter;
 }
 
+// The panel takes the focus while it shows; once closed, the page must have it back, or the first
+// Return after the panel does nothing.
+void ConfirmationPanel::RememberFocus() {
+    if (isOpen()) return;  // the second page of the same visit: the first one remembered
+    EventSystem* events = EventSystem::current();
+    focusBefore_ = events ? events->currentSelectedGameObject() : nullptr;
+}
+
+void ConfirmationPanel::GiveFocusBack() {
+    SceneObject* before = focusBefore_.Get();
+    focusBefore_ = nullptr;
+    Selectable* target = before && before->activeInHierarchy() ? before->GetComponent<Selectable>() : nullptr;
+    if (!target && pageFocus) target = pageFocus();
+    if (target && target->IsInteractable()) target->Select();
+}
+
 void ConfirmationPanel::ShowQuestion() {
+    RememberFocus();
     gameObject().SetActive(true);
     if (resultsPanel) resultsPanel->SetActive(false);
     if (questionPanel) ShowPage(*questionPanel, noButton.Get());  // the safe answer is the one under the finger
 }
 
 void ConfirmationPanel::ShowResults() {
+    RememberFocus();
     gameObject().SetActive(true);
     if (questionPanel) questionPanel->SetActive(false);
     if (resultsPanel) ShowPage(*resultsPanel, okayButton.Get());
 }
 
 void ConfirmationPanel::CloseAll() {
+    const bool wasOpen = isOpen();
     if (questionPanel) questionPanel->SetActive(false);
     if (resultsPanel) resultsPanel->SetActive(false);
     gameObject().SetActive(false);
+    if (wasOpen) GiveFocusBack();
 }
 
 bool ConfirmationPanel::isOpen() const { return gameObject().activeSelf(); }

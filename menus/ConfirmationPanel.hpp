@@ -21,6 +21,9 @@ public:
     Text* detailsDisplay = nullptr;
     Text* resultsDisplay = nullptr;
     Ref<Selectable> yesButton, noButton, okayButton;
+    // Where the focus goes when the panel closes and what had it before is gone (or nothing had it):
+    // the page's own first button. Unset, the focus stays where it was left.
+    std::function<Selectable*()> pageFocus;
 
     void SetQuestionPanel(const std::string& title, const std::string& details, std::function<void()> call,
                           bool showResults);
@@ -36,10 +39,13 @@ public:
 
 private:
     void ShowPage(SceneObject& page, Selectable* focus);
+    void RememberFocus();
+    void GiveFocusBack();
 
     std::function<void()> yes_, okay_;
     bool showResults_ = false;
     bool closeAfter_ = false;
+    Ref<SceneObject> focusBefore_;  // what had the focus before the panel opened
 };
 
 }  // namespace pobbin

@@ -27,7 +27,8 @@ void LockScreen::FadeIn(int count, bool showText) {
     FadeTo(1);
     if (lockAnchor) lockAnchor->SetAnchoredPosition({0, showText ? highYPos : 0});
     if (showText && collectCountDisplay)
-        collectCountDisplay->text = "Collect " + std::to_string(count) + " more vynil discs to unlock!";
+        // The lock counts medals (the world discs are awards of their own, won with Gold).
+        collectCountDisplay->text = "Collect " + std::to_string(count) + (count == 1 ? " more medal" : " more medals") + " to unlock!";
     if (panel) panel->SetActive(showText);
     if (collectCountDisplay) collectCountDisplay->gameObject().SetActive(showText);
     if (tapTextDisplay) tapTextDisplay->SetActive(!showText);

@@ -116,6 +116,14 @@ void StageSelection::SetResultMessage(bool v) {
     if (finishGameDisplay) finishGameDisplay->SetActive(v);
 }
 
+void StageSelection::Hold(bool held, bool refocus) {
+    if (held == held_) return;
+    held_ = held;
+    // The page's own group: its buttons stay drawn as they are but take neither a submit nor a click.
+    if (auto* group = GetComponent<CanvasGroup>()) group->interactable = !held;
+    if (!held && refocus && !onTransition_) FocusFirstStage();
+}
+
 void StageSelection::ScrollRight() { Scroll(+1); }
 void StageSelection::ScrollLeft() { Scroll(-1); }
 
@@ -171,6 +179,10 @@ Routine StageSelection::Slide(ScrollDirection direction) {
 }
 
 void StageSelection::Update() {
+    if (held_) {
+        swiping_ = false;
+        return;
+    }
     ReadSwipe();
     if (onTransition_) return;
     // The shoulder buttons turn worlds from anywhere on the page; keys reach the arrows on screen.

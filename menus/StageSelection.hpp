@@ -48,6 +48,10 @@ public:
     void ScrollLeft();
     void SetWorldRecordDisplay(bool value);
     void SetResultMessage(bool v);
+    // While a notice waits on the page, nothing behind it takes a press (keys, pad, clicks, swipes,
+    // shoulder buttons); let go with refocus, the focus comes back to the page's first stage.
+    void Hold(bool held, bool refocus = true);
+    bool held() const { return held_; }
     static void SetCurrentWorld(int value);
 
     int currentWorld() const { return currentWorld_; }
@@ -70,6 +74,7 @@ private:
     bool onTransition_ = false;
     bool slideStepDone_ = false;
     bool swiping_ = false;
+    bool held_ = false;
     Vector2 swipeStart_;
 };
 

@@ -12,8 +12,11 @@
 namespace pobbin {
 
 void WorldGroup::SetWorld(int world, Color buttonColor) {
-    if (!WorldDataScriptableObject::GetWorldData()) return;
+    const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
+    if (!catalogue) return;
     if (worldDisplay) worldDisplay->text = "World " + std::to_string(world);
+    if (worldNameDisplay)
+        worldNameDisplay->text = world >= 1 && world <= catalogue->WorldCount() ? catalogue->worlds[world - 1].DisplayName() : "";
     SetButtons(world, buttonColor);
     StageSelection::SetCurrentWorld(world);
 }

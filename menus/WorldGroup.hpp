@@ -12,7 +12,7 @@ namespace pobbin {
 class StageButton;
 class Text;
 
-// The grid of a world page: "World N" and up to ten stage buttons, made once and reused by every
+// The grid of a world page: "World N", its name and up to ten stage buttons, made once and reused by every
 // world shown. A world whose stages are not built yet says it is coming soon instead.
 class WorldGroup : public Component {
 public:
@@ -20,6 +20,7 @@ public:
 
     // Authored.
     Text* worldDisplay = nullptr;
+    Text* worldNameDisplay = nullptr;  // the world's name, under its number
     Ref<SceneObject> worldGrid, comingSoonDisplay;
     // Makes stage button i (0-based) inside the grid.
     std::function<StageButton*(SceneObject& grid, int index)> makeButton;

@@ -48,7 +48,14 @@ void WorldUIEventListener::Remove(const WorldUIEvent& e) {
 bool WorldUIEventListener::TapThisFrame() {
     for (const Touch& t : Input::touches())
         if (t.phase == TouchPhase::Began) return true;
-    return Input::GetMouseButtonDown(0) || Input::GetKeyDown(KeyCode::Return) || Input::GetButtonDown("Jump");
+    return Input::GetMouseButtonDown(0) || Input::GetKeyDown(KeyCode::Return) || Input::GetButtonDown("Jump") ||
+           Input::GetGamepadButtonDown(GamepadButton::South) || Input::GetBackKeyDown() ||
+           Input::GetGamepadButtonDown(GamepadButton::East);
+}
+
+void WorldUIEventListener::Hold(bool held, bool refocus) {
+    holding_ = held;
+    if (stageSelection_) stageSelection_->Hold(held, refocus);
 }
 
 void WorldUIEventListener::Init() {
@@ -61,15 +68,20 @@ void WorldUIEventListener::OnDisable() {
     // and the panel must not stay over the page meanwhile.
     StopAllRoutines();
     if (cutscenePanel) cutscenePanel->SetActive(false);
+    Hold(false, false);  // the page is going: nothing to focus
 }
 
+// The page is held from the first notice to the last, the game's result included: a press that
+// answers a notice must not also reach the stage button or arrow behind it.
 Routine WorldUIEventListener::MainLoop() {
+    Hold(true);
     if (cutscenePanel) cutscenePanel->SetActive(true);
     for (const WorldUIEvent& e : Queued(Type::Complete)) co_await Completion(e);
     for (const WorldUIEvent& e : Queued(Type::Unlock)) co_await Unlock(e);
     SaveSystem::UpdateUIEvents();
     if (cutscenePanel) cutscenePanel->SetActive(false);
     for (const WorldUIEvent& e : Queued(Type::Result)) co_await ShowAchivementResult(e);
+    Hold(false);
 }
 
 Routine WorldUIEventListener::Completion(WorldUIEvent e) {

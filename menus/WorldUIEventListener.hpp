@@ -29,8 +29,10 @@ public:
     void OnDisable() override;
 
     // A tap: a finger down, the primary mouse button, or (for keyboard and pad players) the confirm
-    // keys and the jump binding.
+    // keys and the jump binding, or the back key and the pad's right button, which close a notice.
     static bool TapThisFrame();
+    // While a notice waits the back key closes it, so the menu must not also take it to leave the page.
+    bool TakesBackKey() const { return holding_; }
 
 private:
     Routine MainLoop();
@@ -38,9 +40,11 @@ private:
     Routine Unlock(WorldUIEvent e);
     Routine ShowAchivementResult(WorldUIEvent e);
     static void Remove(const WorldUIEvent& e);
+    void Hold(bool held, bool refocus = true);
     static std::vector<WorldUIEvent> Queued(WorldUIEvent::NotificationType type);
 
     StageSelection* stageSelection_ = nullptr;
+    bool holding_ = false;
 };
 
 }  // namespace pobbin

@@ -67,6 +67,7 @@ struct State {
     std::set<std::string, std::less<>> warnedNames;
     int screenWidth = 1280;
     int screenHeight = 720;
+    InputDevice lastDevice = InputDevice::None;
 };
 
 void DefaultBindings(std::vector<Binding>& out) {
@@ -172,6 +173,23 @@ void UpdateTouches(State& s) {
     std::erase_if(s.rawTouches, [](const RawTouch& r) { return r.finished; });
 }
 
+template <std::size_t N>
+bool AnyDown(const std::array<Switch, N>& list) {
+    return std::any_of(list.begin(), list.end(), [](const Switch& sw) { return sw.down; });
+}
+
+// A finger wins over the mouse in the same frame: platforms that turn touches into clicks report both.
+void UpdateLastDevice(State& s) {
+    const bool fingerLanded =
+        std::any_of(s.touches.begin(), s.touches.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+    const bool stickPushed =
+        std::any_of(s.sticks.begin(), s.sticks.end(), [](const std::array<Switch, 2>& pair) { return AnyDown(pair); });
+    if (fingerLanded) s.lastDevice = InputDevice::Touch;
+    else if (AnyDown(s.buttons) || stickPushed) s.lastDevice = InputDevice::Gamepad;
+    else if (AnyDown(s.keys)) s.lastDevice = InputDevice::Keyboard;
+    else if (AnyDown(s.mouse)) s.lastDevice = InputDevice::Mouse;
+}
+
 RawTouch* LiveTouch(int fingerId) {
     for (RawTouch& r : S().rawTouches)
         if (r.fingerId == fingerId && !r.ended) return &r;
@@ -243,6 +261,8 @@ Touch Input::GetTouch(int index) {
     return S().touches[static_cast<std::size_t>(index)];
 }
 const std::vector<Touch>& Input::touches() { return S().touches; }
+
+InputDevice Input::lastDevice() { return S().lastDevice; }
 
 int Input::screenWidth() { return S().screenWidth; }
 int Input::screenHeight() { return S().screenHeight; }
@@ -332,6 +352,7 @@ void Input::BeginFrame() {
     UpdateSticks(s);
     for (Binding& b : s.bindings) UpdateBinding(s, b);
     UpdateTouches(s);
+    UpdateLastDevice(s);
 }
 
 void Input::ResetForTests() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Gamepad.hpp"
+#include "platform/InputDevice.hpp"
 #include "platform/KeyCode.hpp"
 #include "platform/Touch.hpp"
 #include "platform/Vector2.hpp"
@@ -54,6 +55,10 @@ public:
     static int touchCount();
     static Touch GetTouch(int index);  // a default touch (and a log line) when out of range
     static const std::vector<Touch>& touches();
+
+    // The device of the latest press (a key, a pad button or stick, a mouse button, a finger), kept
+    // across frames so a prompt can name what the player is holding.
+    static InputDevice lastDevice();
 
     static int screenWidth();
     static int screenHeight();

@@ -23,6 +23,10 @@ public:
     Text* text = nullptr;
     Color baseButtonColor, selectedButtonColor, baseTextColor, selectedTextColor;
     float pressedScale = 0.95f;
+    // On menu pages the pointer over a button takes the focus there, so a hovered look never stands
+    // beside a focused one elsewhere. Off in play, where Return belongs to the stage, not to the
+    // button the mouse happens to rest on.
+    bool focusOnHover = false;
 
     void OnEnable() override;
     void OnSelect(BaseEventData& eventData) override;

@@ -2,6 +2,7 @@
 
 #include "platform/Application.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/ui/EventSystem.hpp"
 
 namespace pobbin {
 
@@ -16,6 +17,16 @@ void SelectableButton::OnDeselect(BaseEventData&) {
     if (cursor) cursor->SetActive(false);
 }
 void SelectableButton::OnSubmit(BaseEventData&) {
+    if (cursor) cursor->SetActive(false);
+}
+
+void SelectableButton::OnEnable() {
+    EventSystem* events = EventSystem::current();
+    const bool focused = events && events->currentSelectedGameObject() == &gameObject();
+    if (cursor) cursor->SetActive(focused && OnDesktop());
+}
+
+void SelectableButton::OnDisable() {
     if (cursor) cursor->SetActive(false);
 }
 

@@ -13,6 +13,10 @@ public:
     void OnSelect(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
+    // A button hidden while it had the focus hears no deselect when the focus moves on meanwhile:
+    // its ring follows whether it holds the focus when it shows again, never a stale one.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace pobbin

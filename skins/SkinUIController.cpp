@@ -138,7 +138,8 @@ void SkinUIController::OnMenuStateChanged(const GameEvent& menuStateChanged) { C
 
 bool SkinUIController::CheckMenuState(MenuState menuState) {
     switch (menuState) {
-        case MenuState::Title: HideSkinButton(); return false;
+        // The title is where a new player looks for it first, and it must be there again on the way back.
+        case MenuState::Title:
         case MenuState::StageSelection:
         case MenuState::Options:
         case MenuState::Credits: ShowSkinButton(); return true;

@@ -23,6 +23,11 @@ float CanvasScaler::ScaleFactorFor(const Vector2& screenSize) const {
         Log::Warning("ui", "canvas scaler reference resolution must be positive; using scale 1");
         return 1;
     }
+    const float factor = MatchedFactor(screenSize);
+    return minimumWidth > 0 ? std::min(factor, screenSize.x / minimumWidth) : factor;
+}
+
+float CanvasScaler::MatchedFactor(const Vector2& screenSize) const {
     float kx = screenSize.x / referenceResolution.x;
     float ky = screenSize.y / referenceResolution.y;
     switch (screenMatchMode) {

@@ -18,6 +18,9 @@ public:
     Vector2 referenceResolution{1920, 1080};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float scaleFactor = 1;  // for ConstantPixelSize
+    // With screen-size scaling, the canvas is never narrower than this many units (0: no limit), so
+    // a layout made for wide screens still fits a tall one; the factor shrinks instead.
+    float minimumWidth = 0;
 
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float value);  // clamped to 0..1
@@ -26,6 +29,7 @@ public:
     float ScaleFactorFor(const Vector2& screenSize) const;
 
 private:
+    float MatchedFactor(const Vector2& screenSize) const;
     float match_ = 0;
 };
 

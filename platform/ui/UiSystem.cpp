@@ -25,6 +25,9 @@ void FeedFromInput() {
     Vector2 at = Input::mousePosition();
     if (Input::GetMouseButtonDown(0)) {
         EventSystem::InjectPointer(mouse, at, PointerPhase::Down);
+        // Pressed and let go between two frames (a quick touchpad tap): the release belongs to this
+        // frame too, or the press would hang until the next one and never click.
+        if (Input::GetMouseButtonUp(0) && !Input::GetMouseButton(0)) EventSystem::InjectPointer(mouse, at, PointerPhase::Up);
     } else if (Input::GetMouseButtonUp(0)) {
         EventSystem::InjectPointer(mouse, at, PointerPhase::Up);
     } else if (at != lastMouse) {

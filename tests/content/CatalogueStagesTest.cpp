@@ -3,6 +3,7 @@
 // opens every world and reaches the ending.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -15,10 +16,14 @@
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GameManagerHooks.hpp"
+#include "flow/HUDManager.hpp"
+#include "flow/ResultsPanel.hpp"
 #include "menus/MenuManager.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/ui/Text.hpp"
 #include "progress/AwardsList.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/ScriptableAward.hpp"
@@ -185,6 +190,62 @@ TEST(CatalogueStagesTest, PlayingEveryBestInOrderOpensEveryWorldAndReachesTheEnd
         EXPECT_TRUE(AwardsList::GoalWorldProgress(w, Rank::Gold).done) << Disc(w);
     for (EndingResult e : {EndingResult::AllStages, EndingResult::AllStagesRanked, EndingResult::AllStagesGold})
         EXPECT_TRUE(AwardsList::GoalAwardProgress(e).done) << EndingResultName(e);
+}
+
+// What a results panel says over its first seconds: the notices in the order they took the spot (each
+// once, however often it came round), failing when two show at once.
+std::vector<std::string> NoticesSaid(Harness& h) {
+    const HUDManager* hud = HUDManager::instance.Get();
+    const ResultsPanel* panel = hud ? hud->resultsPanel : nullptr;
+    EXPECT_TRUE(panel);
+    if (!panel) return {};
+    EXPECT_TRUE(h.StepUntil([&] { return panel->gameObject().activeInHierarchy(); }, 5)) << "no results panel";
+    std::vector<std::string> said;
+    for (float t = 0; t < 3 * panel->noticeSeconds + 1; t += 0.1f) {
+        std::vector<std::string> now;
+        for (const SceneObject* d : {panel->tryAgainDisplay.Get(), panel->worldCompletedDisplay.Get(), panel->newWorldDisplay.Get()})
+            if (d && d->activeInHierarchy()) now.push_back(d->GetComponentInChildren<Text>(true)->text);
+        EXPECT_LE(now.size(), 1u) << "two notices share the spot: " << now.front() << " / " << now.back();
+        if (now.size() == 1 && std::find(said.begin(), said.end(), now[0]) == said.end()) said.push_back(now[0]);
+        h.StepSeconds(0.1f);
+    }
+    return said;
+}
+
+// Each notice is said once, on the results of the stage that caused it: the new world on the stage
+// whose medals opened it, the world complete on its last stage, in turns; a stage replayed after
+// that says nothing, though both notices still wait for the stage selection page.
+TEST(CatalogueStagesTest, EachResultsPanelAnnouncesOnlyWhatItsStageDid) {
+    Harness h(1.0f / 30.0f);
+    auto stages = LoadCatalogueStages();
+    std::erase_if(stages, [](const CatalogueStage& c) { return c.place.world != 1; });
+    ASSERT_EQ(stages.size(), 10u);
+    stages.push_back(stages.front());  // 1-1 again
+    ASSERT_NO_FATAL_FAILURE(OpenTheGameOnAFreshSave(h));
+    const std::string open = "A new world is open!", complete = "World complete!";
+    int opened = 0;
+    bool worldTwoOpen = false;
+    std::size_t played = 0;
+    PlayEveryBest(h, stages, [](const CatalogueStage&) { return 0; }, [&](const CatalogueStage& c) {
+        const bool replay = ++played > 10;
+        const bool opensNow = !worldTwoOpen && StaticDataManager::unlockedWorlds().at(1);
+        worldTwoOpen = worldTwoOpen || opensNow;
+        std::vector<std::string> expected;
+        if (!replay && LastOfItsWorld(c)) expected.push_back(complete);
+        if (opensNow) expected.push_back(open);
+        opened += opensNow;
+        EXPECT_EQ(NoticesSaid(h), expected) << (replay ? "replayed " : "") << PlaceName(c.place);
+        // After the world's last stage, the way on is the next world (open by then), not only the menu;
+        // while the world's completion waits for the menu, the menu is the way on (the replay).
+        const ResultsPanel& panel = *HUDManager::instance->resultsPanel;
+        EXPECT_EQ(panel.nextWorldButton->activeSelf(), LastOfItsWorld(c) && !replay);
+        EXPECT_EQ(panel.nextStageButton->activeSelf(), !LastOfItsWorld(c) && !replay);
+        EXPECT_EQ(panel.mainMenuButton->activeSelf(), replay);
+        // The menu's queue still holds what was announced, for the stage selection page.
+        const auto& queue = SaveSystem::progress().uiEvents;
+        EXPECT_EQ(std::count(queue.begin(), queue.end(), WorldUIEvent(2, WorldUIEvent::NotificationType::Unlock)), worldTwoOpen ? 1 : 0);
+    });
+    EXPECT_EQ(opened, 1) << "world 2 never opened in world 1";
 }
 
 // Medals open the worlds: a player who takes only Bronze on every stage still reaches the last one

@@ -120,21 +120,20 @@ TEST_F(SkinScreenTest, TheMenuPagesShowOrHideTheSkinButton) {
         MenuState page;
         bool answer;
         bool shown;
-    } pages[] = {{MenuState::Title, false, false},        {MenuState::Awards, false, false},
-                 {MenuState::StageSelection, true, true}, {MenuState::Awards, false, true},
+    } pages[] = {{MenuState::Title, true, true},          {MenuState::Awards, false, true},
+                 {MenuState::StageSelection, true, true}, {MenuState::Title, true, true},
                  {MenuState::Options, true, true},        {MenuState::Credits, true, true}};
     screen->OnNewSkinUnlocked();
     for (const auto& p : pages) {
         EXPECT_EQ(screen->CheckMenuState(p.page), p.answer) << static_cast<int>(p.page);
         EXPECT_EQ(screen->skinButton->activeSelf(), p.shown) << static_cast<int>(p.page);
-        if (p.page == MenuState::Title) {
-            EXPECT_FALSE(screen->newSkinAlertTag->activeSelf());
-        }
+        EXPECT_TRUE(screen->newSkinAlertTag->activeSelf()) << "the new skin's mark stays until seen";
     }
+    screen->HideSkinButton();
     GameEvent* menu = GameEvent::GetEvent("MenuStateChanged");
     menu->menuState = MenuState::Title;
     menu->Raise();
-    EXPECT_FALSE(screen->skinButton->activeSelf()) << "the menu's event reaches the screen";
+    EXPECT_TRUE(screen->skinButton->activeSelf()) << "the menu's event reaches the screen";
 }
 
 TEST_F(SkinScreenTest, TheModelCarouselStopsAtItsEndsAndIsRebuiltWhole) {

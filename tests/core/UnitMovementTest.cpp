@@ -1,5 +1,6 @@
 #include "tests/core/StageFixture.hpp"
 
+#include "core/BufferMoveSettings.hpp"
 #include "core/LateEventDispatcher.hpp"
 #include "core/SyncEvent.hpp"
 #include "platform/Object.hpp"
@@ -61,6 +62,44 @@ TEST_F(UnitMovementTest, InputWhileMovingIsDroppedAndNewDirectionTurns) {
     EXPECT_NEAR(hero->transform().eulerAngles().y, 90, 0.5f);
     EXPECT_EQ(hero->resources->steps, 1);
     EXPECT_EQ(hero->resources->jumps, 0);
+}
+
+// With "BufferMove" on, the last press made while the hero moves is taken once the turn ends (a later
+// press replaces an earlier one); off, the same presses are dropped, as they always were.
+TEST_F(UnitMovementTest, BufferMoveTakesTheLastPressWhileMovingOnlyWhenChosen) {
+    BufferMoveSettings::SetOn(true);
+    h.Build([&] {
+        Layout({".....", ".....", ".....", ".....", "....."});
+        Hero(0, 0, Direction::Up);
+    });
+    Begin();
+    BufferMoveSettings::SetOn(false);
+    EXPECT_TRUE(hero->bufferMove) << "the hero takes the choice when it starts";
+    struct Case {
+        bool on;
+        Direction step;
+        int x, z, steps, jumps;  // afterwards
+    };
+    const Case cases[] = {
+        {false, Direction::Right, 1, 0, 1, 0},  // dropped
+        {true, Direction::Up, 1, 4, 2, 1},      // the jump, three cells up, after the step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.on ? "on" : "off");
+        hero->bufferMove = c.on;
+        hero->ReceiveAxisInput(c.step);
+        h.Step();
+        hero->ReceiveAxisInput(Direction::Down);  // replaced by the jump
+        hero->ReceiveJumpInput();
+        EXPECT_EQ(hero->hasBufferedMove(), c.on);
+        ASSERT_TRUE(Settle());
+        h.Step(2);
+        ASSERT_TRUE(Settle());
+        ExpectAt(c.x, c.z);
+        EXPECT_EQ(hero->resources->steps, c.steps);
+        EXPECT_EQ(hero->resources->jumps, c.jumps);
+        EXPECT_FALSE(hero->hasBufferedMove());
+    }
 }
 
 TEST_F(UnitMovementTest, JumpGoesThreeCellsAheadOverHolesAndWalls) {

@@ -21,6 +21,8 @@
 #include "platform/Object.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
+#include "flow/HUDManager.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "stages/StageFile.hpp"
 
@@ -101,6 +103,37 @@ TEST_F(TutorialStageTest, ReopenedDuringPlayItShowsThePagesAndTheHeroKeepsItsCon
     h.input().Tap(KeyCode::Space);  // the hero's jump key, not a page turn
     h.Step(2);
     EXPECT_TRUE(Showing());
+}
+
+// Escape (or the pad's right button) closes the card from its first page, as the stage opens and when
+// it is reopened from the HUD; then the hero plays and the pause did not open under the card.
+TEST_F(TutorialStageTest, TheBackKeyClosesTheCardFromAnyPageAndItCanBeReopened) {
+    Open("1-1");
+    AfterTheShow();
+    ASSERT_TRUE(Showing());
+    ASSERT_GT(tutorial()->pages.size(), 1u) << "a card of several pages shows the close is not a page turn";
+    h.StepSeconds(0.5f);
+    h.input().Tap(KeyCode::Escape);
+    ASSERT_TRUE(h.StepUntil([&] { return !Showing() && gm()->IsPlaying() && ControlsOn(); }, 3));
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    for (bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "pad" : "keys");
+        h.StepSeconds(0.5f);
+        tutorial()->Init();  // the HUD's tutorial button
+        h.StepSeconds(0.5f);
+        ASSERT_TRUE(Showing());
+        if (pad) {
+            h.input().PressButton(GamepadButton::East);
+            h.Step();
+            h.input().ReleaseButton(GamepadButton::East);
+        } else {
+            h.input().Tap(KeyCode::Escape);
+        }
+        ASSERT_TRUE(h.StepUntil([&] { return !Showing(); }, 3));
+        EXPECT_EQ(Time::timeScale, 1.0f) << "the pause opened under the card";
+        EXPECT_FALSE(gm()->hudManager->pausePanelOpen());
+        EXPECT_TRUE(ControlsOn());
+    }
 }
 
 // Pages of a tutorial built as a stage builds it, driven directly.

@@ -1,8 +1,10 @@
 #include <filesystem>
 
+#include "core/BufferMoveSettings.hpp"
 #include "flow/HUDManager.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "flow/RankIconDisplay.hpp"
+#include "flow/RankingCountDisplay.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "flow/ResultsPanel.hpp"
@@ -23,9 +25,11 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "audio/SoundManagerPanel.hpp"
+#include "presentation/SelectableButton.hpp"
 #include "presentation/WindowSettings.hpp"
 #include "tests/presentation/RecordingWindowControl.hpp"
 
+#include <algorithm>
 #include <set>
 
 namespace pobbin::testing {
@@ -56,6 +60,16 @@ TEST_F(MenuTest, AFreshStartShowsTheTitleThenStageOneOpenAndTheRestLocked) {
     EXPECT_TRUE(StageButtonAt(1)->unlocked());
     for (int s = 2; s <= 10; ++s) EXPECT_FALSE(StageButtonAt(s)->unlocked()) << s;
     EXPECT_EQ(Selected(), &StageButtonAt(1)->gameObject());
+    // The world goes by its name as well as its number, on every page it slides to.
+    EXPECT_EQ(Selection()->worldGroup->worldNameDisplay->text, "Meadow Steps");
+    Selection()->ScrollRight();
+    ASSERT_TRUE(h.StepUntil([] { return !Selection()->onTransition(); }, 3));
+    EXPECT_EQ(Selection()->worldGroup->worldNameDisplay->text, "Dusk Harbour");
+    Selection()->ScrollLeft();
+    ASSERT_TRUE(h.StepUntil([] { return !Selection()->onTransition(); }, 3));
+    Selection()->ScrollLeft();
+    ASSERT_TRUE(h.StepUntil([] { return !Selection()->onTransition(); }, 3));
+    EXPECT_EQ(Selection()->worldGroup->worldNameDisplay->text, "Starlight Vault");
 }
 
 // While the other pages are drawn in advance the title already answers, and only one page shows.
@@ -112,6 +126,52 @@ TEST_F(MenuTest, PlayingStageOneAndChoosingTheMenuReturnsToTheSelectionWithItsMe
     EXPECT_FALSE(StageButtonAt(3)->unlocked());
 }
 
+// The results panel answers the keys as soon as it shows, before any button has the focus: the back
+// key goes to the menu, Return takes the way on (the next stage).
+TEST_F(MenuTest, TheResultsPanelAnswersTheBackKeyAndReturnBeforeAnyFocus) {
+    std::string error;
+    auto stage = StageFile::Load(GameDataFolder() / "stages" / "Level101.stage", error);
+    ASSERT_TRUE(stage) << error;
+    Launch();
+    for (KeyCode answer : {KeyCode::Escape, KeyCode::Return}) {
+        SCOPED_TRACE(answer == KeyCode::Escape ? "Escape" : "Return");
+        if (answer == KeyCode::Escape) Key(KeyCode::Return);  // Play, the first time
+        Key(KeyCode::Return);  // the focused stage 1
+        ASSERT_TRUE(WaitForScene("Level101"));
+        ASSERT_TRUE(h.StepUntil([&] {
+            GameManager* gm = GameManager::instance.Get();
+            if (gm && gm->OnTutorial()) h.input().Tap(KeyCode::Return);
+            SceneObject* hero = Object::FindWithTag("Player");
+            return gm && gm->IsPlaying() && hero && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled();
+        }, 15));
+        for (char move : stage->best)
+            Key(move == 'U' ? KeyCode::UpArrow : move == 'R' ? KeyCode::RightArrow : move == 'D' ? KeyCode::DownArrow
+                                                                                                   : KeyCode::LeftArrow, 0.9f);
+        ASSERT_TRUE(h.StepUntil([&] {
+            auto* results = Object::FindObjectOfType<ResultsPanel>();
+            return results && results->gameObject().activeInHierarchy();
+        }, 10));
+        if (answer == KeyCode::Escape) {  // once: every label of the panel at 28 or more
+            h.StepSeconds(1);
+            // (The medal card inside it is the HUD's own card, sized with the HUD.)
+            auto* panel = Object::FindObjectOfType<ResultsPanel>();
+            const SceneObject* medalCard = &panel->rankingCountDisplay->gameObject();
+            for (Text* t : panel->gameObject().GetComponentsInChildren<Text>()) {
+                bool inCard = false;
+                for (const Transform* p = &t->transform(); p; p = p->parent()) inCard = inCard || &p->gameObject() == medalCard;
+                if (t->text.empty() || !t->isActiveAndEnabled() || inCard) continue;
+                EXPECT_GE(t->fontSize, 28.0f) << t->text;
+            }
+        }
+        Key(answer);
+        ASSERT_TRUE(WaitForScene(answer == KeyCode::Escape ? "MainMenu" : "Level102"));
+        if (answer == KeyCode::Escape) {
+            h.StepSeconds(0.3f);
+            ASSERT_TRUE(Shown(MenuState::StageSelection));
+        }
+    }
+}
+
 TEST_F(MenuTest, AWorldOpenedByMedalsIsAnnouncedOnceAndNotAfterARestart) {
     SixMedalsInWorldOne();
     ASSERT_TRUE(WorldUIEventListener::WorldHasEvent(2, Type::Unlock));
@@ -135,6 +195,47 @@ TEST_F(MenuTest, AWorldOpenedByMedalsIsAnnouncedOnceAndNotAfterARestart) {
     EXPECT_FALSE(Selection()->GetComponent<WorldUIEventListener>()->cutscenePanel->activeSelf());
     EXPECT_EQ(Selection()->currentWorld(), 2) << "the remembered world";
     EXPECT_FALSE(Selection()->lockScreen->shown());
+}
+
+// Every notice on the stage selection answers keys and the pad as it answers a tap, and the press
+// that answers it reaches nothing behind it: not the stage button nor the arrow that has the focus,
+// not the menu's back key. Return on the game's end opens the ending, as a click does.
+TEST_F(MenuTest, NoticesAnswerKeysAndThePadAndNothingBehindThemTakesThePress) {
+    SixMedalsInWorldOne();
+    WorldUIEventListener::AddEvent(1, Type::Complete);
+    WorldUIEventListener::AddEvent(1, Type::Complete);
+    WorldUIEventListener::AddEvent(0, Type::Result);
+    Launch();
+    Key(KeyCode::Return);
+    ASSERT_TRUE(Shown(MenuState::StageSelection));
+    auto* listener = Selection()->GetComponent<WorldUIEventListener>();
+    h.StepSeconds(0.4f);
+    ASSERT_TRUE(Selection()->newRecordDisplay->activeSelf());
+    for (KeyCode close : {KeyCode::Return, KeyCode::Escape}) {
+        ASSERT_TRUE(Selection()->newRecordDisplay->activeSelf()) << "the second completion";
+        ASSERT_NE(Selected(), nullptr);
+        Key(close, 0.4f);
+        EXPECT_TRUE(Shown(MenuState::StageSelection)) << "the back key closed the notice, not the page";
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "MainMenu") << "no stage started behind the notice";
+    }
+    EXPECT_EQ(std::count(SaveSystem::progress().uiEvents.begin(), SaveSystem::progress().uiEvents.end(),
+                         WorldUIEvent(1, Type::Complete)), 0);
+    // The opened world: the pad's bottom button opens its lock; the arrow that has the focus stays put.
+    ASSERT_TRUE(h.StepUntil([] { return Selection()->currentWorld() == 2 && !Selection()->onTransition(); }, 5));
+    h.StepSeconds(0.4f);
+    h.input().PressButton(GamepadButton::South);
+    h.Step();
+    h.input().ReleaseButton(GamepadButton::South);
+    h.StepSeconds(0.2f);
+    EXPECT_FALSE(WorldUIEventListener::WorldHasEvent(2, Type::Unlock));
+    EXPECT_EQ(Selection()->currentWorld(), 2);
+    // The game's end: Return opens the ending scene, not the stage behind the banner.
+    ASSERT_TRUE(h.StepUntil([] { return Selection()->finishGameDisplay->activeSelf(); }, 5));
+    h.StepSeconds(0.3f);
+    Key(KeyCode::Return);
+    EXPECT_TRUE(WaitForScene("Results"));
+    EXPECT_TRUE(SaveSystem::progress().uiEvents.empty());
+    (void)listener;
 }
 
 TEST_F(MenuTest, TheProgressResetAsksTwiceThenLocksEveryStageButTheFirstOnDisk) {
@@ -315,6 +416,104 @@ TEST_F(MenuTest, TheSkinPanelOpensOverTheMenuAndClosesBackToIt) {
     EXPECT_TRUE(Shown(MenuState::StageSelection)) << "the back key closed the panel, not the page";
 }
 
+// Focus rings shown on the menu's canvas, wherever they are.
+int RingsShown() {
+    int n = 0;
+    for (SelectableButton* b : Object::FindObjectsOfType<SelectableButton>())
+        n += b->cursor && b->cursor->activeInHierarchy();
+    return n;
+}
+
+// The focus is always on a shown button with exactly one ring: on every control of the options page
+// reached by keys (the mouse resting over another one), after the quit question is closed, and the
+// skin button is on the title each time the title shows.
+TEST_F(MenuTest, TheFocusIsAlwaysOnOneShownButtonWithOneRing) {
+    Launch();
+    ASSERT_TRUE(h.StepUntil([] { return SkinUIController::instance.Get() != nullptr; }, 3));
+    EXPECT_TRUE(SkinUIController::instance->skinButton->activeInHierarchy()) << "a new run's title";
+    Click(*ButtonNamed("Options"));
+    ASSERT_TRUE(Shown(MenuState::Options));
+    Input::SetMousePosition(ButtonNamed("Default keys")->screenCenter());  // resting there, not clicking
+    h.StepSeconds(0.1f);
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(Selected()->name, "Default keys") << "the hovered button has the focus, not a second look";
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(Selected() ? Selected()->name : std::string("nothing"));
+        ASSERT_NE(Selected(), nullptr);
+        EXPECT_EQ(RingsShown(), 1);
+        Key(KeyCode::DownArrow);
+    }
+    Key(KeyCode::Escape);
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(Shown(MenuState::Title));
+    EXPECT_TRUE(SkinUIController::instance->skinButton->activeInHierarchy()) << "back on the title";
+    Key(KeyCode::Escape);  // the quit question
+    ASSERT_TRUE(Confirmation()->isOpen());
+    Key(KeyCode::Escape);
+    ASSERT_FALSE(Confirmation()->isOpen());
+    ASSERT_NE(Selected(), nullptr) << "the first Return after the question would do nothing";
+    EXPECT_TRUE(Selected()->activeInHierarchy());
+    EXPECT_EQ(RingsShown(), 1);
+    Key(KeyCode::Return);
+    EXPECT_TRUE(Shown(MenuState::StageSelection)) << "Play had the focus back";
+    Key(KeyCode::Escape);
+    EXPECT_TRUE(SkinUIController::instance->skinButton->activeInHierarchy()) << "after Play then Escape";
+}
+
+// "Remember a move pressed mid-hop" is off on a new save, shows its state and keeps the choice as
+// the preference "BufferMove"; a stage's hero takes it when the stage starts.
+TEST_F(MenuTest, TheRememberedMoveIsAChoiceOffByDefaultAndKept) {
+    Launch();
+    Click(*ButtonNamed("Options"));
+    ASSERT_TRUE(Shown(MenuState::Options));
+    EXPECT_FALSE(BufferMoveSettings::On());
+    Button* value = nullptr;
+    for (Button* b : Object::FindObjectsOfType<Button>())
+        if (b->gameObject().name == "Value" && b->transform().parent()->gameObject().name == "Buffer move") value = b;
+    ASSERT_TRUE(value);
+    Text* label = value->gameObject().GetComponentInChildren<Text>(true);
+    EXPECT_EQ(label->text, "Off");
+    Click(*value);
+    EXPECT_EQ(label->text, "On");
+    EXPECT_EQ(Preferences::GetInt(BufferMoveSettings::BUFFER_MOVE_KEY, -1), 1);
+    Click(*value);
+    EXPECT_EQ(label->text, "Off");
+    EXPECT_EQ(Preferences::GetInt(BufferMoveSettings::BUFFER_MOVE_KEY, -1), 0);
+}
+
+// Every label the menu shows is at least 28 canvas units (28 pixels at 720p), on each page and on
+// both pages of the awards.
+TEST_F(MenuTest, EveryMenuLabelIsAtLeastTwentyEightAt720p) {
+    SaveSystem::UpdateBest(1, 1, Rank::Gold);
+    Launch();
+    SceneObject* canvas = Menu()->pages[0]->transform().parent() ? &Menu()->pages[0]->transform().parent()->gameObject() : nullptr;
+    ASSERT_TRUE(canvas);
+    auto check = [&](const std::string& where) {
+        h.StepSeconds(0.6f);
+        for (Text* t : canvas->GetComponentsInChildren<Text>()) {
+            if (t->text.empty() || !t->isActiveAndEnabled()) continue;
+            EXPECT_GE(t->fontSize, 28.0f) << where << ": \"" << t->text << "\" (" << t->gameObject().name << ")";
+        }
+    };
+    check("title");
+    for (const char* page : {"Awards", "Options", "Credits"}) {
+        Click(*ButtonNamed(page));
+        check(page);
+        if (std::string(page) == "Awards") {
+            Click(*ButtonNamed("Next page"));
+            check("awards, second page");
+        }
+        Key(KeyCode::Escape);
+        Key(KeyCode::Escape);
+    }
+    Key(KeyCode::Return);
+    check("stage selection");
+    Selection()->ScrollRight();
+    h.StepSeconds(0.5f);
+    Selection()->ScrollRight();
+    check("a locked world");
+}
+
 // The options page holds the two levels and the analytics switch: a level moved is applied to the
 // run's mixer and kept as "Volume" or "BGM"; the switch turns analytics off and on again.
 TEST_F(MenuTest, TheOptionsSetTheLevelsAndTheAnalyticsSwitch) {
@@ -382,7 +581,7 @@ TEST_F(MenuTest, EveryControlOfEveryPageIsReachedWithTheArrowKeys) {
     Click(*ButtonNamed("Options"));
     h.StepSeconds(1);
     std::vector<float> rows{Selected()->GetComponent<Selectable>()->screenCenter().y};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {  // controls, remembered move, motion, window, sound, keys (3), progress
         Key(KeyCode::DownArrow);
         ASSERT_TRUE(Selected()) << "down step " << i + 1 << " left nothing selected";
         rows.push_back(Selected()->GetComponent<Selectable>()->screenCenter().y);

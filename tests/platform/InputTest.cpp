@@ -283,6 +283,39 @@ TEST_F(InputTest, TheScreenSizeIsWhatTheBackendLastSetAndStaysSane) {
     EXPECT_TRUE(Log::Contains("screen size"));
 }
 
+// The latest press names the device, and holding or letting go changes nothing; a finger that also
+// arrives as a click (as touch platforms report it) counts as a finger.
+TEST_F(InputTest, TheLastDeviceIsTheOneOfTheLatestPress) {
+    h.Step();
+    EXPECT_EQ(Input::lastDevice(), InputDevice::None);
+    struct Case {
+        const char* what;
+        std::function<void(InputInjector&)> press, release;
+        InputDevice device;
+    };
+    const Case cases[] = {
+        {"key", [](InputInjector& in) { in.Press(KeyCode::Return); }, [](InputInjector& in) { in.Release(KeyCode::Return); },
+         InputDevice::Keyboard},
+        {"pad button", [](InputInjector& in) { in.PressButton(GamepadButton::South); },
+         [](InputInjector& in) { in.ReleaseButton(GamepadButton::South); }, InputDevice::Gamepad},
+        {"mouse", [](InputInjector& in) { in.MouseDown({10, 10}); }, [](InputInjector& in) { in.MouseUp(); }, InputDevice::Mouse},
+        {"stick", [](InputInjector& in) { in.Stick(1, 0); }, [](InputInjector& in) { in.Stick(0, 0); }, InputDevice::Gamepad},
+        {"finger and click", [](InputInjector& in) { in.Touch(1, {5, 5}); in.MouseDown({5, 5}); },
+         [](InputInjector& in) { in.Lift(1); in.MouseUp(); }, InputDevice::Touch},
+        {"key again", [](InputInjector& in) { in.Press(KeyCode::Escape); }, [](InputInjector& in) { in.Release(KeyCode::Escape); },
+         InputDevice::Keyboard},
+    };
+    for (const Case& c : cases) {
+        c.press(h.input());
+        h.Step();
+        EXPECT_EQ(Input::lastDevice(), c.device) << c.what;
+        h.Step(3);
+        c.release(h.input());
+        h.Step(2);
+        EXPECT_EQ(Input::lastDevice(), c.device) << c.what << " once let go";
+    }
+}
+
 TEST(InputReset, AFreshHarnessStartsWithNothingHeld) {
     {
         Harness first;

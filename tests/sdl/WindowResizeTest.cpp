@@ -59,16 +59,25 @@ TEST_F(WindowResizeTest, ResizesKeepTheGameRunningAndEachFrameFillsTheNewSize) {
     }
 }
 
-// Without a window manager (as under Xvfb) the X window may keep its size while SDL reports the
-// screen's, so only the survival and the frame's size are checked here.
+// Fullscreen on and off keeps the game running, and the frame is never larger than the window that
+// shows it: without a window manager (as under Xvfb) nobody honours the request, so the window itself
+// is sized to the screen, and given its own size back after.
 TEST_F(WindowResizeTest, FullscreenOnAndOffKeepsTheGameRunning) {
     Run(60);
+    const int windowedW = backend->drawableWidth(), windowedH = backend->drawableHeight();
     for (int i = 0; i < 4; ++i) {
         backend->ToggleFullscreen();
         Bitmap frame = Run(8);
         EXPECT_EQ(frame.width, backend->drawableWidth());
         EXPECT_EQ(frame.height, backend->drawableHeight());
+        Bitmap shown = WindowPixels(backend->window());
+        if (shown.empty()) continue;  // no X window to read back
+        EXPECT_EQ(shown.width, frame.width) << "toggle " << i + 1 << ": the frame and its window differ";
+        EXPECT_EQ(shown.height, frame.height) << "toggle " << i + 1;
+        ExpectCornersDrawn(shown, "toggle " + std::to_string(i + 1) + " on screen");
     }
+    EXPECT_EQ(backend->drawableWidth(), windowedW);
+    EXPECT_EQ(backend->drawableHeight(), windowedH);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -143,6 +144,27 @@ TEST(EventSystemTest, ButtonClicksOnlyWhenInteractableAndReleasedOverIt) {
     s.Tap({50, 50});
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(other, 1);
+}
+
+// A mouse button pressed and let go between two frames (a fast touchpad tap) clicks in the next
+// frame, every time, and leaves no press hanging.
+TEST(EventSystemTest, AMouseClickWithinOneFrameClicksTheButton) {
+    UiScene s;
+    SceneObject* o = s.Box("button", 0, 0, 100, 100);
+    auto* button = o->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    s.h.Step();
+    for (int i = 1; i <= 3; ++i) {
+        s.h.input().MouseDown({50, 50});
+        s.h.input().MouseUp();
+        s.h.Step();
+        EXPECT_EQ(clicks, i);
+    }
+    s.h.Step(5);
+    EXPECT_EQ(clicks, 3);
+    Input::SetMousePosition({0, 0});  // where a fresh input model puts it, so the next scene sees no move
+    s.h.Step();
 }
 
 TEST(EventSystemTest, SwitchedOffDispatcherDropsInputAndLetsGoOfPresses) {

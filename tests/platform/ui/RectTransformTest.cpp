@@ -125,6 +125,27 @@ TEST(CanvasScalerTest, ScaleFollowsScreenByMatchFactor) {
     }
 }
 
+// A minimum width caps the factor on tall screens only: the canvas never gets narrower than asked.
+TEST(CanvasScalerTest, AMinimumWidthShrinksTheFactorOnlyWhereTheCanvasWouldBeNarrower) {
+    struct Case {
+        int width, height;
+        float expected;
+    };
+    // Reference 1280 x 720, match 0.5, minimum 1100 units.
+    for (const Case c : {Case{1280, 720, 1.0f}, Case{800, 600, 0.7216878f}, Case{720, 1280, 720.0f / 1100.0f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        UiScene s;
+        auto* scaler = s.canvasObject->AddComponent<CanvasScaler>();
+        scaler->referenceResolution = {1280, 720};
+        scaler->SetMatchWidthOrHeight(0.5f);
+        scaler->minimumWidth = 1100;
+        Screen::width = c.width;
+        Screen::height = c.height;
+        EXPECT_NEAR(s.canvas->scaleFactor(), c.expected, 1e-4f);
+        EXPECT_GE(static_cast<float>(c.width) / s.canvas->scaleFactor(), 1100 - 1e-2f);
+    }
+}
+
 TEST(CanvasScalerTest, ElementKeepsItsShareOfTheScreenWhenMatchingWidth) {
     UiScene s;
     s.canvasObject->AddComponent<CanvasScaler>();  // match width

@@ -57,6 +57,8 @@
 #include "platform/render/Sky.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TrailRenderer.hpp"
+#include "presentation/HudLayout.hpp"
+#include "presentation/StageFraming.hpp"
 #include "stages/PatternHandler.hpp"
 #include "stages/StageRules.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
@@ -355,6 +357,10 @@ void StageBuilder::BuildManagers() {
 void StageBuilder::BuildHud(RankingManager& ranking) {
     LoaderScene::BuildTransition();  // for a run that starts here; the run's first stays
     StageHud::Parts hud = StageHud::Build();
+    if (framing_) {
+        Ref<HudLayout> layout = hud.layout;
+        framing_->freeAreas = [layout] { return layout ? layout->FreeAreas() : std::vector<ScreenArea>{}; };
+    }
     SkinContent::BuildAnnouncement();  // a skin earned at the goal is told of over the results
     ranking.rankingDisplay = hud.rankPanel;
     hero_->onFallEvent = GameEvent::GetEvent(HERO_FELL);
@@ -428,6 +434,21 @@ StageBuilder::CameraView StageBuilder::FrameStage(const Vector3& centre, float e
     return {aim + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4} * STAND_OFF, aim};
 }
 
+// Each cell's cube from its foot to the height of the hero standing on it (of the flag on the goal).
+std::vector<Vector3> StageBuilder::FramedPoints() const {
+    std::vector<Vector3> points;
+    for (int row = 0; row < stage_.rows; ++row)
+        for (int col = 0; col < stage_.columns; ++col) {
+            const auto& cell = stage_.At(col, row);
+            if (cell.kind == Kind::Hole) continue;
+            const Vector3 top = CellTop(col, row);
+            const float above = cell.kind == Kind::Goal ? 2.3f : 1.8f;
+            for (int i = 0; i < 8; ++i)
+                points.push_back(top + Vector3{i & 1 ? CELL / 2 : -CELL / 2, i & 2 ? above : -CELL, i & 4 ? CELL / 2 : -CELL / 2});
+        }
+    return points;
+}
+
 void StageBuilder::BuildCameraAndLight() {
     Vector3 centre{(stage_.columns - 1) * CELL / 2, 0, (stage_.rows - 1) * CELL / 2};
     const CameraView view = FrameStage(centre, static_cast<float>(std::max(stage_.columns, stage_.rows)) * CELL);
@@ -437,6 +458,9 @@ void StageBuilder::BuildCameraAndLight() {
     cam->transform().SetRotation(Quaternion::LookRotation(view.aim - view.eye));
     cam->AddComponent<Camera>()->fieldOfView = 38;
     cam->AddComponent<Sky>();
+    framing_ = cam->AddComponent<StageFraming>();
+    framing_->points = FramedPoints();
+    framing_->authoredEye = view.eye;
 
     SceneObject* sun = SceneObject::Create("Sun");
     sun->transform().SetRotation(Quaternion::LookRotation(Vector3{0.45f, -1.0f, 0.55f}));

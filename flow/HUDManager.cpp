@@ -11,6 +11,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
 
@@ -33,6 +34,9 @@ std::string HUDManager::StageTitle(int stage, int world) {
 
 void HUDManager::SetStageDisplay(int stage, int world) {
     if (stageDisplay) stageDisplay->text = StageTitle(stage, world);
+    const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
+    if (worldNameDisplay && catalogue && world >= 1 && world <= catalogue->WorldCount())
+        worldNameDisplay->text = catalogue->worlds[world - 1].Name();
     if (playerInterface) playerInterface->Setup();
 }
 

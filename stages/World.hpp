@@ -11,6 +11,9 @@ struct World {
     LevelInfoReordable Levels;
     // The ground look, held by its authored name until the looks themselves are loaded by name.
     std::string style;
+
+    // The name players see: the label after its "World N: " ("Meadow Steps"), or the whole label.
+    std::string Name() const;
 };
 
 using WorldReordable = Reordable<World>;

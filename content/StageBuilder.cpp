@@ -235,7 +235,7 @@ void StageBuilder::BuildDoor(SceneObject& block) {
     blocker->size = {CELL, CELL, CELL};
     SceneObject* shield = SceneObject::Create("Shield", &door->transform());
     shield->transform().SetLocalScale({0.9f, 0.9f, 0.25f});
-    BlockLooks::AddCellMesh(*shield, BlockLooks::Ghost("Shield", Color(0.55f, 0.8f, 1, 0.7f)));
+    BlockLooks::AddCellMesh(*shield, BlockLooks::Ghost("Shield", BlockLooks::SHIELD));
     auto* open = door->AddComponent<OpenDoor>();
     open->boxCollider = blocker;
     open->shield = shield;
@@ -251,7 +251,7 @@ SceneObject* StageBuilder::BuildPickable(int column, int row, int kind) {
     item->transform().SetLocalPosition({0, PickableAnimation::LOW, 0});
     SceneObject* model = SceneObject::Create("Gem", &item->transform());
     model->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
-    Material look("Gem", Color::FromBytes(90, 170, 255));
+    Material look("Gem", BlockLooks::GEM);
     look.emission = Color(0.08f, 0.16f, 0.3f);
     model->AddComponent<MeshRenderer>(MeshFactory::Gem(), look);
     auto* pickable = item->AddComponent<PickableItem>();
@@ -303,6 +303,12 @@ void StageBuilder::BuildHero() {
     body->center = {0, 0.7f, 0};
     body->size = {0.8f, 0.8f, 0.8f};
     BuildHeroLooks(*o);
+    // A jump goes the way the hero looks; whatever the skin's face, a small arrow on the ground
+    // ahead of it turns with it and says which way that is.
+    SceneObject* facing = SceneObject::Create("Facing arrow", &o->transform());
+    facing->transform().SetLocalPosition({0, 0.05f, 1.0f});
+    facing->transform().SetLocalEulerAngles({90, 0, 0});
+    facing->AddComponent<SpriteRenderer>("arrow-1", Color(1, 1, 1, 0.9f))->size = {0.9f, 0.9f};
     auto* listener = o->AddComponent<UnitAnimationListener>();
     listener->keys = o->AddComponent<KeyboardInputReader>();
     listener->gesture = o->AddComponent<GestureInputReader>();

@@ -192,9 +192,30 @@ SceneObject* StageBuilder::BuildCell(int column, int row) {
     return block;
 }
 
+// A cube's side that faces a hole inside the stage is shaded, so from the camera's slant the hole
+// reads as a drop between the blocks and not as one more row of the same green.
+void StageBuilder::ShadeHoleSides(SceneObject& block, int column, int row) const {
+    const struct {
+        int dc, dr;
+        Vector3 out;
+    } sides[] = {{0, 1, {0, 0, -1}}, {0, -1, {0, 0, 1}}, {1, 0, {1, 0, 0}}, {-1, 0, {-1, 0, 0}}};
+    for (const auto& side : sides) {
+        const int c = column + side.dc, r = row + side.dr;
+        if (c < 0 || r < 0 || c >= stage_.columns || r >= stage_.rows || stage_.At(c, r).kind != Kind::Hole) continue;
+        SceneObject* shade = SceneObject::Create("Hole shade", &block.transform());
+        shade->transform().SetLocalPosition(side.out * (CELL / 2 + 0.01f));
+        shade->transform().SetLocalScale(side.out.x != 0 ? Vector3{0.02f, CELL * 0.9f, CELL * 0.9f} : Vector3{CELL * 0.9f, CELL * 0.9f, 0.02f});
+        Material look("Hole shade", Color(0.05f, 0.07f, 0.16f, 0.4f));
+        look.transparent = true;
+        look.unlit = true;
+        shade->AddComponent<MeshRenderer>(MeshFactory::Cube(), look);
+    }
+}
+
 void StageBuilder::BuildCells() {
     for (int row = 0; row < stage_.rows; ++row)
-        for (int col = 0; col < stage_.columns; ++col) BuildCell(col, row);
+        for (int col = 0; col < stage_.columns; ++col)
+            if (SceneObject* block = BuildCell(col, row)) ShadeHoleSides(*block, col, row);
     pieces_->Build();
     for (int row = 0; row < stage_.rows; ++row)
         for (int col = 0; col < stage_.columns; ++col)

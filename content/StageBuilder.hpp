@@ -57,6 +57,7 @@ private:
     friend class SheetScene;  // builds its authored hero, managers and show the way every stage does
     SceneObject* Platform(int column, int row, int level);
     void BuildCells();
+    void ShadeHoleSides(SceneObject& block, int column, int row) const;
     SceneObject* BuildPickable(int column, int row, int kind);
     void BuildGoal(SceneObject& block);
     void BuildDoor(SceneObject& block);

@@ -36,9 +36,15 @@ struct Tile {
     bool hero = false;
     bool hole = false;  // an empty cell: a faint outline only
     std::string label;  // a short word under the tile
+    bool raised = false;  // one level up: its side shows below its face, as a wall's does in play
 };
 
 Tile Ground(bool hero = false) { return {GROUND, "", BlockLooks::ICON, hero, false, ""}; }
+Tile Wall() {
+    Tile wall{RAISED, "", BlockLooks::ICON, false, false, "wall"};
+    wall.raised = true;
+    return wall;
+}
 Tile Hole() { return {Color(1, 1, 1, 0.35f), "tile", Color(1, 1, 1, 0.7f), false, true, ""}; }
 Tile Piece(Color fill, const char* icon, const char* label = "", bool hero = false) {
     return {fill, icon, BlockLooks::ICON, hero, false, label};
@@ -51,7 +57,7 @@ Tile Mark(Color fill, const char* icon, Color tint, const char* label, bool hero
 const std::map<std::string, std::vector<Tile>>& Pictures() {
     static const std::map<std::string, std::vector<Tile>> pictures = {
         {"steps", {Ground(true), Piece(GROUND, "ui-arrow-right"), Ground(), Piece(StageLook::Goal().color, "star", "goal")}},
-        {"walls", {Ground(true), Piece(RAISED, "", "wall"), Ground(), Ground()}},
+        {"walls", {Ground(true), Wall(), Ground(), Ground()}},
         {"jump", {Ground(true), Hole(), Hole(), Piece(GROUND, "star", "lands")}},
         {"push", {Ground(true), Piece(BlockLooks::PUSH, "push-1", "push"), Hole(), Hole(), Ground()}},
         {"spin", {Ground(true), Piece(GROUND, "spin-cw", "turn"), Piece(GROUND, "spin-ccw", "turn back")}},
@@ -74,7 +80,12 @@ const std::map<std::string, std::vector<Tile>>& Pictures() {
 }
 
 void BuildTile(SceneObject& parent, const Tile& tile, float x) {
-    ui::Picture(parent, "Tile", CENTRE, {x, 10}, {TILE, TILE}, tile.hole ? "ui-tile" : "ui-rounded",
+    if (tile.raised) {
+        const Color side(tile.fill.r * 0.72f, tile.fill.g * 0.72f, tile.fill.b * 0.72f, tile.fill.a);
+        ui::Picture(parent, "Side", CENTRE, {x, 4}, {TILE, TILE}, "ui-rounded", side);
+    }
+    const float lift = tile.raised ? 12.0f : 0.0f;
+    ui::Picture(parent, "Tile", CENTRE, {x, 10 + lift}, {TILE, TILE}, tile.hole ? "ui-tile" : "ui-rounded",
                 tile.hole ? tile.iconTint : tile.fill);
     if (!tile.icon.empty() && !tile.hole) {
         const std::string icon = tile.icon.rfind("ui-", 0) == 0 ? tile.icon : "ui-" + tile.icon;

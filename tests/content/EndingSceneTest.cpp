@@ -14,6 +14,7 @@
 #include "progress/StaticDataManager.hpp"
 #include "stages/ScenesPath.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
+#include "tests/content/StageSceneSupport.hpp"
 
 using namespace pobbin;
 
@@ -23,11 +24,8 @@ class EndingSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
-        SaveSystem::ResetForTests();
-        StaticDataManager::ResetForTests();
         std::string error;
-        ASSERT_TRUE(RegisterGameAssets(error)) << error;
-        ASSERT_TRUE(RegisterGameScenes(error)) << error;
+        ASSERT_TRUE(pobbin::testing::RegisterTheGame(error)) << error;
         SceneManager::LoadNow(SceneManager::GetBuildIndexByName(ScenesPath::Result));
         h.Step();
         journey = Object::FindObjectOfType<EndingJourney>();

@@ -94,11 +94,8 @@ std::vector<std::pair<Vector2, std::string>> StageCorners(const Camera& camera) 
 TEST(StageFramingTest, EveryStageFitsTheWindowClearOfTheHudAtWideSquareAndPhoneSizes) {
     Log::SetEcho(false);
     Harness h(1.0f / 30.0f);
-    SaveSystem::ResetForTests();
-    StaticDataManager::ResetForTests();
     std::string error;
-    ASSERT_TRUE(RegisterGameAssets(error)) << error;
-    ASSERT_TRUE(RegisterGameScenes(error)) << error;
+    ASSERT_TRUE(pobbin::testing::RegisterTheGame(error)) << error;
     const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
     ASSERT_TRUE(catalogue);
     const struct {

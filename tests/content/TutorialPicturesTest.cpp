@@ -23,6 +23,7 @@
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "stages/StageFile.hpp"
+#include "tests/content/StageSceneSupport.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
 using namespace pobbin;
@@ -73,11 +74,8 @@ std::set<std::string> Pictures(const std::string& sceneName) {
 TEST(TutorialPicturesTest, EachCardShowsItsStagePiecesInTheirColoursInPlay) {
     Log::SetEcho(false);
     Harness h(1.0f / 30.0f);
-    SaveSystem::ResetForTests();
-    StaticDataManager::ResetForTests();
     std::string error;
-    ASSERT_TRUE(RegisterGameAssets(error)) << error;
-    ASSERT_TRUE(RegisterGameScenes(error)) << error;
+    ASSERT_TRUE(pobbin::testing::RegisterTheGame(error)) << error;
     const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
     ASSERT_TRUE(catalogue);
     // The looks each picture teaches.

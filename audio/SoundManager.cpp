@@ -50,6 +50,16 @@ void SoundManager::OnDestroy() {
     if (instance.Get() == this) instance = {};
 }
 
+bool SoundManager::PlayTitled(std::string_view title) {
+    for (std::size_t i = 0; i < songs.size(); ++i)
+        if (songs[i] && songs[i]->SongName == title) {
+            songIndex = static_cast<int>(i);
+            Play();
+            return true;
+        }
+    return false;
+}
+
 void SoundManager::Play() {
     if (songs.empty()) return;
     AudioSource* music = musicSource.Get();

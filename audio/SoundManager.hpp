@@ -53,6 +53,9 @@ public:
 
     // Starts the next song of the playlist at once.
     void Play();
+    // Starts the song of that title at once (the playlist goes on after it); false, and the music
+    // left as it is, when there is no such song.
+    bool PlayTitled(std::string_view title);
     // Plays clip on the effect source, replacing what it played, at the source's current pitch.
     void PlaySingle(std::shared_ptr<AudioClip> clip);
     // Plays one of the clips, picked at random, at a random pitch in the manager's range; the pitch

@@ -7,7 +7,10 @@
 #include "menus/AwardsPanel.hpp"
 #include "menus/MenuManager.hpp"
 #include "platform/SceneObject.hpp"
+#include "flow/SceneTransition.hpp"
 #include "progress/AwardsList.hpp"
+#include "progress/SaveSystem.hpp"
+#include "stages/ScenesPath.hpp"
 #include "progress/ScriptableAward.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -101,6 +104,10 @@ void MainMenuScene::BuildAwards(SceneObject& canvas, MenuManager& menu) {
         if (self) self->SetPage(+1);
     }, {false, 56})->gameObject();
     BackButton(*root, menu, static_cast<int>(MenuState::Awards));
+    // Once an ending is reached, its journey can be watched again from here.
+    Button* ending = ui::TextButton(*root, "Watch the ending", {1, 1}, {-24, -20}, {280, 64}, "Watch the ending",
+                                    [] { SceneTransition::GoTo(ScenesPath::Result); }, {false, 28});
+    ending->gameObject().SetActive(SaveSystem::GetEndingResult().ending != EndingResult::None);
 }
 
 }  // namespace pobbin

@@ -57,6 +57,8 @@
 #include "platform/render/Sky.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TrailRenderer.hpp"
+#include "presentation/HudLayout.hpp"
+#include "presentation/StageFraming.hpp"
 #include "stages/PatternHandler.hpp"
 #include "stages/StageRules.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
@@ -190,9 +192,30 @@ SceneObject* StageBuilder::BuildCell(int column, int row) {
     return block;
 }
 
+// A cube's side that faces a hole inside the stage is shaded, so from the camera's slant the hole
+// reads as a drop between the blocks and not as one more row of the same green.
+void StageBuilder::ShadeHoleSides(SceneObject& block, int column, int row) const {
+    const struct {
+        int dc, dr;
+        Vector3 out;
+    } sides[] = {{0, 1, {0, 0, -1}}, {0, -1, {0, 0, 1}}, {1, 0, {1, 0, 0}}, {-1, 0, {-1, 0, 0}}};
+    for (const auto& side : sides) {
+        const int c = column + side.dc, r = row + side.dr;
+        if (c < 0 || r < 0 || c >= stage_.columns || r >= stage_.rows || stage_.At(c, r).kind != Kind::Hole) continue;
+        SceneObject* shade = SceneObject::Create("Hole shade", &block.transform());
+        shade->transform().SetLocalPosition(side.out * (CELL / 2 + 0.01f));
+        shade->transform().SetLocalScale(side.out.x != 0 ? Vector3{0.02f, CELL * 0.9f, CELL * 0.9f} : Vector3{CELL * 0.9f, CELL * 0.9f, 0.02f});
+        Material look("Hole shade", Color(0.05f, 0.07f, 0.16f, 0.4f));
+        look.transparent = true;
+        look.unlit = true;
+        shade->AddComponent<MeshRenderer>(MeshFactory::Cube(), look);
+    }
+}
+
 void StageBuilder::BuildCells() {
     for (int row = 0; row < stage_.rows; ++row)
-        for (int col = 0; col < stage_.columns; ++col) BuildCell(col, row);
+        for (int col = 0; col < stage_.columns; ++col)
+            if (SceneObject* block = BuildCell(col, row)) ShadeHoleSides(*block, col, row);
     pieces_->Build();
     for (int row = 0; row < stage_.rows; ++row)
         for (int col = 0; col < stage_.columns; ++col)
@@ -233,7 +256,7 @@ void StageBuilder::BuildDoor(SceneObject& block) {
     blocker->size = {CELL, CELL, CELL};
     SceneObject* shield = SceneObject::Create("Shield", &door->transform());
     shield->transform().SetLocalScale({0.9f, 0.9f, 0.25f});
-    BlockLooks::AddCellMesh(*shield, BlockLooks::Ghost("Shield", Color(0.55f, 0.8f, 1, 0.7f)));
+    BlockLooks::AddCellMesh(*shield, BlockLooks::Ghost("Shield", BlockLooks::SHIELD));
     auto* open = door->AddComponent<OpenDoor>();
     open->boxCollider = blocker;
     open->shield = shield;
@@ -249,7 +272,7 @@ SceneObject* StageBuilder::BuildPickable(int column, int row, int kind) {
     item->transform().SetLocalPosition({0, PickableAnimation::LOW, 0});
     SceneObject* model = SceneObject::Create("Gem", &item->transform());
     model->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
-    Material look("Gem", Color::FromBytes(90, 170, 255));
+    Material look("Gem", BlockLooks::GEM);
     look.emission = Color(0.08f, 0.16f, 0.3f);
     model->AddComponent<MeshRenderer>(MeshFactory::Gem(), look);
     auto* pickable = item->AddComponent<PickableItem>();
@@ -301,6 +324,12 @@ void StageBuilder::BuildHero() {
     body->center = {0, 0.7f, 0};
     body->size = {0.8f, 0.8f, 0.8f};
     BuildHeroLooks(*o);
+    // A jump goes the way the hero looks; whatever the skin's face, a small arrow on the ground
+    // ahead of it turns with it and says which way that is.
+    SceneObject* facing = SceneObject::Create("Facing arrow", &o->transform());
+    facing->transform().SetLocalPosition({0, 0.05f, 1.0f});
+    facing->transform().SetLocalEulerAngles({90, 0, 0});
+    facing->AddComponent<SpriteRenderer>("arrow-1", Color(1, 1, 1, 0.9f))->size = {0.9f, 0.9f};
     auto* listener = o->AddComponent<UnitAnimationListener>();
     listener->keys = o->AddComponent<KeyboardInputReader>();
     listener->gesture = o->AddComponent<GestureInputReader>();
@@ -355,6 +384,10 @@ void StageBuilder::BuildManagers() {
 void StageBuilder::BuildHud(RankingManager& ranking) {
     LoaderScene::BuildTransition();  // for a run that starts here; the run's first stays
     StageHud::Parts hud = StageHud::Build();
+    if (framing_) {
+        Ref<HudLayout> layout = hud.layout;
+        framing_->freeAreas = [layout] { return layout ? layout->FreeAreas() : std::vector<ScreenArea>{}; };
+    }
     SkinContent::BuildAnnouncement();  // a skin earned at the goal is told of over the results
     ranking.rankingDisplay = hud.rankPanel;
     hero_->onFallEvent = GameEvent::GetEvent(HERO_FELL);
@@ -428,6 +461,21 @@ StageBuilder::CameraView StageBuilder::FrameStage(const Vector3& centre, float e
     return {aim + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4} * STAND_OFF, aim};
 }
 
+// Each cell's cube from its foot to the height of the hero standing on it (of the flag on the goal).
+std::vector<Vector3> StageBuilder::FramedPoints() const {
+    std::vector<Vector3> points;
+    for (int row = 0; row < stage_.rows; ++row)
+        for (int col = 0; col < stage_.columns; ++col) {
+            const auto& cell = stage_.At(col, row);
+            if (cell.kind == Kind::Hole) continue;
+            const Vector3 top = CellTop(col, row);
+            const float above = cell.kind == Kind::Goal ? 2.3f : 1.8f;
+            for (int i = 0; i < 8; ++i)
+                points.push_back(top + Vector3{i & 1 ? CELL / 2 : -CELL / 2, i & 2 ? above : -CELL, i & 4 ? CELL / 2 : -CELL / 2});
+        }
+    return points;
+}
+
 void StageBuilder::BuildCameraAndLight() {
     Vector3 centre{(stage_.columns - 1) * CELL / 2, 0, (stage_.rows - 1) * CELL / 2};
     const CameraView view = FrameStage(centre, static_cast<float>(std::max(stage_.columns, stage_.rows)) * CELL);
@@ -437,6 +485,9 @@ void StageBuilder::BuildCameraAndLight() {
     cam->transform().SetRotation(Quaternion::LookRotation(view.aim - view.eye));
     cam->AddComponent<Camera>()->fieldOfView = 38;
     cam->AddComponent<Sky>();
+    framing_ = cam->AddComponent<StageFraming>();
+    framing_->points = FramedPoints();
+    framing_->authoredEye = view.eye;
 
     SceneObject* sun = SceneObject::Create("Sun");
     sun->transform().SetRotation(Quaternion::LookRotation(Vector3{0.45f, -1.0f, 0.55f}));

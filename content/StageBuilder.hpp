@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "stages/StageDescription.hpp"
 
@@ -15,6 +16,7 @@ class LevelScriptableObject;
 class RankingManager;
 class Scene;
 class SceneObject;
+class StageFraming;
 class StagePieces;
 class UnitMovement;
 
@@ -55,6 +57,7 @@ private:
     friend class SheetScene;  // builds its authored hero, managers and show the way every stage does
     SceneObject* Platform(int column, int row, int level);
     void BuildCells();
+    void ShadeHoleSides(SceneObject& block, int column, int row) const;
     SceneObject* BuildPickable(int column, int row, int kind);
     void BuildGoal(SceneObject& block);
     void BuildDoor(SceneObject& block);
@@ -66,12 +69,14 @@ private:
     void BuildShow();
     TutorialManager* BuildTutorial() const;
     void BuildCameraAndLight();
+    std::vector<Vector3> FramedPoints() const;
     std::shared_ptr<const LevelScriptableObject> Thresholds() const;
     Vector3 CellTop(int column, int row) const;
 
     const StageDescription& stage_;
     std::unique_ptr<StagePieces> pieces_;
     UnitMovement* hero_ = nullptr;
+    StageFraming* framing_ = nullptr;
 };
 
 }  // namespace pobbin

@@ -16,6 +16,9 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
+#include "input/ScreenInputController.hpp"
+#include "platform/Object.hpp"
+#include "presentation/HudLayout.hpp"
 #include "presentation/MedalShine.hpp"
 #include "flow/ObjectListActivator.hpp"
 #include "stages/IconSpritesScriptableObject.hpp"
@@ -25,14 +28,16 @@ namespace pobbin {
 namespace {
 constexpr Vector2 TOP_LEFT{0, 1}, TOP_RIGHT{1, 1}, CENTRE{0.5f, 0.5f}, LEFT{0, 0.5f};
 constexpr float MARGIN = 24;
-constexpr float COLUMN = 130;  // one count column (steps or jumps)
+constexpr float COLUMN = 140;        // one count column (steps or jumps) at label size
+constexpr float MEDAL_COLUMN = 176;  // one limit column: "max jumps" at label size
 const Color CAPTION = Color::FromBytes(0x55, 0x58, 0x6E);
 
 // Steps and jumps share a panel layout: a caption over a number.
-Text* CountColumn(SceneObject& panel, const std::string& name, float x, const std::string& caption, float numberSize) {
-    SceneObject* column = ui::Element(panel, name, LEFT, {x, 0}, {COLUMN, 80});
-    ui::Label(*column, "Caption", {0.5f, 1}, {0, -6}, {COLUMN, 26}, caption, 22, CAPTION);
-    return ui::Label(*column, "Value", {0.5f, 0}, {0, 4}, {COLUMN, 48}, "0", numberSize, ui::INK);
+Text* CountColumn(SceneObject& panel, const std::string& name, float x, const std::string& caption, float numberSize,
+                  float width = COLUMN) {
+    SceneObject* column = ui::Element(panel, name, LEFT, {x, 0}, {width, 84});
+    ui::Label(*column, "Caption", {0.5f, 1}, {0, -2}, {width, 34}, caption, 28, CAPTION);
+    return ui::Label(*column, "Value", {0.5f, 0}, {0, 0}, {width, 48}, "0", numberSize, ui::INK);
 }
 }  // namespace
 
@@ -50,12 +55,15 @@ StageHud::Parts StageHud::Build() {
     parts.failBanner = BuildFailBanner(*root);
     BuildPausePanel(*root, *hud);
     BuildResultsPanel(*root, *hud);
+    parts.layout = BuildLayout(*root, *hud);
     return parts;
 }
 
 void StageHud::BuildTopBar(SceneObject& canvas, HUDManager& hud, Parts&) {
-    Image* title = ui::Card(canvas, "Title", TOP_LEFT, {MARGIN, -20}, {330, 80}, ui::PAPER, 20);
-    hud.stageDisplay = ui::Label(title->gameObject(), "Stage", CENTRE, {0, 0}, {310, 70}, "Stage", 48, ui::INK);
+    // The stage and, under it, the world it belongs to.
+    Image* title = ui::Card(canvas, "Title", TOP_LEFT, {MARGIN, -20}, {330, 112}, ui::PAPER, 20);
+    hud.stageDisplay = ui::Label(title->gameObject(), "Stage", {0.5f, 1}, {0, -6}, {310, 62}, "Stage", 48, ui::INK);
+    hud.worldNameDisplay = ui::Label(title->gameObject(), "World", {0.5f, 0}, {0, 8}, {310, 38}, "", 28, CAPTION);
     hud.pauseSprite = Sprite::Load("Pause");
     hud.resumeSprite = Sprite::Load("Resume");
     Ref<HUDManager> self = &hud;
@@ -72,7 +80,7 @@ void StageHud::BuildTopBar(SceneObject& canvas, HUDManager& hud, Parts&) {
 
 void StageHud::BuildCounters(SceneObject& canvas, HUDManager& hud, Parts& parts) {
     // Left of the pause and tutorial buttons: the counts so far.
-    Image* counts = ui::Card(canvas, "Counters", TOP_RIGHT, {-MARGIN - 192, -20}, {2 * COLUMN + 16, 80}, ui::PAPER, 20);
+    Image* counts = ui::Card(canvas, "Counters", TOP_RIGHT, {-MARGIN - 192, -20}, {2 * COLUMN + 16, 88}, ui::PAPER, 20);
     SceneObject& holder = ui::Holder(*counts);
     auto* ui = holder.AddComponent<PlayerInterface>();
     hud.playerInterface = ui;
@@ -85,16 +93,28 @@ void StageHud::BuildCounters(SceneObject& canvas, HUDManager& hud, Parts& parts)
     jumpColumns->sceneObjects.push_back(&ui->jumpsDisplay->transform().parent()->gameObject());
     RankingCountDisplay* rank = BuildRankPanel(canvas, holder);
     ui->rankingCountPanel = &RectTransform::Of(rank->gameObject());
-    ui->rcpOriginalWidth = 2 * COLUMN + 116;
-    ui->rcpReducedWidth = COLUMN + 116;
+    ui->rcpOriginalWidth = 2 * MEDAL_COLUMN + 116;
+    ui->rcpReducedWidth = MEDAL_COLUMN + 116;
     parts.rankPanel = rank;
+}
+
+HudLayout* StageHud::BuildLayout(SceneObject& canvas, HUDManager& hud) {
+    auto* layout = canvas.AddComponent<HudLayout>();
+    layout->margin = MARGIN;
+    layout->title = Object::Find("Title");
+    layout->counters = &hud.playerInterface->movementCountPanel->gameObject();
+    layout->medalPanel = &hud.playerInterface->rankingCountPanel->gameObject();
+    layout->pause = Object::Find("Pause");
+    layout->tutorial = &hud.tutorialButton->gameObject();
+    for (ScreenInputController* c : {hud.screenInputBase, hud.screenInputTilted}) layout->controls.push_back(&c->gameObject());
+    return layout;
 }
 
 RankingCountDisplay* StageHud::BuildMedalCard(SceneObject& parent, const std::string& name, Vector2 anchor,
                                               Vector2 position, const std::string& stepsCaption,
                                               const std::string& jumpsCaption) {
-    const float width = 2 * COLUMN + 116;
-    Image* card = ui::Card(parent, name, anchor, position, {width, 96}, ui::PAPER, 20);
+    const float width = 2 * MEDAL_COLUMN + 116;
+    Image* card = ui::Card(parent, name, anchor, position, {width, 100}, ui::PAPER, 20);
     SceneObject& holder = ui::Holder(*card);
     SceneObject& face = card->gameObject();
     auto* rank = holder.AddComponent<RankingCountDisplay>();
@@ -115,15 +135,15 @@ RankingCountDisplay* StageHud::BuildMedalCard(SceneObject& parent, const std::st
     rank->medalAnimator = sparkles->AddComponent<MedalShine>();
     for (Vector2 at : {Vector2{-34, 30}, Vector2{28, 24}, Vector2{18, -30}})
         ui::Picture(*sparkles, "Sparkle", CENTRE, at, {20, 20}, "Sparkle");
-    rank->movesDisplay = CountColumn(face, "Steps", 104, stepsCaption, 36);
-    rank->jumpsDisplay = CountColumn(face, "Jumps", 104 + COLUMN, jumpsCaption, 36);
+    rank->movesDisplay = CountColumn(face, "Steps", 104, stepsCaption, 36, MEDAL_COLUMN);
+    rank->jumpsDisplay = CountColumn(face, "Jumps", 104 + MEDAL_COLUMN, jumpsCaption, 36, MEDAL_COLUMN);
     rank->SetValues(-1, -1, Rank::None);
     return rank;
 }
 
 RankingCountDisplay* StageHud::BuildRankPanel(SceneObject& canvas, SceneObject& counters) {
     // Under the counters, at the right edge: the medal still reachable and the limits that keep it.
-    RankingCountDisplay* rank = BuildMedalCard(canvas, "Medal panel", TOP_RIGHT, {-MARGIN, -116}, "max steps", "max jumps");
+    RankingCountDisplay* rank = BuildMedalCard(canvas, "Medal panel", TOP_RIGHT, {-MARGIN, -124}, "max steps", "max jumps");
     counters.GetComponent<ObjectListActivator>()->sceneObjects.push_back(&rank->jumpsDisplay->transform().parent()->gameObject());
     return rank;
 }

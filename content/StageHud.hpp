@@ -7,6 +7,7 @@ namespace pobbin {
 
 class FailSequence;
 class HUDManager;
+class HudLayout;
 class RankingCountDisplay;
 class SceneObject;
 
@@ -23,6 +24,7 @@ public:
         HUDManager* hud = nullptr;
         RankingCountDisplay* rankPanel = nullptr;
         SceneObject* failBanner = nullptr;  // switched on to play the banner; it restarts the stage
+        HudLayout* layout = nullptr;        // where the cards sit for the window's shape
     };
     static Parts Build();
 
@@ -38,6 +40,7 @@ private:
     static SceneObject* BuildFailBanner(SceneObject& canvas);
     static void BuildResultsPanel(SceneObject& canvas, HUDManager& hud);
     static void BuildScreenInputs(SceneObject& canvas, HUDManager& hud);
+    static HudLayout* BuildLayout(SceneObject& canvas, HUDManager& hud);
 };
 
 }  // namespace pobbin

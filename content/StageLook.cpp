@@ -20,16 +20,18 @@ Material StageLook::Ground(int column, int row, int level) {
     return Material(even ? "RaisedLight" : "RaisedDark", c);
 }
 
-// Lavender, a hue no other piece uses, so the goal never reads as the yellow push block.
+// A deep violet, a hue no other piece uses, and dark enough to stand out at 3:1 from every world's
+// light ground (Starlight's lavender floor hid the pale goal of old); its white star and pale flag
+// stand out from it in turn.
 Material StageLook::Goal() {
-    Material goal("Goal", Color::FromBytes(196, 178, 255));
-    goal.emission = Color(0.12f, 0.08f, 0.22f);
+    Material goal("Goal", Color::FromBytes(0x4B, 0x32, 0xB4));
+    goal.emission = Color(0.05f, 0.03f, 0.1f);
     return goal;
 }
 
 Material StageLook::GoalFlag() {
-    Material flag("GoalFlag", Color::FromBytes(124, 82, 232));
-    flag.emission = Color(0.1f, 0.05f, 0.2f);
+    Material flag("GoalFlag", Color::FromBytes(196, 178, 255));
+    flag.emission = Color(0.12f, 0.08f, 0.22f);
     return flag;
 }
 

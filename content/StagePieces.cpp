@@ -1,6 +1,7 @@
 #include "content/StagePieces.hpp"
 
 #include "mechanics/BlockLooks.hpp"
+#include "mechanics/BlockPath.hpp"
 #include "mechanics/DispatchableEventBarrier.hpp"
 #include "mechanics/DispatchableEventMover.hpp"
 #include "mechanics/DispatchableEventTetris.hpp"
@@ -24,11 +25,8 @@ namespace pobbin {
 namespace {
 using Piece = StageDescription::Piece;
 
-const Color MOVER{0.55f, 0.82f, 0.95f, 1};
-const Color BARRIER{0.62f, 0.58f, 0.70f, 1};
-const Color TURNER{0.98f, 0.62f, 0.35f, 1};
-const Color SWITCH{0.78f, 0.78f, 0.82f, 1};
-const Color PLATE{0.95f, 0.35f, 0.30f, 1};
+constexpr Color MOVER = BlockLooks::MOVER, BARRIER = BlockLooks::BARRIER, TURNER = BlockLooks::TURNER,
+                SWITCH = BlockLooks::SWITCH, PLATE = BlockLooks::PLATE;
 
 void Paint(SceneObject& block, Color colour, const std::string& name) {
     if (auto* r = block.GetComponentInChildren<MeshRenderer>()) r->material = BlockLooks::Solid(name, colour);
@@ -85,6 +83,14 @@ SceneObject* StagePieces::BuildMover(const Piece& piece) {
     m->movementPattern = piece.path;
     m->loop = piece.loop;
     m->previewIconTemplate = "MoverArrow";
+    // Its whole way drawn on the ground at its level, beside the arrow of its next step: a player
+    // sees where the block will carry them before stepping on.
+    SceneObject* path = SceneObject::Create("Mover path", &mover->transform());
+    auto [c, r] = piece.cells.front();
+    path->transform().SetPosition(stage_.CellPosition(c, r, stage_.At(c, r).level));
+    auto* drawing = path->AddComponent<BlockPath>();
+    drawing->BuildDefaultParts();
+    m->blockPath = drawing;
     AddCountdown(*mover, piece);
     return mover;
 }

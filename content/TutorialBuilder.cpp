@@ -76,7 +76,7 @@ SceneObject* BuildCard(SceneObject& root) {
 // Beside the medals: the one the player still holds, kept up to date as the rank drops.
 void BuildMedalCompanion(SceneObject& page) {
     SceneObject* row = ui::Element(page, "Medal held", CENTRE, {300, -60}, {120, 150});
-    ui::Label(*row, "Caption", CENTRE, {0, 52}, {120, 30}, "now", 22, INK);
+    ui::Label(*row, "Caption", CENTRE, {0, 54}, {120, 36}, "now", 28, INK);
     auto* check = row->AddComponent<TutorialRankCheck>();
     const struct {
         Ref<SceneObject> TutorialRankCheck::*slot;
@@ -120,7 +120,7 @@ Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, in
 TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial) {
     TutorialPictures::RegisterSprites();
     SceneObject* root = ui::ScreenCanvas("Tutorial", SORTING_ORDER);
-    root->AddComponent<AspectRatioCheck>();
+    root->AddComponent<AspectRatioCheck>()->portraitWidth = CARD.x + 60;
     root->AddComponent<CanvasGroup>();
     SceneObject* card = BuildCard(*root);
     auto* manager = root->AddComponent<TutorialManager>();
@@ -128,7 +128,7 @@ TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial) {
         manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i)));
     manager->indexDisplay = ui::Dots(*card, CENTRE, {0, -176}, static_cast<int>(tutorial.pages.size()), 16, 30, Sprite::Load("ui-circle"), ACCENT);
     const bool phone = Application::isMobilePlatform;
-    ui::Label(*card, "Hint", CENTRE, {0, -214}, {CARD.x - 60, 30}, phone ? "tap to go on" : "Return or a click to go on", 22,
+    ui::Label(*card, "Hint", CENTRE, {0, -212}, {CARD.x - 60, 36}, phone ? "tap to go on" : "Return or a click to go on", 28,
               Color::FromBytes(90, 94, 110));
     root->SetActive(false);
     return manager;

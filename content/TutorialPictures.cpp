@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
+#include "stages/PatternGenerator.hpp"
 
 namespace pobbin {
 
@@ -22,9 +23,9 @@ namespace {
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 
 constexpr float TILE = 96;
-constexpr float GAP = 14;
+constexpr float GAP = 40;  // room for the words under the tiles at label size
 const Color GROUND = Color::FromBytes(140, 204, 118);
-const Color RAISED = Color::FromBytes(226, 206, 160);
+const Color RAISED = PatternGenerator::AtLevel(GROUND, 1);  // a wall is ground one level up
 const Color INK = ui::INK;
 
 // One tile of a picture: a rounded block face, an icon on it, maybe the hero standing there.
@@ -35,49 +36,63 @@ struct Tile {
     bool hero = false;
     bool hole = false;  // an empty cell: a faint outline only
     std::string label;  // a short word under the tile
+    bool raised = false;  // one level up: its side shows below its face, as a wall's does in play
 };
 
 Tile Ground(bool hero = false) { return {GROUND, "", BlockLooks::ICON, hero, false, ""}; }
+Tile Wall() {
+    Tile wall{RAISED, "", BlockLooks::ICON, false, false, "wall"};
+    wall.raised = true;
+    return wall;
+}
 Tile Hole() { return {Color(1, 1, 1, 0.35f), "tile", Color(1, 1, 1, 0.7f), false, true, ""}; }
 Tile Piece(Color fill, const char* icon, const char* label = "", bool hero = false) {
     return {fill, icon, BlockLooks::ICON, hero, false, label};
+}
+// A tile whose icon carries the colour, as a warp's ring or a switch's plate does in play.
+Tile Mark(Color fill, const char* icon, Color tint, const char* label, bool hero = false) {
+    return {fill, icon, tint, hero, false, label};
 }
 
 const std::map<std::string, std::vector<Tile>>& Pictures() {
     static const std::map<std::string, std::vector<Tile>> pictures = {
         {"steps", {Ground(true), Piece(GROUND, "ui-arrow-right"), Ground(), Piece(StageLook::Goal().color, "star", "goal")}},
-        {"walls", {Ground(true), Piece(RAISED, "cross", "wall"), Ground(), Ground()}},
+        {"walls", {Ground(true), Wall(), Ground(), Ground()}},
         {"jump", {Ground(true), Hole(), Hole(), Piece(GROUND, "star", "lands")}},
         {"push", {Ground(true), Piece(BlockLooks::PUSH, "push-1", "push"), Hole(), Hole(), Ground()}},
-        {"spin", {Ground(true), Piece(BlockLooks::SPIN_CLOCKWISE, "spin-cw", "turn"),
-                  Piece(BlockLooks::SPIN_COUNTER_CLOCKWISE, "spin-ccw", "turn back")}},
-        {"warp", {Ground(true), Piece(BlockLooks::WARP_RED, "warp", "warp"), Hole(), Hole(),
-                  Piece(BlockLooks::WARP_RED, "warp", "its twin")}},
+        {"spin", {Ground(true), Piece(GROUND, "spin-cw", "turn"), Piece(GROUND, "spin-ccw", "turn back")}},
+        {"warp", {Ground(true), Mark(GROUND, "warp", BlockLooks::WARP_BLUE, "warp"), Hole(), Hole(),
+                  Mark(GROUND, "warp", BlockLooks::WARP_BLUE, "its twin")}},
         {"crumble", {Ground(true), Piece(BlockLooks::BREAK, "crumble", "once"), Hole()}},
         {"medals", {Piece(Color::FromBytes(0xF2, 0xC1, 0x4E), "star", "gold"), Piece(Color::FromBytes(0xC7, 0xCE, 0xD6), "star", "silver"),
                     Piece(Color::FromBytes(0xC9, 0x8A, 0x4B), "star", "bronze")}},
-        {"mover", {Ground(true), Piece(Color::FromBytes(120, 170, 230), "ui-arrow-right", "mover"), Hole(), Ground()}},
-        {"barrier", {Ground(true), Piece(Color::FromBytes(170, 150, 220), "dash", "up"), Piece(GROUND, "dash", "down"), Ground()}},
-        {"turner", {Piece(Color::FromBytes(120, 200, 190), "spin-ccw", "pivot"), Piece(Color::FromBytes(120, 200, 190), "", "", true), Hole()}},
-        {"switch", {Piece(Color::FromBytes(240, 150, 110), "ring", "switch", true), Piece(Color::FromBytes(170, 150, 220), "dash", "barrier")}},
-        {"countdown", {Ground(true), Piece(Color::FromBytes(120, 170, 230), "soft-dot", "every turn"), Ground()}},
+        {"mover", {Ground(true), Piece(BlockLooks::MOVER, "ui-arrow-right", "mover"), Hole(), Ground()}},
+        {"barrier", {Ground(true), Piece(BlockLooks::BARRIER, "dash", "up"), Piece(GROUND, "dash", "down"), Ground()}},
+        {"turner", {Piece(BlockLooks::TURNER, "spin-ccw", "pivot"), Piece(BlockLooks::TURNER, "", "", true), Hole()}},
+        {"switch", {Mark(BlockLooks::SWITCH, "ring", BlockLooks::PLATE, "switch", true), Piece(BlockLooks::BARRIER, "dash", "barrier")}},
+        {"countdown", {Ground(true), Piece(BlockLooks::MOVER, "soft-dot", "each turn"), Ground()}},
         {"swapper", {Piece(BlockLooks::SWAP_RED, "circle", "solid"), Piece(BlockLooks::SWAP_BLUE, "cross", "gone"),
                      Piece(BlockLooks::SWAP_RED, "cross", "gone"), Piece(BlockLooks::SWAP_BLUE, "circle", "solid")}},
-        {"pickables", {Ground(true), Piece(GROUND, "star", "pick"), Piece(Color::FromBytes(150, 200, 245), "tile", "door"),
+        {"pickables", {Ground(true), Mark(GROUND, "star", BlockLooks::GEM, "pick"), Piece(BlockLooks::SHIELD, "tile", "door"),
                        Piece(StageLook::Goal().color, "star", "goal")}},
     };
     return pictures;
 }
 
 void BuildTile(SceneObject& parent, const Tile& tile, float x) {
-    ui::Picture(parent, "Tile", CENTRE, {x, 10}, {TILE, TILE}, tile.hole ? "ui-tile" : "ui-rounded",
+    if (tile.raised) {
+        const Color side(tile.fill.r * 0.72f, tile.fill.g * 0.72f, tile.fill.b * 0.72f, tile.fill.a);
+        ui::Picture(parent, "Side", CENTRE, {x, 4}, {TILE, TILE}, "ui-rounded", side);
+    }
+    const float lift = tile.raised ? 12.0f : 0.0f;
+    ui::Picture(parent, "Tile", CENTRE, {x, 10 + lift}, {TILE, TILE}, tile.hole ? "ui-tile" : "ui-rounded",
                 tile.hole ? tile.iconTint : tile.fill);
     if (!tile.icon.empty() && !tile.hole) {
         const std::string icon = tile.icon.rfind("ui-", 0) == 0 ? tile.icon : "ui-" + tile.icon;
         ui::Picture(parent, "Icon", CENTRE, {x, 10}, {TILE * 0.62f, TILE * 0.62f}, icon, tile.iconTint);
     }
     if (tile.hero) ui::Picture(parent, "Hero", CENTRE, {x, 10}, {TILE * 0.46f, TILE * 0.46f}, "ui-circle", StageLook::HERO_COLOR);
-    if (!tile.label.empty()) ui::Label(parent, "Label", CENTRE, {x, -58}, {TILE + GAP, 30}, tile.label, 22);
+    if (!tile.label.empty()) ui::Label(parent, "Label", CENTRE, {x, -62}, {TILE + GAP, 34}, tile.label, 28);
 }
 
 // A picture of the stage's icons for the interface: white shapes on transparent, tinted by the image.

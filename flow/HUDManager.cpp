@@ -11,6 +11,7 @@
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
 
@@ -31,7 +32,12 @@ std::string HUDManager::StageTitle(int stage, int world) {
     return "Stage " + std::to_string(world) + " - " + std::to_string(stage);
 }
 
-void HUDManager::SetStageDisplay(int stage, int world) { SetStageTitle(StageTitle(stage, world)); }
+void HUDManager::SetStageDisplay(int stage, int world) {
+    SetStageTitle(StageTitle(stage, world));
+    const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
+    if (worldNameDisplay && catalogue && world >= 1 && world <= catalogue->WorldCount())
+        worldNameDisplay->text = catalogue->worlds[world - 1].Name();
+}
 
 void HUDManager::SetStageTitle(const std::string& title) {
     if (stageDisplay) stageDisplay->text = title;

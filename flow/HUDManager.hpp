@@ -31,6 +31,7 @@ public:
     std::shared_ptr<Sprite> pauseSprite, resumeSprite;
     ResultsPanel* resultsPanel = nullptr;
     Text* stageDisplay = nullptr;
+    Text* worldNameDisplay = nullptr;  // the world's name under the stage title
     PlayerInterface* playerInterface = nullptr;
     ScreenInputController* screenInputBase = nullptr;
     ScreenInputController* screenInputTilted = nullptr;

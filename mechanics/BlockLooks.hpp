@@ -23,6 +23,14 @@ struct BlockLooks {
     static constexpr Color SWAP_RED = Color{0.92f, 0.28f, 0.32f, 1};
     static constexpr Color SWAP_BLUE = Color{0.28f, 0.48f, 0.95f, 1};
     static constexpr Color ICON = Color{1, 1, 1, 0.95f};
+    // The turn-driven pieces; the tutorial's pictures paint them the same.
+    static constexpr Color MOVER = Color{0.55f, 0.82f, 0.95f, 1};
+    static constexpr Color BARRIER = Color{0.62f, 0.58f, 0.70f, 1};
+    static constexpr Color TURNER = Color{0.98f, 0.62f, 0.35f, 1};
+    static constexpr Color SWITCH = Color{0.78f, 0.78f, 0.82f, 1};
+    static constexpr Color PLATE = Color{0.95f, 0.35f, 0.30f, 1};
+    static constexpr Color SHIELD = Color{0.55f, 0.80f, 1.00f, 0.7f};
+    static constexpr Color GEM = Color{90 / 255.0f, 170 / 255.0f, 1, 1};
 
     // A solid block look of the colour.
     static Material Solid(const std::string& name, Color color);

@@ -16,7 +16,7 @@ void WorldGroup::SetWorld(int world, Color buttonColor) {
     if (!catalogue) return;
     if (worldDisplay) worldDisplay->text = "World " + std::to_string(world);
     if (worldNameDisplay)
-        worldNameDisplay->text = world >= 1 && world <= catalogue->WorldCount() ? catalogue->worlds[world - 1].DisplayName() : "";
+        worldNameDisplay->text = world >= 1 && world <= catalogue->WorldCount() ? catalogue->worlds[world - 1].Name() : "";
     SetButtons(world, buttonColor);
     StageSelection::SetCurrentWorld(world);
 }

@@ -1,5 +1,7 @@
 #include "presentation/AspectRatioCheck.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/Log.hpp"
@@ -9,9 +11,15 @@
 
 namespace pobbin {
 
-float AspectRatioCheck::MatchFor(int width, int height) const {
+float AspectRatioCheck::MatchFor(int width, int height, Vector2 reference) const {
     float ratio = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0;
-    return ratio > ratioLimit ? 1.0f : 0.0f;
+    if (ratio > ratioLimit) return 1.0f;
+    if (ratio <= 0 || ratio >= 1 || portraitWidth <= 0 || reference.x <= 0 || reference.y <= 0) return 0.0f;
+    // The scaler blends the width's and the height's factors in log space; solve for the blend
+    // whose scale is width / portraitWidth.
+    const float kx = static_cast<float>(width) / reference.x, ky = static_cast<float>(height) / reference.y;
+    const float wanted = static_cast<float>(width) / portraitWidth;
+    return std::clamp(std::log(wanted / kx) / std::log(ky / kx), 0.0f, 1.0f);
 }
 
 void AspectRatioCheck::Start() {
@@ -21,7 +29,7 @@ void AspectRatioCheck::Start() {
     char text[32];
     std::snprintf(text, sizeof text, "%g", ratio);
     Log::Info("presentation", std::string("ratio: ") + text);
-    scaler->SetMatchWidthOrHeight(MatchFor(Screen::width, Screen::height));
+    scaler->SetMatchWidthOrHeight(MatchFor(Screen::width, Screen::height, scaler->referenceResolution));
 }
 
 }  // namespace pobbin

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.hpp"
+#include "platform/Vector2.hpp"
 
 namespace pobbin {
 
@@ -8,10 +9,15 @@ namespace pobbin {
 class AspectRatioCheck : public Component {
 public:
     float ratioLimit = 16.0f / 9.0f;
+    // On a screen taller than wide, the canvas is made this many units wide (0: scaled by the width
+    // as on any other screen), so a card of a fixed width fits a phone held upright without
+    // shrinking to the width of the 1280 reference.
+    float portraitWidth = 0;
 
     void Start() override;
-    // The match factor for a screen: 1 (height) past the limit, else 0 (width).
-    float MatchFor(int width, int height) const;
+    // The match factor for a screen: 1 (height) past the limit, the one that gives portraitWidth on
+    // a tall screen, else 0 (width).
+    float MatchFor(int width, int height, Vector2 reference = {1280, 720}) const;
 };
 
 }  // namespace pobbin

@@ -12,12 +12,8 @@ struct World {
     // The ground look, held by its authored name until the looks themselves are loaded by name.
     std::string style;
 
-    // The name players see: what follows "World N: " in the Id ("Meadow Steps"), or the Id itself
-    // when it has no such prefix.
-    std::string DisplayName() const {
-        const std::size_t colon = Id.find(": ");
-        return colon == std::string::npos ? Id : Id.substr(colon + 2);
-    }
+    // The name players see: the label after its "World N: " ("Meadow Steps"), or the whole label.
+    std::string Name() const;
 };
 
 using WorldReordable = Reordable<World>;

@@ -1,6 +1,7 @@
 // Every shipped stage, as its scene frames it, fits the window and keeps clear of the HUD's cards:
 // a block, piece, gem or flag drawn under the counters or the medal limits is a piece the player
-// cannot see.
+// cannot see. On a phone held upright the cards stack without covering one another and the stage
+// also keeps clear of the on-screen pad and jump button, so a thumb never hides the hero.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,10 @@
 #include "app/SceneList.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
+#include "flow/HUDManager.hpp"
+#include "input/PlayerControlOptions.hpp"
+#include "input/ScreenInputController.hpp"
+#include "platform/Application.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
@@ -27,19 +32,33 @@ namespace {
 
 struct ScreenBox {
     float left = 0, bottom = 0, right = 0, top = 0;
+    std::string name;
     bool Contains(Vector2 p) const { return p.x > left && p.x < right && p.y > bottom && p.y < top; }
+    bool Overlaps(const ScreenBox& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
 };
+
+ScreenBox BoxOf(SceneObject& o) {
+    const std::array<Vector2, 4> c = RectTransform::Of(o).GetWorldCorners();
+    return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y), o.name};
+}
 
 // The cards along the top of the stage's HUD, in screen pixels.
 std::vector<ScreenBox> HudCards() {
     std::vector<ScreenBox> cards;
-    for (const char* name : {"Title", "Counters", "Medal panel", "Pause", "Tutorial"}) {
-        SceneObject* card = Object::Find(name);
-        if (!card) continue;
-        const std::array<Vector2, 4> c = RectTransform::Of(*card).GetWorldCorners();
-        cards.push_back({std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)});
-    }
+    for (const char* name : {"Title", "Counters", "Medal panel", "Pause", "Tutorial"})
+        if (SceneObject* card = Object::Find(name)) cards.push_back(BoxOf(*card));
     return cards;
+}
+
+// The pad and the jump button of the on-screen layout shown, if any.
+std::vector<ScreenBox> ScreenControls() {
+    std::vector<ScreenBox> controls;
+    const HUDManager* hud = HUDManager::instance.Get();
+    for (ScreenInputController* layout : {hud->screenInputBase, hud->screenInputTilted})
+        if (layout && layout->gameObject().activeInHierarchy())
+            for (Transform* part : layout->transform().children())
+                if (part->gameObject().activeSelf()) controls.push_back(BoxOf(part->gameObject()));
+    return controls;
 }
 
 bool IsWeather(const SceneObject& o) {
@@ -72,19 +91,22 @@ std::vector<std::pair<Vector2, std::string>> StageCorners(const Camera& camera) 
     return out;
 }
 
-TEST(StageFramingTest, EveryStageFitsTheWindowClearOfTheHudAtWideAndSquareSizes) {
+TEST(StageFramingTest, EveryStageFitsTheWindowClearOfTheHudAtWideSquareAndPhoneSizes) {
     Log::SetEcho(false);
     Harness h(1.0f / 30.0f);
-    SaveSystem::ResetForTests();
-    StaticDataManager::ResetForTests();
     std::string error;
-    ASSERT_TRUE(RegisterGameAssets(error)) << error;
-    ASSERT_TRUE(RegisterGameScenes(error)) << error;
+    ASSERT_TRUE(pobbin::testing::RegisterTheGame(error)) << error;
     const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
     ASSERT_TRUE(catalogue);
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+    const struct {
+        int width, height;
+        bool phone;
+    } sizes[] = {{1280, 720, false}, {800, 600, false}, {720, 1280, true}, {390, 844, true}};
+    for (const auto& [width, height, phone] : sizes) {
         Screen::width = width;
         Screen::height = height;
+        Application::isMobilePlatform = phone;
+        PlayerControlOptions::ResetForTests();  // a desktop stage leaves "no controls" in force
         for (int w = 1; w <= catalogue->WorldCount(); ++w)
             for (int s = 1; s <= catalogue->StageCount(w); ++s) {
                 const std::string place = std::to_string(w) + "-" + std::to_string(s);
@@ -97,16 +119,24 @@ TEST(StageFramingTest, EveryStageFitsTheWindowClearOfTheHudAtWideAndSquareSizes)
                 ASSERT_TRUE(camera);
                 const std::vector<ScreenBox> cards = HudCards();
                 ASSERT_GE(cards.size(), 4u);
-                const ScreenBox window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+                for (std::size_t i = 0; i < cards.size(); ++i)
+                    for (std::size_t j = i + 1; j < cards.size(); ++j)
+                        EXPECT_FALSE(cards[i].Overlaps(cards[j])) << cards[i].name << " covers " << cards[j].name;
+                const std::vector<ScreenBox> controls = ScreenControls();
+                EXPECT_EQ(!controls.empty(), phone) << "the pad (and the jump button where jumps are allowed)";
+                const ScreenBox window{0, 0, static_cast<float>(width), static_cast<float>(height), "window"};
                 for (const auto& [point, what] : StageCorners(*camera)) {
                     EXPECT_TRUE(window.Contains(point)) << what << " leaves the window at " << point.x << "," << point.y;
                     for (const ScreenBox& card : cards)
-                        EXPECT_FALSE(card.Contains(point)) << what << " is under a HUD card at " << point.x << "," << point.y;
+                        EXPECT_FALSE(card.Contains(point)) << what << " is under the " << card.name << " at " << point.x << "," << point.y;
+                    for (const ScreenBox& control : controls)
+                        EXPECT_FALSE(control.Contains(point)) << what << " is under the " << control.name << " at " << point.x << "," << point.y;
                 }
                 if (::testing::Test::HasFailure()) return;
             }
     }
     Screen::ResetForTests();
+    Application::isMobilePlatform = false;
 }
 
 }  // namespace

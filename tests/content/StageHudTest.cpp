@@ -246,7 +246,10 @@ TEST_F(StageHudTest, TheEndingScreenShowsTheEndingReachedAndContinuesToTheMenu) 
     EXPECT_FALSE(screen->rankedPanel->activeSelf());
     EXPECT_FALSE(screen->playedPanel->activeSelf());
     EXPECT_TRUE(SaveSystem::GetEndingResult().mustShow);
-    // Its first button is selected for the keys and the pad.
+    // The journey comes first; once it is skipped, the card's first button is selected for the
+    // keys and the pad.
+    h.input().Tap(KeyCode::Escape);
+    h.Step();
     h.input().PressButton(GamepadButton::South);
     h.Step();
     h.input().ReleaseButton(GamepadButton::South);

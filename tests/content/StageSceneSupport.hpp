@@ -7,8 +7,19 @@
 #include "flow/TutorialManager.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "platform/Object.hpp"
+#include "app/SceneList.hpp"
+#include "content/GameAssets.hpp"
+#include "progress/SaveSystem.hpp"
+#include "progress/StaticDataManager.hpp"
 
 namespace pobbin::testing {
+
+// A fresh progress record, then the game's assets and every scene of the catalogue, as a run starts.
+inline bool RegisterTheGame(std::string& error) {
+    SaveSystem::ResetForTests();
+    StaticDataManager::ResetForTests();
+    return RegisterGameAssets(error) && RegisterGameScenes(error);
+}
 
 // The hero of the stage scene just loaded.
 inline Ref<UnitMovement> StageHero() {

@@ -56,7 +56,7 @@ TEST_F(HudLegibilityTest, TitleCountersAndMedalLimitsReadBackByOcr) {
     const std::string counts = Read(frame, 915, 16, 152, 90);
     EXPECT_NE(counts.find("steps"), std::string::npos) << counts;
     EXPECT_NE(counts.find('1'), std::string::npos) << "one step so far: " << counts;
-    const std::string medal = Read(frame, 1105, 120, 160, 96);
+    const std::string medal = Read(frame, 1040, 124, 225, 100);
     EXPECT_NE(medal.find("max steps"), std::string::npos) << medal;
     EXPECT_NE(medal.find('5'), std::string::npos) << "the gold limit: " << medal;
 }

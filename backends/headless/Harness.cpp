@@ -18,8 +18,19 @@
 namespace pobbin {
 
 namespace {
+// A run's folder lives only as long as the run, so memory is the place for it when the system has a
+// memory-backed folder: a stage's save is written durably (synced to disk) and a checker opens
+// hundreds of stages a minute, each of which would otherwise wait on the disk twice.
+std::filesystem::path ScratchParent() {
+    std::error_code ec;
+    const std::filesystem::path shm = "/dev/shm";
+    if (std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK | X_OK) == 0) return shm;
+    return std::filesystem::temp_directory_path();
+}
+
 std::filesystem::path MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pobbin-test-XXXXXX").string();
+    const std::filesystem::path parent = ScratchParent();
+    std::string pattern = (parent / "pobbin-test-XXXXXX").string();
     if (char* made = ::mkdtemp(pattern.data())) return made;
     return std::filesystem::temp_directory_path() / ("pobbin-test-" + std::to_string(::getpid()));
 }

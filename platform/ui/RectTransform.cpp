@@ -29,6 +29,8 @@ Placement Compose(const Placement& parent, const Vector2& offset, float radians,
 }
 
 float ZRotationRadians(const Transform& t) {
+    const Quaternion& q = t.localRotation();
+    if (q.x == 0 && q.y == 0 && q.z == 0) return 0;  // nearly every element; spares the trigonometry
     Vector3 right = t.localRotation() * Vector3::Right();
     return std::atan2(right.y, right.x);
 }
@@ -61,6 +63,12 @@ Canvas* RootCanvasOn(const SceneObject& o) {
 
 Placement RectTransform::ResolveChild(const Placement& parent, SceneObject& child) {
     if (Canvas* c = RootCanvasOn(child)) return CanvasPlacement(*c);
+    return ResolveNested(parent, child);
+}
+
+// Below a canvas nothing is a root canvas, so a walk from the canvas down skips that search: it
+// climbs to the top for every object and was most of the cost of a frame's layout.
+Placement RectTransform::ResolveNested(const Placement& parent, SceneObject& child) {
     RectTransform* rt = child.GetComponent<RectTransform>();
     if (!rt) return parent;
     Vector2 offset = rt->LocalPivotPositionFor(parent.rect);
@@ -196,6 +204,8 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
     Vector2 local;
     return ScreenToLocal(p, screenPoint, local) && p.rect.Contains(local);
 }
+
+void RectTransform::OnEnable() { SyncWithTransform(ParentRect()); }
 
 Canvas* RectTransform::canvas() const {
     Canvas* found = nullptr;

@@ -113,19 +113,25 @@ void RectTransform::SyncWithTransform(const Rect& parentRect) const {
     lastWrittenLocal_ = wanted;
 }
 
-Placement RectTransform::ResolvePlacement() const {
-    SceneObject& self = gameObject();
-    if (Canvas* c = RootCanvasOn(self)) return CanvasPlacement(*c);
-    Transform* parent = self.transform().parent();
-    Placement p = parent ? ResolveObject(parent->gameObject()) : ScreenPlacement();
-    return ResolveChild(p, self);
-}
+Placement RectTransform::ResolvePlacement() const { return ResolveObject(gameObject()); }
 
-Placement RectTransform::ResolveObject(SceneObject& object) {
-    if (auto* rt = object.GetComponent<RectTransform>()) return rt->ResolvePlacement();
-    if (Canvas* c = RootCanvasOn(object)) return CanvasPlacement(*c);
+namespace {
+// From the root canvas (or the screen, outside any canvas) down to object.
+Placement ResolveFrom(const Canvas* root, SceneObject& object) {
+    if (root && &root->gameObject() == &object) return CanvasPlacement(*root);
     Transform* parent = object.transform().parent();
-    return parent ? ResolveObject(parent->gameObject()) : ScreenPlacement();
+    Placement p = parent ? ResolveFrom(root, parent->gameObject()) : ScreenPlacement();
+    return RectTransform::ResolveNested(p, object);
+}
+}  // namespace
+
+// The outermost canvas above is the root one; finding it first keeps a resolve to one climb (asking
+// every level whether it is a root canvas climbed again from each).
+Placement RectTransform::ResolveObject(SceneObject& object) {
+    const Canvas* root = nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    return ResolveFrom(root, object);
 }
 
 Rect RectTransform::ParentRect() const {

@@ -24,26 +24,29 @@ using Painter = std::function<Ink(float x, float y)>;  // x, y from -1 to 1, y u
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); }  // v from 0 to 1
 
-// Any callable painter: a card's inlines, which matters at the size of a whole page.
+// Any callable painter: a card's inlines, which matters at the size of a whole page. The pixels are
+// painted when something first draws the sprite.
 template <class PaintFn>
 std::shared_ptr<Sprite> PaintNow(const std::string& name, int width, int height, const PaintFn& paint) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4));
-    const float half = static_cast<float>(std::min(width, height)) / 2;
-    for (int py = 0; py < height; ++py) {
-        const float y = (static_cast<float>(height) / 2 - static_cast<float>(py) - 0.5f) / half;
-        std::uint8_t* p = &rgba[static_cast<std::size_t>(py * width * 4)];
-        for (int px = 0; px < width; ++px, p += 4) {
-            const float x = (static_cast<float>(px) + 0.5f - static_cast<float>(width) / 2) / half;
-            const Ink ink = paint(x, y);
-            // One pixel of soft edge keeps every outline smooth at any size.
-            const float coverage = std::clamp(0.5f - ink.distance * half, 0.0f, 1.0f);
-            p[0] = Byte(ink.color.r);
-            p[1] = Byte(ink.color.g);
-            p[2] = Byte(ink.color.b);
-            p[3] = Byte(ink.color.a * coverage);
+    return Sprite::Painted(name, width, height, [width, height, paint] {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4));
+        const float half = static_cast<float>(std::min(width, height)) / 2;
+        for (int py = 0; py < height; ++py) {
+            const float y = (static_cast<float>(height) / 2 - static_cast<float>(py) - 0.5f) / half;
+            std::uint8_t* p = &rgba[static_cast<std::size_t>(py * width * 4)];
+            for (int px = 0; px < width; ++px, p += 4) {
+                const float x = (static_cast<float>(px) + 0.5f - static_cast<float>(width) / 2) / half;
+                const Ink ink = paint(x, y);
+                // One pixel of soft edge keeps every outline smooth at any size.
+                const float coverage = std::clamp(0.5f - ink.distance * half, 0.0f, 1.0f);
+                p[0] = Byte(ink.color.r);
+                p[1] = Byte(ink.color.g);
+                p[2] = Byte(ink.color.b);
+                p[3] = Byte(ink.color.a * coverage);
+            }
         }
-    }
-    return Sprite::Create(name, width, height, std::move(rgba));
+        return rgba;
+    });
 }
 
 // A picture depends on nothing but its name and size, and a sprite never changes once made: each is

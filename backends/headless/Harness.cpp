@@ -20,11 +20,20 @@ namespace pobbin {
 namespace {
 constexpr const char* FOLDER_PREFIX = "pobbin-test-";
 
+// A run's folder lives only as long as the run, so memory is the place for it when the system has a
+// memory-backed folder: a stage's save is written durably (synced to disk) and a checker opens
+// hundreds of stages a minute, each of which would otherwise wait on the disk twice.
+std::filesystem::path ScratchParent() {
+    std::error_code ec;
+    const std::filesystem::path shm = "/dev/shm";
+    if (std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK | X_OK) == 0) return shm;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    return ec ? std::filesystem::path("/tmp") : temp;
+}
+
 // A folder of this process's own; those of runs killed before they could remove theirs go first.
 std::filesystem::path MakeTempFolder() {
-    std::error_code ec;
-    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-    const std::filesystem::path parent = ec ? std::filesystem::path("/tmp") : temp;
+    const std::filesystem::path parent = ScratchParent();
     Storage::RemoveStaleFolders(parent, FOLDER_PREFIX);
     std::filesystem::path made = Storage::MakeOwnFolder(parent, FOLDER_PREFIX);
     return made.empty() ? parent / (FOLDER_PREFIX + std::to_string(::getpid())) : made;

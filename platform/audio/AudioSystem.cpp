@@ -105,6 +105,10 @@ void AudioSystem::Publish() {
 void AudioSystem::Mix(float* out, int frames, int sampleRate) {
     if (!out || frames <= 0) return;
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
+    MixOrAdvance(out, frames, sampleRate);
+}
+
+void AudioSystem::MixOrAdvance(float* out, int frames, int sampleRate) {
     if (sampleRate <= 0) return;
     if (mixing_.exchange(true, std::memory_order_acquire)) return;  // a second mixing thread gets silence
     if (handoff_.try_lock()) {
@@ -125,7 +129,8 @@ void AudioSystem::Mix(float* out, int frames, int sampleRate) {
         reportedSerial_[i].store(p.serial, std::memory_order_release);
         if (s.ended) endedSerial_[i].store(p.serial, std::memory_order_release);
     }
-    for (int k = 0; k < frames * 2; ++k) out[k] = std::clamp(out[k], -1.0f, 1.0f);
+    if (out)
+        for (int k = 0; k < frames * 2; ++k) out[k] = std::clamp(out[k], -1.0f, 1.0f);
     mixing_.store(false, std::memory_order_release);
 }
 
@@ -145,6 +150,10 @@ struct StreamReader {
 void AudioSystem::MixVoice(const VoiceParams& p, VoiceState& s, float* out, int frames, int sampleRate) {
     if (p.clip->samples() == 0 || (p.clip->compressed() && !p.stream)) {
         s.ended = true;
+        return;
+    }
+    if (!out) {
+        AdvanceFrames(p, s, frames, sampleRate);
         return;
     }
     if (p.stream) {
@@ -194,6 +203,24 @@ void AudioSystem::MixFrames(const VoiceParams& p, VoiceState& s, Reader& read, f
     s.gain = g1;
 }
 
+// The play position moves exactly as MixFrames moves it, without reading a sample.
+void AudioSystem::AdvanceFrames(const VoiceParams& p, VoiceState& s, int frames, int sampleRate) {
+    const int length = p.clip->samples();
+    const double step = static_cast<double>(p.pitch) * p.clip->frequency() / sampleRate;
+    for (int f = 0; f < frames; ++f) {
+        if (s.position >= length) {
+            if (!p.loop) {
+                s.ended = true;
+                break;
+            }
+            s.position = std::fmod(s.position, static_cast<double>(length));
+        }
+        s.position += step;
+    }
+    if (!p.loop && s.position >= length) s.ended = true;
+    s.gain = p.gain;
+}
+
 void AudioSystem::OnFrameEnd() {
     CollectEnded();
     Publish();
@@ -203,9 +230,13 @@ void AudioSystem::OnFrameEnd() {
     int frames = static_cast<int>(wanted);
     headlessCarry_ = wanted - frames;
     if (frames <= 0) return;
-    headlessBlock_.resize(static_cast<std::size_t>(frames) * 2);
-    Mix(headlessBlock_.data(), frames, DEFAULT_SAMPLE_RATE);
-    if (frameOutput_) frameOutput_(headlessBlock_.data(), frames, DEFAULT_SAMPLE_RATE);
+    if (!frameOutput_) {
+        MixOrAdvance(nullptr, frames, DEFAULT_SAMPLE_RATE);
+    } else {
+        headlessBlock_.resize(static_cast<std::size_t>(frames) * 2);
+        Mix(headlessBlock_.data(), frames, DEFAULT_SAMPLE_RATE);
+        frameOutput_(headlessBlock_.data(), frames, DEFAULT_SAMPLE_RATE);
+    }
     CollectEnded();
 }
 

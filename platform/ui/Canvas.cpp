@@ -67,26 +67,36 @@ void Canvas::OnDisable() { std::erase(Enabled(), this); }
 namespace pobbin {
 
 namespace {
+// Walks down from an active object, so each child's own flag is all that is left to check (asking
+// each for activeInHierarchy climbed to the root again at every level).
 void ArrangeBelow(SceneObject& object) {
-    if (!object.activeInHierarchy()) return;
     for (LayoutGroup* g : object.GetComponents<LayoutGroup>())
         if (g->enabled()) g->Arrange();
-    for (Transform* child : object.transform().children()) ArrangeBelow(child->gameObject());
+    for (Transform* child : object.transform().children())
+        if (child->gameObject().activeSelf()) ArrangeBelow(child->gameObject());
 }
 
+// Also walks down from an active object only.
 void CollectGraphics(SceneObject& object, std::vector<Graphic*>& out) {
-    if (!object.activeInHierarchy()) return;
     for (Graphic* g : object.GetComponents<Graphic>())
         if (g->isActiveAndEnabled()) out.push_back(g);
-    for (Transform* child : object.transform().children()) CollectGraphics(child->gameObject(), out);
+    for (Transform* child : object.transform().children())
+        if (child->gameObject().activeSelf()) CollectGraphics(child->gameObject(), out);
+}
+void ResolveNestedBelow(const RectTransform::Placement& parent, SceneObject& object) {
+    RectTransform::Placement p = RectTransform::ResolveNested(parent, object);
+    for (Transform* child : object.transform().children())
+        if (child->gameObject().activeSelf()) ResolveNestedBelow(p, child->gameObject());
 }
 void ResolveBelow(const RectTransform::Placement& parent, SceneObject& object) {
     RectTransform::Placement p = RectTransform::ResolveChild(parent, object);
-    for (Transform* child : object.transform().children()) ResolveBelow(p, child->gameObject());
+    for (Transform* child : object.transform().children())
+        if (child->gameObject().activeSelf()) ResolveNestedBelow(p, child->gameObject());
 }
 }  // namespace
 
 void Canvas::RefreshLayout() {
+    if (!gameObject().activeInHierarchy()) return;
     ArrangeBelow(gameObject());
     ResolveBelow(RectTransform::ResolveObject(gameObject()), gameObject());
 }
@@ -96,6 +106,7 @@ void Canvas::RefreshAllLayouts() {
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() {
+    if (!gameObject().activeInHierarchy()) return {};
     ArrangeBelow(gameObject());
     std::vector<Graphic*> out;
     CollectGraphics(gameObject(), out);

@@ -41,8 +41,9 @@ public:
     // Arranges the layout groups under the canvas, then lists its enabled graphics on active objects
     // in draw order (parents before children, siblings in order).
     std::vector<Graphic*> GraphicsInDrawOrder();
-    // Arranges layout groups and brings every rect transform's Transform local position up to date,
-    // so code that reads or tweens local positions sees the laid-out values (run at frame start).
+    // Arranges layout groups and brings every shown rect transform's Transform local position up to
+    // date, so code that reads or tweens local positions sees the laid-out values (run at frame start).
+    // Hidden elements are skipped: they catch up when they are shown (RectTransform::OnEnable).
     void RefreshLayout();
     static void RefreshAllLayouts();
 

@@ -29,6 +29,8 @@ Placement Compose(const Placement& parent, const Vector2& offset, float radians,
 }
 
 float ZRotationRadians(const Transform& t) {
+    const Quaternion& q = t.localRotation();
+    if (q.x == 0 && q.y == 0 && q.z == 0) return 0;  // nearly every element; spares the trigonometry
     Vector3 right = t.localRotation() * Vector3::Right();
     return std::atan2(right.y, right.x);
 }
@@ -61,6 +63,12 @@ Canvas* RootCanvasOn(const SceneObject& o) {
 
 Placement RectTransform::ResolveChild(const Placement& parent, SceneObject& child) {
     if (Canvas* c = RootCanvasOn(child)) return CanvasPlacement(*c);
+    return ResolveNested(parent, child);
+}
+
+// Below a canvas nothing is a root canvas, so a walk from the canvas down skips that search: it
+// climbs to the top for every object and was most of the cost of a frame's layout.
+Placement RectTransform::ResolveNested(const Placement& parent, SceneObject& child) {
     RectTransform* rt = child.GetComponent<RectTransform>();
     if (!rt) return parent;
     Vector2 offset = rt->LocalPivotPositionFor(parent.rect);
@@ -105,19 +113,25 @@ void RectTransform::SyncWithTransform(const Rect& parentRect) const {
     lastWrittenLocal_ = wanted;
 }
 
-Placement RectTransform::ResolvePlacement() const {
-    SceneObject& self = gameObject();
-    if (Canvas* c = RootCanvasOn(self)) return CanvasPlacement(*c);
-    Transform* parent = self.transform().parent();
-    Placement p = parent ? ResolveObject(parent->gameObject()) : ScreenPlacement();
-    return ResolveChild(p, self);
-}
+Placement RectTransform::ResolvePlacement() const { return ResolveObject(gameObject()); }
 
-Placement RectTransform::ResolveObject(SceneObject& object) {
-    if (auto* rt = object.GetComponent<RectTransform>()) return rt->ResolvePlacement();
-    if (Canvas* c = RootCanvasOn(object)) return CanvasPlacement(*c);
+namespace {
+// From the root canvas (or the screen, outside any canvas) down to object.
+Placement ResolveFrom(const Canvas* root, SceneObject& object) {
+    if (root && &root->gameObject() == &object) return CanvasPlacement(*root);
     Transform* parent = object.transform().parent();
-    return parent ? ResolveObject(parent->gameObject()) : ScreenPlacement();
+    Placement p = parent ? ResolveFrom(root, parent->gameObject()) : ScreenPlacement();
+    return RectTransform::ResolveNested(p, object);
+}
+}  // namespace
+
+// The outermost canvas above is the root one; finding it first keeps a resolve to one climb (asking
+// every level whether it is a root canvas climbed again from each).
+Placement RectTransform::ResolveObject(SceneObject& object) {
+    const Canvas* root = nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    return ResolveFrom(root, object);
 }
 
 Rect RectTransform::ParentRect() const {
@@ -196,6 +210,8 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
     Vector2 local;
     return ScreenToLocal(p, screenPoint, local) && p.rect.Contains(local);
 }
+
+void RectTransform::OnEnable() { SyncWithTransform(ParentRect()); }
 
 Canvas* RectTransform::canvas() const {
     Canvas* found = nullptr;

@@ -59,6 +59,10 @@ public:
     // The root canvas the element belongs to, or null when it is not under one.
     Canvas* canvas() const;
 
+    // The frame's layout pass walks only what is shown, so an element coming into view catches up
+    // with its parent's rectangle here (the screen may have changed size while it was hidden).
+    void OnEnable() override;
+
     // Placement resolved for drawing and ray tests: an affine map from the element's own units to
     // screen pixels, and its rectangle. Computed from the root canvas down on each call.
     struct Placement {
@@ -71,6 +75,8 @@ public:
     // Placement of an object from its parent's placement (used by walks from the canvas down);
     // objects without a rect transform pass their parent's rectangle through unchanged.
     static Placement ResolveChild(const Placement& parent, SceneObject& child);
+    // The same for an object known to lie under a canvas (so it is no root canvas itself).
+    static Placement ResolveNested(const Placement& parent, SceneObject& child);
     // Placement of any object in a user-interface tree (the screen for objects outside canvases).
     static Placement ResolveObject(SceneObject& object);
     static bool ScreenToLocal(const Placement& placement, const Vector2& screenPoint, Vector2& local);

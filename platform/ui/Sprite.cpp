@@ -11,15 +11,31 @@ std::shared_ptr<Sprite> Sprite::Create(std::string name, int width, int height, 
     auto s = std::make_shared<Sprite>();
     s->width_ = std::max(0, width);
     s->height_ = std::max(0, height);
-    std::size_t expected = static_cast<std::size_t>(s->width_) * static_cast<std::size_t>(s->height_) * 4;
+    s->pixels_ = Checked(name, s->width_, s->height_, std::move(rgba));
+    s->name = std::move(name);
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::Painted(std::string name, int width, int height, Painter paint) {
+    auto s = Create(std::move(name), width, height);
+    s->paint_ = std::move(paint);
+    return s;
+}
+
+void Sprite::PaintNow() const {
+    Painter paint = std::move(paint_);
+    paint_ = nullptr;
+    pixels_ = Checked(name, width_, height_, paint());
+}
+
+std::vector<std::uint8_t> Sprite::Checked(const std::string& name, int width, int height, std::vector<std::uint8_t> rgba) {
+    std::size_t expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     if (!rgba.empty() && rgba.size() != expected) {
         Log::Error("ui", "sprite '" + name + "' has " + std::to_string(rgba.size()) + " pixel bytes, expected " +
                              std::to_string(expected) + "; it is drawn without pixels");
         rgba.clear();
     }
-    s->pixels_ = std::move(rgba);
-    s->name = std::move(name);
-    return s;
+    return rgba;
 }
 
 std::shared_ptr<Sprite> Sprite::Solid(std::string name, int width, int height, Color color) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ public:
     // Logs and yields an empty sprite of the given size when the pixel count does not match.
     static std::shared_ptr<Sprite> Create(std::string name, int width, int height, std::vector<std::uint8_t> rgba = {});
     static std::shared_ptr<Sprite> Solid(std::string name, int width, int height, Color color);
+    // A sprite whose pixels are made by paint the first time they are asked for: a picture the
+    // game paints itself costs nothing until something draws it (a headless run never does).
+    using Painter = std::function<std::vector<std::uint8_t>()>;
+    static std::shared_ptr<Sprite> Painted(std::string name, int width, int height, Painter paint);
     // Registers a sprite factory with the resource store under its name.
     static void Register(std::string name, std::function<std::shared_ptr<Sprite>()> factory);
     // The sprite of that name from the resource store, or null (with a log line) when there is none.
@@ -24,13 +29,21 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool hasPixels() const { return !pixels_.empty(); }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    bool hasPixels() const { return !pixels_.empty() || paint_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        if (paint_) PaintNow();
+        return pixels_;
+    }
 
 private:
+    void PaintNow() const;
+    static std::vector<std::uint8_t> Checked(const std::string& name, int width, int height,
+                                             std::vector<std::uint8_t> rgba);
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable Painter paint_;
 };
 
 }  // namespace pobbin

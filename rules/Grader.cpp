@@ -13,7 +13,7 @@
 namespace pobbin::rules {
 
 namespace {
-constexpr double GRADE_SECONDS = 1.5;
+constexpr double GRADE_SECONDS = 1.25;  // leaves room for reading a large stage file within 2 s
 
 int GoalCells(const RulesStage& stage, const StageState& s) {
     return std::abs(stage.ColumnOf(s.HeroX()) - stage.ColumnOf(stage.goal.x)) +
@@ -52,7 +52,7 @@ double Grader::Score(const Grade& g) {
            2 * g.deadEnds + g.detours / 2.0 - std::log10(static_cast<double>(std::max<std::int64_t>(1, g.solutions)));
 }
 
-Grade Grader::Measure() const {
+Grade Grader::Measure(bool countRoutes) const {
     Grade g;
     const StateGraph graph(stage_, budget_);
     g.states = graph.Size();
@@ -79,10 +79,11 @@ Grade Grader::Measure() const {
     g.deadEnds = static_cast<double>(dead) / static_cast<double>(graph.Size());
     g.detours = Detours(stage_, s.moves);
     g.naive = NaivePlayer(graph).Median();
+    g.score = Score(g);
+    if (!countRoutes) return g;
     const RouteCount routes = RouteCounter(stage_, graph).Count();
     g.routes = routes.routes;
     g.goldRoutes = routes.goldRoutes;
-    g.score = Score(g);
     return g;
 }
 

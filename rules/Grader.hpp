@@ -40,7 +40,9 @@ public:
     static SearchBudget DefaultBudget();
 
     explicit Grader(const RulesStage& stage, SearchBudget budget = DefaultBudget()) : stage_(stage), budget_(budget) {}
-    Grade Measure() const;
+    // Without countRoutes, routes and goldRoutes stay 0 (the score does not use them): what a caller
+    // that sifts many stages by score asks first.
+    Grade Measure(bool countRoutes = true) const;
 
     // log10(states) + optimum / 5 + 2 log10(naive / optimum) + 2 deadEnds + detours / 2
     // - log10(solutions): larger is harder; world 1 reads about 1 to 3, the hardest stages 8 and more.

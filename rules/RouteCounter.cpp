@@ -1,6 +1,7 @@
 #include "rules/RouteCounter.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -17,23 +18,18 @@ std::uint64_t HashOf(const std::vector<int>& cells) {
     return h;
 }
 
-// One walk under way: where it stands, what it has spent, and its route so far.
+// One walk under way: where it stands and what it has spent (its route is RouteWalk's).
 struct Walk {
     int state = 0;
     int moves = 0;
     int steps = 0, jumps = 0;
     Medal medal = Medal::Gold;
-    std::vector<int> route;  // the cells stood on, loops cut out
+};
 
-    // A walk back onto a cell of its route carries on from there as if it had never left it.
-    void StandOn(int cell) {
-        auto again = std::find(route.begin(), route.end(), cell);
-        if (again != route.end()) {
-            route.erase(again + 1, route.end());
-        } else {
-            route.push_back(cell);
-        }
-    }
+// What standing on a cell changed in the route, to put it back when the walk backs out.
+struct Mark {
+    std::size_t size = 0;
+    std::vector<int> cut;
 };
 
 // A depth-first walk over the graph within one medal's limits, each route noted with the best
@@ -46,9 +42,8 @@ public:
           goalCell_(stage.ColumnOf(stage.goal.x) * 256 + stage.RowOf(stage.goal.z)) {}
 
     bool Run() {
-        Walk start;
-        start.StandOn(graph_.Cell(0));
-        Visit(start);
+        StandOn(graph_.Cell(0));
+        Visit(Walk{});
         return !capped_;
     }
 
@@ -61,8 +56,9 @@ private:
             return;
         }
         onPath_[static_cast<std::size_t>(at.state)] = true;
-        for (int m : MovesNearestFirst(at.state)) {
-            if (Stop()) break;
+        const auto [moves, count] = MovesNearestFirst(at.state);
+        for (int i = 0; i < count && !Stop(); ++i) {
+            const int m = moves[static_cast<std::size_t>(i)];
             const int to = graph_.Next(at.state, m);
             Walk next = Moved(at, m);
             if (next.medal < least_) continue;
@@ -73,8 +69,9 @@ private:
             if (to < 0 || onPath_[static_cast<std::size_t>(to)]) continue;
             if (graph_.GoalDistance(to) < 0 || next.moves + graph_.GoalDistance(to) > maxMoves_) continue;
             next.state = to;
-            next.StandOn(graph_.Cell(to));
+            Mark mark = StandOn(graph_.Cell(to));
             Visit(next);
+            Undo(mark);
         }
         onPath_[static_cast<std::size_t>(at.state)] = false;
     }
@@ -89,25 +86,48 @@ private:
         return next;
     }
 
-    void Arrive(Walk& at) {
-        at.StandOn(goalCell_);
-        bool& gold = found_[HashOf(at.route)];
+    void Arrive(const Walk& at) {
+        Mark mark = StandOn(goalCell_);
+        bool& gold = found_[HashOf(route_)];
         gold = gold || at.medal == Medal::Gold;
+        Undo(mark);
+    }
+
+    // A walk back onto a cell of its route carries on from there as if it had never left it.
+    Mark StandOn(int cell) {
+        Mark mark{route_.size(), {}};
+        auto again = std::find(route_.begin(), route_.end(), cell);
+        if (again == route_.end()) {
+            route_.push_back(cell);
+        } else {
+            mark.cut.assign(again + 1, route_.end());
+            route_.erase(again + 1, route_.end());
+        }
+        return mark;
+    }
+
+    void Undo(const Mark& mark) {
+        route_.resize(std::min(route_.size(), mark.size - mark.cut.size()));
+        route_.insert(route_.end(), mark.cut.begin(), mark.cut.end());
     }
 
     // The moves that can still reach the goal, the nearest first, so a cap leaves out the longest ways.
-    std::vector<int> MovesNearestFirst(int state) const {
-        std::vector<int> moves;
+    std::pair<std::array<int, StateGraph::MOVE_COUNT>, int> MovesNearestFirst(int state) const {
+        std::array<int, StateGraph::MOVE_COUNT> moves{}, distances{};
+        int count = 0;
         for (int m = 0; m < StateGraph::MOVE_COUNT; ++m) {
             const int to = graph_.Next(state, m);
-            if (to == StateGraph::GOAL || (to >= 0 && graph_.GoalDistance(to) >= 0)) moves.push_back(m);
+            const int distance = to == StateGraph::GOAL ? 0 : to >= 0 ? graph_.GoalDistance(to) : -1;
+            if (distance < 0) continue;
+            int at = count++;
+            for (; at > 0 && distances[static_cast<std::size_t>(at - 1)] > distance; --at) {
+                moves[static_cast<std::size_t>(at)] = moves[static_cast<std::size_t>(at - 1)];
+                distances[static_cast<std::size_t>(at)] = distances[static_cast<std::size_t>(at - 1)];
+            }
+            moves[static_cast<std::size_t>(at)] = m;
+            distances[static_cast<std::size_t>(at)] = distance;
         }
-        auto distance = [&](int m) {
-            const int to = graph_.Next(state, m);
-            return to == StateGraph::GOAL ? 0 : graph_.GoalDistance(to);
-        };
-        std::stable_sort(moves.begin(), moves.end(), [&](int a, int b) { return distance(a) < distance(b); });
-        return moves;
+        return {moves, count};
     }
 
     const RulesStage& stage_;
@@ -115,6 +135,7 @@ private:
     Medal least_;
     std::unordered_map<std::uint64_t, bool>& found_;
     std::vector<bool> onPath_;
+    std::vector<int> route_;  // the cells stood on, loops cut out
     int maxMoves_;
     int goalCell_;
     long visits_ = 0;

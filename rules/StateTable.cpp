@@ -1,5 +1,6 @@
 #include "rules/StateTable.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace pobbin::rules {
@@ -7,6 +8,7 @@ namespace pobbin::rules {
 namespace {
 constexpr std::size_t HEADER = 22;
 constexpr std::size_t PIECE = 6;
+constexpr std::size_t CHUNK_BYTES = std::size_t{1} << 20;
 
 template <typename T>
 std::uint8_t* Put(std::uint8_t* out, T value) {
@@ -23,7 +25,8 @@ const std::uint8_t* Get(const std::uint8_t* in, T& value) {
 
 StateTable::StateTable(const StageState& shape)
     : pieces_(shape.pieces.size()), flags_(shape.flags.size()), picked_(shape.picked.size()),
-      width_(HEADER + pieces_ * PIECE + flags_ + (picked_ + 7) / 8), scratch_(width_) {
+      width_(HEADER + pieces_ * PIECE + flags_ + (picked_ + 7) / 8), perChunk_(std::max<std::size_t>(1, CHUNK_BYTES / width_)),
+      scratch_(width_) {
     slots_.assign(1024, 0);
 }
 
@@ -104,8 +107,10 @@ std::pair<int, bool> StateTable::Intern(const StageState& s) {
         const int index = static_cast<int>((slot & 0xffffffffu) - 1);
         if (std::memcmp(Packed(index), scratch_.data(), width_) == 0) return {index, false};
     }
-    arena_.insert(arena_.end(), scratch_.begin(), scratch_.end());
     const int index = size_++;
+    const auto at = static_cast<std::size_t>(index);
+    if (at % perChunk_ == 0) chunks_.push_back(std::make_unique<std::uint8_t[]>(perChunk_ * width_));
+    std::memcpy(chunks_.back().get() + (at % perChunk_) * width_, scratch_.data(), width_);
     if (static_cast<std::size_t>(size_) * 2 > slots_.size()) Grow();
     Place(std::uint64_t{hash} << 32 | (static_cast<std::uint64_t>(index) + 1));
     return {index, true};

@@ -16,7 +16,7 @@
 namespace pobbin {
 
 namespace {
-constexpr int MAX_TRIES = 3000;
+constexpr int MAX_TRIES = 6000;
 constexpr int ENOUGH = 6;
 constexpr StagePlace PLAYED_AS{2, 1};  // jumps count, as on every stage but the first three
 
@@ -88,7 +88,21 @@ bool UsesAll(const rules::RulesStage& stage, const std::string& moves, const std
     return true;
 }
 
-// Solves a drawn stage, writes its Gold and grades it; nullopt when it has no way or is too large.
+// Whether the camera, looking from the near side, sees every cell the solution stands on: a wall on
+// the nearer row would hide the hero behind it.
+bool SolutionInView(const StageDescription& stage, const rules::RulesStage& rules, const std::string& moves) {
+    rules::StageState s = rules::StageState::Start(rules);
+    for (char m : moves) {
+        s = rules::ApplyMove(rules, s, m).state;
+        const int column = rules.ColumnOf(s.HeroX()), row = rules.RowOf(s.HeroZ());
+        if (row + 1 < stage.rows && column >= 0 && column < stage.columns && stage.At(column, row + 1).level > rules.startLevel)
+            return false;
+    }
+    return true;
+}
+
+// Solves a drawn stage, writes its Gold and grades it; nullopt when it has no way, is too large or
+// falls outside the range.
 std::optional<Candidate> Judge(const StageGenerateRequest& request, const std::string& grid, const std::string& name) {
     std::string error;
     const std::string unsolved = "name   " + name + "\nmoves  0\njumps  0\n\n" + grid;
@@ -98,12 +112,17 @@ std::optional<Candidate> Judge(const StageGenerateRequest& request, const std::s
     budget.maxStates = request.maxStates;
     const rules::Solution s = rules::Solver(BuildStageRules(*stage, PLAYED_AS), budget).Solve();
     if (!s.solvable || s.moves.size() < 2) return std::nullopt;
-    if (!UsesAll(BuildStageRules(*stage, PLAYED_AS), s.moves, request.mechanics)) return std::nullopt;
+    const rules::RulesStage rules = BuildStageRules(*stage, PLAYED_AS);
+    if (!UsesAll(rules, s.moves, request.mechanics) || !SolutionInView(*stage, rules, s.moves)) return std::nullopt;
     stage->moves = s.steps;
     stage->jumps = s.jumps;
+    const rules::RulesStage limited = BuildStageRules(*stage, PLAYED_AS);
+    const rules::Grader grader(limited, budget);
+    // The score first: most drawn stages fall outside the range, and their routes need not be counted.
+    const rules::Grade scored = grader.Measure(false);
+    if (!scored.solvable || scored.score < request.minScore || scored.score > request.maxScore) return std::nullopt;
     Candidate c;
-    c.grade = rules::Grader(BuildStageRules(*stage, PLAYED_AS), budget).Measure();
-    if (!c.grade.solvable) return std::nullopt;
+    c.grade = grader.Measure();
     c.text = Header(request, name, c.grade) + grid;
     const bool choice = c.grade.routes >= 2 && c.grade.goldRoutes == 1;
     const double middle = (request.minScore + request.maxScore) / 2;
@@ -136,7 +155,7 @@ std::optional<GeneratedStage> GenerateStage(const StageGenerateRequest& request,
         const std::string name = Name(random);
         const std::string grid = StageSketch(request.mechanics, random).Grid();
         std::optional<Candidate> c = Judge(request, grid, name);
-        if (!c || c->grade.score < request.minScore || c->grade.score > request.maxScore) continue;
+        if (!c) continue;
         ++inRange;
         if (!best || c->rank < best->rank) best = std::move(c);
     }

@@ -22,8 +22,8 @@ struct GeneratedStage {
 };
 
 // Draws stages with the asked mechanics (StageSketch), solves them, keeps those whose best solution
-// uses every asked mechanic (pushed, spun, warped, crumbled, carried, stood on, picked, opened),
-// grades them, and keeps the best of those whose score falls in the range: one that offers a choice of routes with a single Gold one
+// uses every asked mechanic (pushed, spun, warped, crumbled, carried, stood on, picked, opened) and
+// never stands behind a wall the camera would look through, grades them, and keeps the best of those whose score falls in the range: one that offers a choice of routes with a single Gold one
 // first, then the nearest the middle of the range. It draws at most MAX_TRIES stages and stops once
 // ENOUGH are in range, so the same request gives the same stage every time; the time budget only
 // guards the machine it runs on. The stage is graded as played where jumps count (from 1-4 on);

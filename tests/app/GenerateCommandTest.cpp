@@ -66,7 +66,7 @@ TEST_F(GenerateCommandTest, RefusesWhatItCannotDo) {
         {{"--mechanics", "push", "--score", "hard", "--seed", "1", "--out", file}, 2, "--score"},
         {{"--mechanics", "push", "--score", "4-8", "--seed", "-1", "--out", file}, 2, "--seed"},
         {{"--mechanics", "push", "--score", "4-8", "--seed", "1", "--out", file, "--max-states", "0"}, 2, "--max-states"},
-        {{"--mechanics", "push", "--score", "400-500", "--seed", "1", "--out", file}, 1, "no stage with a score"},
+        {{"--mechanics", "push", "--score", "400-500", "--seed", "1", "--out", file}, 1, "no stage"},
         {{"--mechanics", "push", "--score", "4-8", "--seed", "1", "--out", (Folder() / "no" / "such" / "x.stage").string()}, 1,
          "could not be written"},
     };

@@ -13,6 +13,7 @@
 #include "platform/Object.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/Storage.hpp"
+#include "platform/ui/Text.hpp"
 #include "rules/Solver.hpp"
 #include "stages/ReplayFile.hpp"
 #include "stages/StageFile.hpp"
@@ -159,6 +160,23 @@ TEST_F(StageHistoryTest, HintShowsTheNextMoveOrSaysThereIsNone) {
     EXPECT_EQ(History()->Hint(), std::nullopt);
     EXPECT_FALSE(Object::Find("Hint arrow"));
     EXPECT_TRUE(Object::Find("Hint message"));
+}
+
+// A stage far larger than the hint's search budget: the hint stops at once and says so, rather than
+// holding up the game while it searches millions of positions.
+TEST_F(StageHistoryTest, AHintTooLargeToThinkOfSaysSo) {
+    std::string error;
+    auto stage = StageFile::Load(POBBIN_FIXTURES_DIR "/solver/pickables-8x9.stage", error);
+    ASSERT_TRUE(stage) << error;
+    StageRunner runner(std::make_shared<const StageDescription>(std::move(*stage)));
+    runner.Play("");
+    ASSERT_TRUE(History());
+    EXPECT_EQ(History()->Hint(), std::nullopt);
+    EXPECT_FALSE(Object::Find("Hint arrow"));
+    ASSERT_TRUE(Object::Find("Hint message"));
+    bool said = false;
+    for (const Text* t : Object::FindObjectsOfType<Text>()) said = said || t->text.find("Too many ways") != std::string::npos;
+    EXPECT_TRUE(said);
 }
 
 TEST_F(StageHistoryTest, AFinishedStageLeavesItsReplay) {

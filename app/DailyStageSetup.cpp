@@ -14,10 +14,11 @@
 namespace pobbin {
 
 namespace {
-// "Medium-hard" on the grade's score (rules/Grader.hpp): world 1 reads about 1 to 3 and the hardest
-// stages 8 and more. 5 to 7 is the upper middle of that, and the generator finds a stage in it for
-// every mechanic and pair of them within well under its budget.
-constexpr double DAILY_MIN_SCORE = 5, DAILY_MAX_SCORE = 7;
+// "Medium-hard" on the grade's score (data/stages/README.md, "Reading a stage's grade"): world 1 reads
+// up to about 4, worlds 2 to 4 about 2 to 9, the hardest stages 15 and more. 6 to 9 is above all of
+// world 1 and in the upper half of the middle worlds, and the generator meets it for every mechanic
+// and pair of them in well under its budget.
+constexpr double DAILY_MIN_SCORE = 6, DAILY_MAX_SCORE = 9;
 constexpr double DAILY_BUDGET_SECONDS = 2.0;
 }  // namespace
 

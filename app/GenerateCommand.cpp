@@ -21,7 +21,9 @@ struct Options {
     bool scored = false, seeded = false, listed = false;
 };
 
+// An empty list asks for a stage of walking and jumping alone.
 bool ParseMechanics(const std::string& list, std::vector<std::string>& mechanics, std::string& error) {
+    if (list.empty()) return true;
     std::size_t from = 0;
     while (from <= list.size()) {
         const std::size_t comma = std::min(list.find(',', from), list.size());

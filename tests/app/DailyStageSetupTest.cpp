@@ -9,6 +9,8 @@
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
 #include "progress/SaveSystem.hpp"
+#include "rules/Grader.hpp"
+#include "stages/StageRules.hpp"
 #include "stages/StageFile.hpp"
 #include "stages/StageMechanics.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
@@ -66,6 +68,10 @@ TEST(DailyStageSetupTest, TheGeneratorMakesAStageTheGameReadsForTheDay) {
         auto stage = StageFile::Parse(*text, "daily.stage", error);
         ASSERT_TRUE(stage) << error;
         EXPECT_FALSE(stage->best.empty());
+        // Medium-hard, graded where jumps count, as the game plays it.
+        const rules::Grade grade = rules::Grader(BuildStageRules(*stage, {2, 1})).Measure();
+        EXPECT_GE(grade.score, 6) << *text;
+        EXPECT_LE(grade.score, 9) << *text;
         const auto used = StageMechanics(*stage);
         for (const std::string& m : mechanics) EXPECT_TRUE(Has(used, m.c_str())) << m << " in\n" << *text;
         EXPECT_EQ(source(request, error).value_or(""), *text) << "the same day, the same stage";

@@ -82,11 +82,24 @@ protected:
     static DailyStageButton* Entry() { return Object::FindObjectOfType<DailyStageButton>(); }
     static std::string Status() { return Entry()->statusDisplay->text; }
 
+    // The source works in real time on its own thread, beside frames that run faster than that here.
+    void WaitWhilePreparing() {
+        for (int i = 0; i < 2000 && daily->state() == DailyStage::State::Preparing; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            h.Step();
+        }
+        h.Step();
+    }
+    void PressAndWait() {
+        Click(*Entry()->button);
+        WaitWhilePreparing();
+    }
     // From the title's button into the day's stage, with the hero's controls on.
     void OpenDaily() {
         Button* button = Entry()->button;
         ASSERT_TRUE(button->interactable());
-        Click(*button);
+        PressAndWait();
+        ASSERT_TRUE(daily->state() == DailyStage::State::Ready || daily->YesterdayOffered()) << daily->failure();
         ASSERT_TRUE(WaitForScene(DailyStage::SCENE_NAME));
         ASSERT_TRUE(h.StepUntil([] {
             SceneObject* hero = Object::FindWithTag("Player");
@@ -184,18 +197,7 @@ TEST_F(DailyStageTest, TheGeneratedStageOfTheDayPlaysToGoldByItsBestSolution) {
     realGenerator = true;
     MakeDaily();
     Launch();
-    Click(*Entry()->button);
-    // The generator works in real time, beside frames that run faster than that here.
-    for (int i = 0; i < 1000 && daily->state() == DailyStage::State::Preparing; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        h.Step();
-    }
-    ASSERT_EQ(daily->state(), DailyStage::State::Ready) << daily->failure();
-    ASSERT_TRUE(WaitForScene(DailyStage::SCENE_NAME));
-    ASSERT_TRUE(h.StepUntil([] {
-        SceneObject* hero = Object::FindWithTag("Player");
-        return hero && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled();
-    }, 10));
+    OpenDaily();
     ResultsPanel* results = PlayBest();
     ASSERT_TRUE(results) << "the best solution reaches the goal:\n" << Storage::ReadAll(daily->StageFileOf(today)).value_or("");
     EXPECT_EQ(results->worldDisplay->text, "Daily stage, 2026-12-31");
@@ -230,6 +232,7 @@ TEST_F(DailyStageTest, TheMenuShowsPreparingWhileTheStageIsMadeAndOpensItWhenDon
     EXPECT_TRUE(ButtonNamed("Yes")) << "the quit question is up";
     Key(KeyCode::Escape);
     release = true;
+    WaitWhilePreparing();
     EXPECT_TRUE(WaitForScene(DailyStage::SCENE_NAME));
 }
 
@@ -237,14 +240,13 @@ TEST_F(DailyStageTest, WhenTodaysStageCannotBeMadeTheMenuSaysSoAndOffersYesterda
     // Nothing kept from yesterday: the menu says so and offers another try, which may make it.
     failing = true;
     Launch();
-    Click(*Entry()->button);
-    ASSERT_TRUE(h.StepUntil([&] { return daily->state() == DailyStage::State::Failed; }, 5));
-    h.Step();
+    PressAndWait();
+    ASSERT_EQ(daily->state(), DailyStage::State::Failed);
     EXPECT_EQ(Status(), "Today's stage could not be made");
     EXPECT_EQ(Entry()->label->text, "Try again");
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "MainMenu");
-    Click(*Entry()->button);
-    ASSERT_TRUE(h.StepUntil([&] { return daily->state() == DailyStage::State::Failed; }, 5));
+    PressAndWait();
+    ASSERT_EQ(daily->state(), DailyStage::State::Failed);
     EXPECT_EQ(asked.size(), 2u);
     failing = false;
     OpenDaily();
@@ -258,9 +260,8 @@ TEST_F(DailyStageTest, WhenTodaysStageCannotBeMadeTheMenuSaysSoAndOffersYesterda
     // Yesterday's stage was kept: it is offered, played as yesterday's, and its result is yesterday's.
     ASSERT_TRUE(Storage::WriteAtomic(h.dataFolder() / "daily" / "2026-12-30.stage", DAY_STAGE));
     NewRun();
-    Click(*Entry()->button);
-    ASSERT_TRUE(h.StepUntil([&] { return daily->state() == DailyStage::State::Failed; }, 5));
-    h.Step();
+    PressAndWait();
+    ASSERT_EQ(daily->state(), DailyStage::State::Failed);
     EXPECT_EQ(Status(), "Today's stage could not be made: play yesterday's");
     EXPECT_EQ(Entry()->label->text, "Yesterday's");
     OpenDaily();

@@ -102,8 +102,6 @@ bool SolutionInView(const StageDescription& stage, const rules::RulesStage& rule
     return true;
 }
 
-// Solves a drawn stage, writes its Gold and grades it; nullopt when it has no way, is too large or
-// falls outside the range.
 // The stage again with the ground no position stands on cleared away, graded afresh (the way and
 // every position are the same; the naive player reads the ground anew); nullopt if it left the range.
 std::optional<rules::Grade> Tidied(const StageGenerateRequest& request, StageSketch& sketch, const rules::RulesStage& rules,
@@ -122,17 +120,24 @@ std::optional<rules::Grade> Tidied(const StageGenerateRequest& request, StageSke
     return g;
 }
 
+// Smaller is better: a choice of routes with one Gold first, then the nearest the middle of the range.
+double Rank(const StageGenerateRequest& request, const rules::Grade& g) {
+    const bool choice = g.routes >= 2 && g.goldRoutes == 1;
+    return (choice ? 0 : 1000) + std::fabs(g.score - (request.minScore + request.maxScore) / 2);
+}
+
+// Solves a drawn stage, writes its Gold and grades it; nullopt when it has no way, is too large, does
+// not use every asked mechanic or falls outside the range.
 std::optional<Candidate> Judge(const StageGenerateRequest& request, StageSketch& sketch, const std::string& name) {
     std::string error;
     std::string grid = sketch.Grid();
-    const std::string unsolved = "name   " + name + "\nmoves  0\njumps  0\n\n" + grid;
-    auto stage = StageFile::Parse(unsolved, "generated.stage", error);
+    auto stage = StageFile::Parse("name   " + name + "\nmoves  0\njumps  0\n\n" + grid, "generated.stage", error);
     if (!stage) return std::nullopt;
     rules::SearchBudget budget = rules::Grader::DefaultBudget();
     budget.maxStates = request.maxStates;
-    const rules::Solution s = rules::Solver(BuildStageRules(*stage, PLAYED_AS), budget).Solve();
-    if (!s.solvable || s.moves.size() < 2) return std::nullopt;
     const rules::RulesStage rules = BuildStageRules(*stage, PLAYED_AS);
+    const rules::Solution s = rules::Solver(rules, budget).Solve();
+    if (!s.solvable || s.moves.size() < 2) return std::nullopt;
     if (!UsesAll(rules, s.moves, request.mechanics) || !SolutionInView(*stage, rules, s.moves)) return std::nullopt;
     stage->moves = s.steps;
     stage->jumps = s.jumps;
@@ -147,9 +152,7 @@ std::optional<Candidate> Judge(const StageGenerateRequest& request, StageSketch&
     Candidate c;
     c.grade = *tidied;
     c.text = Header(request, name, c.grade) + grid;
-    const bool choice = c.grade.routes >= 2 && c.grade.goldRoutes == 1;
-    const double middle = (request.minScore + request.maxScore) / 2;
-    c.rank = (choice ? 0 : 1000) + std::fabs(c.grade.score - middle);
+    c.rank = Rank(request, c.grade);
     return c;
 }
 

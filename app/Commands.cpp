@@ -30,7 +30,7 @@ const std::vector<Command> COMMANDS = {
     {"grade", "FILE [--as W-S] [--json] [--max-states N]",
      "measures how hard a stage is: states, optimum, dead ends, detours, a naive player, routes, a score",
      RunGradeCommand},
-    {"generate", "--mechanics LIST --score MIN-MAX --seed N --out FILE [--max-states N]",
+    {"generate", "--mechanics LIST --score MIN-MAX --seed N --out FILE [--max-states N] [--seconds S]",
      "draws, solves and grades stages with those mechanics and writes one whose score is in the range",
      RunGenerateCommand},
     {"replay", "FILE.replay [--json] [--window [--seconds S --screenshot PNG]]",

@@ -13,7 +13,9 @@
 namespace pobbin {
 
 namespace {
-constexpr const char* USAGE = "usage: pobbin generate --mechanics LIST --score MIN-MAX --seed N --out FILE [--max-states N]";
+constexpr const char* USAGE =
+    "usage: pobbin generate --mechanics LIST --score MIN-MAX --seed N --out FILE [--max-states N] [--seconds S]";
+constexpr double MAX_SECONDS = 600;
 
 struct Options {
     StageGenerateRequest request;
@@ -52,6 +54,16 @@ bool ParseRange(const std::string& text, double& lo, double& hi) {
     }
 }
 
+bool ParseSeconds(const std::string& text, double& seconds) {
+    try {
+        std::size_t used = 0;
+        seconds = std::stod(text, &used);
+        return used == text.size() && std::isfinite(seconds) && seconds > 0 && seconds <= MAX_SECONDS;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string& value) {
     if (i + 1 >= args.size()) return false;
     value = args[++i];
@@ -78,6 +90,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
             if (!TakeValue(args, i, o.out) || o.out.empty()) return error = "--out takes the stage file to write", false;
         } else if (a == "--max-states") {
             if (!TakeMaxStates(args, i, o.request.maxStates, error)) return false;
+        } else if (a == "--seconds") {
+            if (!TakeValue(args, i, value) || !ParseSeconds(value, o.request.timeBudgetSeconds))
+                return error = "--seconds takes a time in seconds above 0, up to 600", false;
         } else {
             return error = "unknown argument " + a + "; " + USAGE, false;
         }

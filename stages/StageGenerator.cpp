@@ -9,6 +9,7 @@
 #include "rules/Rules.hpp"
 #include "rules/SplitMix.hpp"
 #include "rules/Solver.hpp"
+#include "rules/StateGraph.hpp"
 #include "stages/StageFile.hpp"
 #include "stages/StageRules.hpp"
 #include "stages/StageSketch.hpp"
@@ -101,18 +102,42 @@ bool SolutionInView(const StageDescription& stage, const rules::RulesStage& rule
     return true;
 }
 
-// Solves a drawn stage, writes its Gold and grades it; nullopt when it has no way, is too large or
-// falls outside the range.
-std::optional<Candidate> Judge(const StageGenerateRequest& request, const std::string& grid, const std::string& name) {
+// The stage again with the ground no position stands on cleared away, graded afresh (the way and
+// every position are the same; the naive player reads the ground anew); nullopt if it left the range.
+std::optional<rules::Grade> Tidied(const StageGenerateRequest& request, StageSketch& sketch, const rules::RulesStage& rules,
+                                   const rules::SearchBudget& budget, const std::string& limits, std::string& grid) {
+    const rules::StateGraph graph(rules, budget);
+    if (!graph.complete()) return std::nullopt;
+    std::set<int> reached;
+    for (int i = 0; i < graph.Size(); ++i) reached.insert(graph.Cell(i));
+    if (sketch.ClearUnreached(reached) == 0) return rules::Grader(rules, budget).Measure();
+    grid = sketch.Grid();
     std::string error;
-    const std::string unsolved = "name   " + name + "\nmoves  0\njumps  0\n\n" + grid;
-    auto stage = StageFile::Parse(unsolved, "generated.stage", error);
+    auto stage = StageFile::Parse(limits + grid, "generated.stage", error);
+    if (!stage) return std::nullopt;
+    rules::Grade g = rules::Grader(BuildStageRules(*stage, PLAYED_AS), budget).Measure();
+    if (!g.solvable || g.states != graph.Size() || g.score < request.minScore || g.score > request.maxScore) return std::nullopt;
+    return g;
+}
+
+// Smaller is better: a choice of routes with one Gold first, then the nearest the middle of the range.
+double Rank(const StageGenerateRequest& request, const rules::Grade& g) {
+    const bool choice = g.routes >= 2 && g.goldRoutes == 1;
+    return (choice ? 0 : 1000) + std::fabs(g.score - (request.minScore + request.maxScore) / 2);
+}
+
+// Solves a drawn stage, writes its Gold and grades it; nullopt when it has no way, is too large, does
+// not use every asked mechanic or falls outside the range.
+std::optional<Candidate> Judge(const StageGenerateRequest& request, StageSketch& sketch, const std::string& name) {
+    std::string error;
+    std::string grid = sketch.Grid();
+    auto stage = StageFile::Parse("name   " + name + "\nmoves  0\njumps  0\n\n" + grid, "generated.stage", error);
     if (!stage) return std::nullopt;
     rules::SearchBudget budget = rules::Grader::DefaultBudget();
     budget.maxStates = request.maxStates;
-    const rules::Solution s = rules::Solver(BuildStageRules(*stage, PLAYED_AS), budget).Solve();
-    if (!s.solvable || s.moves.size() < 2) return std::nullopt;
     const rules::RulesStage rules = BuildStageRules(*stage, PLAYED_AS);
+    const rules::Solution s = rules::Solver(rules, budget).Solve();
+    if (!s.solvable || s.moves.size() < 2) return std::nullopt;
     if (!UsesAll(rules, s.moves, request.mechanics) || !SolutionInView(*stage, rules, s.moves)) return std::nullopt;
     stage->moves = s.steps;
     stage->jumps = s.jumps;
@@ -121,12 +146,13 @@ std::optional<Candidate> Judge(const StageGenerateRequest& request, const std::s
     // The score first: most drawn stages fall outside the range, and their routes need not be counted.
     const rules::Grade scored = grader.Measure(false);
     if (!scored.solvable || scored.score < request.minScore || scored.score > request.maxScore) return std::nullopt;
+    const std::string limits = "moves " + std::to_string(s.steps) + "\njumps " + std::to_string(s.jumps) + "\n";
+    std::optional<rules::Grade> tidied = Tidied(request, sketch, limited, budget, limits, grid);
+    if (!tidied) return std::nullopt;
     Candidate c;
-    c.grade = grader.Measure();
+    c.grade = *tidied;
     c.text = Header(request, name, c.grade) + grid;
-    const bool choice = c.grade.routes >= 2 && c.grade.goldRoutes == 1;
-    const double middle = (request.minScore + request.maxScore) / 2;
-    c.rank = (choice ? 0 : 1000) + std::fabs(c.grade.score - middle);
+    c.rank = Rank(request, c.grade);
     return c;
 }
 
@@ -153,8 +179,8 @@ std::optional<GeneratedStage> GenerateStage(const StageGenerateRequest& request,
             return std::nullopt;
         }
         const std::string name = Name(random);
-        const std::string grid = StageSketch(request.mechanics, random).Grid();
-        std::optional<Candidate> c = Judge(request, grid, name);
+        StageSketch sketch(request.mechanics, random);
+        std::optional<Candidate> c = Judge(request, sketch, name);
         if (!c) continue;
         ++inRange;
         if (!best || c->rank < best->rank) best = std::move(c);

@@ -174,6 +174,18 @@ void StageSketch::PlaceBarrier(bool countdown, bool driven) {
     pieces_.push_back(std::string("switch ") + switchLetter + " drives=" + letter);
 }
 
+int StageSketch::ClearUnreached(const std::set<int>& reached) {
+    int cleared = 0;
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < columns_; ++c) {
+            std::string& cell = At({c, r});
+            if (cell != "." || reached.count(c * 256 + r)) continue;
+            cell = "~";
+            ++cleared;
+        }
+    return cleared;
+}
+
 std::string StageSketch::Grid() const {
     std::string text = "grid\n";
     for (const auto& row : cells_) {

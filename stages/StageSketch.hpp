@@ -18,6 +18,9 @@ public:
     StageSketch(const std::vector<std::string>& mechanics, rules::SplitMix& random);
 
     std::string Grid() const;
+    // Turns the plain ground the hero can never stand on into holes (cells as column * 256 + row are
+    // the ones it can): clutter gone, and the stage plays exactly as before. Returns how many went.
+    int ClearUnreached(const std::set<int>& reached);
     const std::vector<std::string>& PieceLines() const { return pieces_; }
 
 private:

@@ -39,7 +39,8 @@ struct GenerateCommandTest : ::testing::Test {
 TEST_F(GenerateCommandTest, TheWrittenStageIsSolvedAndPlayedLikeAnyOther) {
     Log::SetEcho(false);
     const std::string file = (Folder() / "daily.stage").string();
-    Ran g = RunTool(RunGenerateCommand, {"--mechanics", "crumble,spin", "--score", "4-8", "--seed", "3", "--out", file});
+    Ran g = RunTool(RunGenerateCommand, {"--mechanics", "crumble,spin", "--score", "4-8", "--seed", "3", "--out", file,
+                                            "--seconds", "120"});  // a sanitized build is many times slower
     ASSERT_EQ(g.status, 0) << g.err;
     EXPECT_NE(g.out.find("wrote " + file), std::string::npos) << g.out;
     Ran s = RunTool(RunSolveCommand, {file, "--as", "2-1", "--json"});
@@ -66,6 +67,8 @@ TEST_F(GenerateCommandTest, RefusesWhatItCannotDo) {
         {{"--mechanics", "push", "--score", "hard", "--seed", "1", "--out", file}, 2, "--score"},
         {{"--mechanics", "push", "--score", "4-8", "--seed", "-1", "--out", file}, 2, "--seed"},
         {{"--mechanics", "push", "--score", "4-8", "--seed", "1", "--out", file, "--max-states", "0"}, 2, "--max-states"},
+        {{"--mechanics", "push", "--score", "4-8", "--seed", "1", "--out", file, "--seconds", "0"}, 2, "--seconds"},
+        {{"--mechanics", "push", "--score", "4-8", "--seed", "1", "--out", file, "--seconds", "nan"}, 2, "--seconds"},
         {{"--mechanics", "push", "--score", "400-500", "--seed", "1", "--out", file}, 1, "no stage"},
         {{"--mechanics", "push", "--score", "4-8", "--seed", "1", "--out", (Folder() / "no" / "such" / "x.stage").string()}, 1,
          "could not be written"},

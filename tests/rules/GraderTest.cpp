@@ -75,21 +75,29 @@ TEST_F(GraderTest, FiguresOfSmallStagesAreTheOnesCountedByHand) {
 }
 
 // Every shipped stage grades with the documented keys, the same figures every time, a naive player
-// never better than the optimum and a Gold route among its routes.
+// never better than the optimum and a Gold route among its routes. Graded here with a generous clock:
+// what this checks is the figures, and a sanitized build is many times slower than the game's.
 TEST_F(GraderTest, EveryShippedStageGradesTheSameEachTime) {
     const std::set<std::string> keys = {"states", "optimum", "solutions", "deadEnds", "detours",
                                         "naive",  "score",   "routes",    "goldRoutes"};
+    rules::SearchBudget budget = rules::Grader::DefaultBudget();
+    budget.maxSeconds = 120;
     for (const fs::path& f : test::AllStageFiles()) {
-        Graded g = Grade({f.string(), "--json"});
-        ASSERT_EQ(g.status, 0) << f << ": " << g.errors;
+        std::string error;
+        auto stage = StageFile::Load(f, error);
+        ASSERT_TRUE(stage) << error;
+        const rules::RulesStage rules = BuildStageRules(*stage);
+        const rules::Grade g = rules::Grader(rules, budget).Measure();
+        ASSERT_TRUE(g.solvable && !g.outOfBudget) << f << ": " << g.budgetMessage;
+        const nlohmann::json json = nlohmann::json::parse(g.ToJson());
         std::set<std::string> found;
-        for (const auto& [key, value] : g.json.items()) found.insert(key);
+        for (const auto& [key, value] : json.items()) found.insert(key);
         EXPECT_EQ(found, keys) << f;
-        EXPECT_GE(g.json["naive"].get<int>(), g.json["optimum"].get<int>()) << f;
-        EXPECT_GE(g.json["goldRoutes"].get<int>(), 1) << f;
-        EXPECT_GE(g.json["routes"].get<int>(), g.json["goldRoutes"].get<int>()) << f;
-        EXPECT_GT(g.json["score"].get<double>(), 0) << f;
-        EXPECT_EQ(Grade({f.string(), "--json"}).json, g.json) << f;
+        EXPECT_GE(g.naive, g.optimum) << f;
+        EXPECT_GE(g.goldRoutes, 1) << f;
+        EXPECT_GE(g.routes, g.goldRoutes) << f;
+        EXPECT_GT(g.score, 0) << f;
+        EXPECT_EQ(rules::Grader(rules, budget).Measure().ToJson(), g.ToJson()) << f;
     }
 }
 

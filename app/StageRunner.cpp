@@ -135,13 +135,11 @@ void StageRunner::PressKey(KeyCode key) {
 void StageRunner::StepFrames(int frames) { harness_->Step(frames); }
 
 void StageRunner::Observe(PlayReport& report) const {
+    // Counted in the file's grid, but not held to it: a turner's arm carries the hero past its edge,
+    // and the hero stands there on solid ground.
     Vector3 p = hero_->transform().position();
-    int col = static_cast<int>(std::lround(p.x / 2));
-    int row = stage_->rows - 1 - static_cast<int>(std::lround(p.z / 2));
-    if (col >= 0 && col < stage_->columns && row >= 0 && row < stage_->rows) {
-        report.column = col;
-        report.row = row;
-    }
+    report.column = static_cast<int>(std::lround(p.x / 2));
+    report.row = stage_->rows - 1 - static_cast<int>(std::lround(p.z / 2));
     report.facing = hero_->facingDirection;
 }
 

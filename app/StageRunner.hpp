@@ -23,7 +23,8 @@ struct PlayReport {
     int steps = 0;
     int jumps = 0;
     Rank rank = Rank::None;
-    int column = 0;  // the last cell the hero stood on, in the file's grid (row 0 the top row)
+    int column = 0;  // the last cell the hero stood on, in the file's grid (row 0 the top row); off it
+                     // (below 0 or past the last) when a turner's arm has carried the hero there
     int row = 0;
     Direction facing = Direction::Up;
     int picked = 0;

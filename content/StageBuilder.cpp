@@ -407,7 +407,7 @@ TutorialManager* StageBuilder::BuildTutorial() const {
                                     "', which does not exist; it plays without one");
         return nullptr;
     }
-    return TutorialBuilder::Build(*tutorial);
+    return TutorialBuilder::Build(*tutorial, pieces_->WarpPairs());
 }
 
 // The opening show: platforms and pickables rise when the stage starts, and the hero's controls come

@@ -1,5 +1,7 @@
 #include "content/StagePieces.hpp"
 
+#include <algorithm>
+
 #include "mechanics/BlockLooks.hpp"
 #include "mechanics/BlockPath.hpp"
 #include "mechanics/DispatchableEventBarrier.hpp"
@@ -170,12 +172,24 @@ void StagePieces::AddWarp(SceneObject& block, char colour) {
     warps_[colour].push_back(&block);
 }
 
+namespace {
+WarpGroup GroupOf(char colour) { return colour == 'r' ? WarpGroup::Red : colour == 'g' ? WarpGroup::Green : WarpGroup::Blue; }
+}  // namespace
+
+std::vector<WarpGroup> StagePieces::WarpPairs() const {
+    std::vector<WarpGroup> pairs;
+    for (const auto& [colour, blocks] : warps_)
+        if (blocks.size() == 2) pairs.push_back(GroupOf(colour));
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
 void StagePieces::FinishWarps() {
     for (auto& [colour, blocks] : warps_) {
         if (blocks.size() != 2) continue;  // the reader already refused such a file
         SceneObject* o = SceneObject::Create(std::string("Warp pair ") + colour);
         auto* controller = o->AddComponent<WarpBlocksController>();
-        controller->warpGroup = colour == 'r' ? WarpGroup::Red : colour == 'g' ? WarpGroup::Green : WarpGroup::Blue;
+        controller->warpGroup = GroupOf(colour);
         controller->SetPair(blocks[0]->GetComponent<EventBlockWarp>(), blocks[1]->GetComponent<EventBlockWarp>());
     }
 }

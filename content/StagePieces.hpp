@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "mechanics/EventBlockWarp.hpp"
 #include "platform/Color.hpp"
 #include "stages/StageDescription.hpp"
 
@@ -23,6 +24,8 @@ public:
     // Cells of the grid that pair up or group once every cell is built.
     void AddWarp(SceneObject& block, char colour);
     void AddSwapper(SceneObject& block, char colour);
+    // The colours of the warp pairs built, in the order of WarpGroup.
+    std::vector<WarpGroup> WarpPairs() const;
 
 private:
     SceneObject* BuildPiece(const StageDescription::Piece& piece);

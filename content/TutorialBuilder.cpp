@@ -104,20 +104,21 @@ void BuildMedalCompanion(SceneObject& page) {
     });
 }
 
-Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, int number) {
+Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, int number, const std::vector<WarpGroup>& warpPairs) {
     SceneObject* o = ui::Element(card, "Page " + std::to_string(number + 1), CENTRE, {0, 0}, CARD);
     auto* group = o->AddComponent<CanvasGroup>();
     // Titles and texts may carry colour tags.
     ui::Label(*o, "Title", CENTRE, {0, 178}, {CARD.x - 60, 64}, page.title, 48, INK)->richText = true;
     ui::Label(*o, "Text", CENTRE, {0, 96}, {CARD.x - 80, 100}, Wrapped(page.text, 44), 28, INK)->richText = true;
-    if (!page.picture.empty()) TutorialPictures::Build(page.picture, *ui::Element(*o, "Picture", CENTRE, {0, -60}, {CARD.x - 60, 170}));
+    if (!page.picture.empty())
+        TutorialPictures::Build(page.picture, *ui::Element(*o, "Picture", CENTRE, {0, -60}, {CARD.x - 60, 170}), warpPairs);
     if (page.picture == "medals") BuildMedalCompanion(*o);
     return group;
 }
 
 }  // namespace
 
-TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial) {
+TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial, const std::vector<WarpGroup>& warpPairs) {
     TutorialPictures::RegisterSprites();
     SceneObject* root = ui::ScreenCanvas("Tutorial", SORTING_ORDER);
     root->AddComponent<AspectRatioCheck>()->portraitWidth = CARD.x + 60;
@@ -125,7 +126,7 @@ TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial) {
     SceneObject* card = BuildCard(*root);
     auto* manager = root->AddComponent<TutorialManager>();
     for (std::size_t i = 0; i < tutorial.pages.size(); ++i)
-        manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i)));
+        manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i), warpPairs));
     manager->indexDisplay = ui::Dots(*card, CENTRE, {0, -176}, static_cast<int>(tutorial.pages.size()), 16, 30, Sprite::Load("ui-circle"), ACCENT);
     const bool phone = Application::isMobilePlatform;
     ui::Label(*card, "Hint", CENTRE, {0, -212}, {CARD.x - 60, 36}, phone ? "tap to go on" : "Return or a click to go on", 28,

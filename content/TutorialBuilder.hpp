@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "mechanics/EventBlockWarp.hpp"
 
 namespace pobbin {
 
@@ -8,8 +11,9 @@ struct TutorialData;
 
 // Builds a stage's tutorial over the stage: a centred card with the page's title, its text and its
 // picture, the page dots, and the hint that says how to go on. Hidden until the game manager opens it.
+// The warp pairs are the stage's own, so its pictures show the colours the player is about to meet.
 struct TutorialBuilder {
-    static TutorialManager* Build(const TutorialData& tutorial);
+    static TutorialManager* Build(const TutorialData& tutorial, const std::vector<WarpGroup>& warpPairs = {});
     static constexpr int SORTING_ORDER = 50;  // over the HUD, under a pause panel
 };
 

@@ -61,8 +61,6 @@ const std::map<std::string, std::vector<Tile>>& Pictures() {
         {"jump", {Ground(true), Hole(), Hole(), Piece(GROUND, "star", "lands")}},
         {"push", {Ground(true), Piece(BlockLooks::PUSH, "push-1", "push"), Hole(), Hole(), Ground()}},
         {"spin", {Ground(true), Piece(GROUND, "spin-cw", "turn"), Piece(GROUND, "spin-ccw", "turn back")}},
-        {"warp", {Ground(true), Mark(GROUND, "warp", BlockLooks::WARP_BLUE, "warp"), Hole(), Hole(),
-                  Mark(GROUND, "warp", BlockLooks::WARP_BLUE, "its twin")}},
         {"crumble", {Ground(true), Piece(BlockLooks::BREAK, "crumble", "once"), Hole()}},
         {"medals", {Piece(Color::FromBytes(0xF2, 0xC1, 0x4E), "star", "gold"), Piece(Color::FromBytes(0xC7, 0xCE, 0xD6), "star", "silver"),
                     Piece(Color::FromBytes(0xC9, 0x8A, 0x4B), "star", "bronze")}},
@@ -79,20 +77,62 @@ const std::map<std::string, std::vector<Tile>>& Pictures() {
     return pictures;
 }
 
-void BuildTile(SceneObject& parent, const Tile& tile, float x) {
+struct WarpLook {
+    Color colour;
+    const char* name;
+};
+
+// The ring each pair wears in play.
+WarpLook LookOf(WarpGroup group) {
+    switch (group) {
+        case WarpGroup::Red: return {BlockLooks::WARP_RED, "red"};
+        case WarpGroup::Green: return {BlockLooks::WARP_GREEN, "green"};
+        default: return {BlockLooks::WARP_BLUE, "blue"};
+    }
+}
+
+// The warps as the stage holds them: one pair a warp and its twin across the gap; more pairs stand
+// nested about the gap, each warp as far from the middle as its twin, named by their colour.
+std::vector<Tile> WarpPicture(const std::vector<WarpGroup>& pairs) {
+    if (pairs.size() <= 1) {
+        const Color ring = LookOf(pairs.empty() ? WarpGroup::Blue : pairs.front()).colour;
+        return {Ground(true), Mark(GROUND, "warp", ring, "warp"), Hole(), Hole(), Mark(GROUND, "warp", ring, "its twin")};
+    }
+    std::vector<Tile> tiles{Ground(true)};
+    for (WarpGroup g : pairs) tiles.push_back(Mark(GROUND, "warp", LookOf(g).colour, LookOf(g).name));
+    tiles.push_back(Hole());
+    for (auto g = pairs.rbegin(); g != pairs.rend(); ++g) tiles.push_back(Mark(GROUND, "warp", LookOf(*g).colour, LookOf(*g).name));
+    return tiles;
+}
+
+// `scale` shrinks a tile and what stands on it together, for a row too long for its picture.
+void BuildTile(SceneObject& parent, const Tile& tile, float x, float scale) {
+    const float size = TILE * scale;
     if (tile.raised) {
         const Color side(tile.fill.r * 0.72f, tile.fill.g * 0.72f, tile.fill.b * 0.72f, tile.fill.a);
-        ui::Picture(parent, "Side", CENTRE, {x, 4}, {TILE, TILE}, "ui-rounded", side);
+        ui::Picture(parent, "Side", CENTRE, {x, 4}, {size, size}, "ui-rounded", side);
     }
-    const float lift = tile.raised ? 12.0f : 0.0f;
-    ui::Picture(parent, "Tile", CENTRE, {x, 10 + lift}, {TILE, TILE}, tile.hole ? "ui-tile" : "ui-rounded",
+    const float lift = tile.raised ? 12.0f * scale : 0.0f;
+    ui::Picture(parent, "Tile", CENTRE, {x, 10 + lift}, {size, size}, tile.hole ? "ui-tile" : "ui-rounded",
                 tile.hole ? tile.iconTint : tile.fill);
     if (!tile.icon.empty() && !tile.hole) {
         const std::string icon = tile.icon.rfind("ui-", 0) == 0 ? tile.icon : "ui-" + tile.icon;
-        ui::Picture(parent, "Icon", CENTRE, {x, 10}, {TILE * 0.62f, TILE * 0.62f}, icon, tile.iconTint);
+        ui::Picture(parent, "Icon", CENTRE, {x, 10}, {size * 0.62f, size * 0.62f}, icon, tile.iconTint);
     }
-    if (tile.hero) ui::Picture(parent, "Hero", CENTRE, {x, 10}, {TILE * 0.46f, TILE * 0.46f}, "ui-circle", StageLook::HERO_COLOR);
-    if (!tile.label.empty()) ui::Label(parent, "Label", CENTRE, {x, -62}, {TILE + GAP, 34}, tile.label, 28);
+    if (tile.hero) ui::Picture(parent, "Hero", CENTRE, {x, 10}, {size * 0.46f, size * 0.46f}, "ui-circle", StageLook::HERO_COLOR);
+    if (!tile.label.empty())
+        ui::Label(parent, "Label", CENTRE, {x, 10 - 72 * scale}, {(TILE + GAP) * scale, 34}, tile.label, 28);
+}
+
+// A row of tiles centred in the picture, shrunk as a whole when it is wider than the picture.
+void BuildRow(SceneObject& parent, const std::vector<Tile>& tiles) {
+    const float count = static_cast<float>(tiles.size());
+    const float width = count * TILE + (count - 1) * GAP;
+    const float room = RectTransform::Of(parent).size().x;
+    const float scale = room > 0 && width > room ? room / width : 1.0f;
+    const float step = (TILE + GAP) * scale;
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        BuildTile(parent, tiles[i], (-width / 2 + TILE / 2) * scale + static_cast<float>(i) * step, scale);
 }
 
 // A picture of the stage's icons for the interface: white shapes on transparent, tinted by the image.
@@ -160,12 +200,12 @@ void TutorialPictures::RegisterSprites() {
 }
 
 std::vector<std::string> TutorialPictures::Names() {
-    std::vector<std::string> names{"keys"};
+    std::vector<std::string> names{"keys", "warp"};
     for (const auto& [name, tiles] : Pictures()) names.push_back(name);
     return names;
 }
 
-bool TutorialPictures::Build(const std::string& name, SceneObject& parent) {
+bool TutorialPictures::Build(const std::string& name, SceneObject& parent, const std::vector<WarpGroup>& warpPairs) {
     RegisterSprites();
     if (name == "keys") {
         // The arrow keys as they sit on a keyboard, and the space bar beside them.
@@ -182,12 +222,13 @@ bool TutorialPictures::Build(const std::string& name, SceneObject& parent) {
         ui::Label(parent, "Space label", CENTRE, {170, -40}, {230, 84}, "jump", 28);
         return true;
     }
+    if (name == "warp") {
+        BuildRow(parent, WarpPicture(warpPairs));
+        return true;
+    }
     auto found = Pictures().find(name);
     if (found == Pictures().end()) return false;
-    const auto& tiles = found->second;
-    const float width = static_cast<float>(tiles.size()) * TILE + static_cast<float>(tiles.size() - 1) * GAP;
-    for (std::size_t i = 0; i < tiles.size(); ++i)
-        BuildTile(parent, tiles[i], -width / 2 + TILE / 2 + static_cast<float>(i) * (TILE + GAP));
+    BuildRow(parent, found->second);
     return true;
 }
 

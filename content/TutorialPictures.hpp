@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "mechanics/EventBlockWarp.hpp"
+
 namespace pobbin {
 
 class SceneObject;
@@ -10,9 +12,10 @@ class SceneObject;
 // the stage uses, so a page shows the piece exactly as the player will meet it.
 struct TutorialPictures {
     static std::vector<std::string> Names();
-    // Builds the named picture under parent (a rectangle about 560 x 140 canvas units); false when
-    // there is no such picture.
-    static bool Build(const std::string& name, SceneObject& parent);
+    // Builds the named picture under parent (a rectangle about 700 x 170 canvas units; a row too wide
+    // for it is shrunk to fit); false when there is no such picture. The warp picture shows one pair
+    // for each colour in warpPairs, as the stage holds them (a blue pair when there are none).
+    static bool Build(const std::string& name, SceneObject& parent, const std::vector<WarpGroup>& warpPairs = {});
     // The interface sprites the pictures and panels use, made once from the stage's icons.
     static void RegisterSprites();
 };

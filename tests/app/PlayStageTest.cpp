@@ -197,3 +197,31 @@ TEST(PlayStageTest, AJumpOverAGemLeavesItOnEveryBeatAndLandingTakesIt) {
     }
     fs::remove(file);
 }
+
+// A turner's arm may swing past the edge of the grid with the hero on it: the report gives the cell
+// the hero stands on there, not the last cell it stood on inside the grid.
+TEST(PlayStageTest, AHeroCarriedOffTheGridIsReportedWhereItStands) {
+    const struct {
+        const char* rotation;
+        std::vector<int> cell;
+        const char* facing;
+    } cases[] = {
+        {"ccw", {1, -1}, "Up"},   // the arm swings from pointing right to pointing up, above the top row
+        {"cw", {1, 1}, "Down"},   // ... or down, below the only row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        fs::path file = fs::temp_directory_path() /
+                        ("pobbin-off-grid-" + std::string(c.rotation) + "-" + std::to_string(::getpid()) + ".stage");
+        // The second step puts the hero on the arm's far cell; the arm turns at the end of that turn.
+        ASSERT_TRUE(Storage::WriteAtomic(file, std::string("moves 3\ngrid\nS> t t ~ G\nend\nturner t rotation=") +
+                                                   c.rotation + " pivot=1,0 start=1 every=1 duration=0.3\n"));
+        Played p = PlayStage(file, "RR");
+        ASSERT_EQ(p.status, 0) << p.errors;
+        EXPECT_EQ(p.report["outcome"], "idle");
+        EXPECT_EQ(p.report["steps"], 2);
+        EXPECT_EQ(p.report["cell"], nlohmann::json(c.cell));
+        EXPECT_EQ(p.report["facing"], c.facing);
+        fs::remove(file);
+    }
+}

@@ -11,6 +11,10 @@
 #include "app/SceneList.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
+#include "content/TutorialPictures.hpp"
+#include "content/UiParts.hpp"
+#include "mechanics/BlockLooks.hpp"
+#include "mechanics/EventBlockWarp.hpp"
 #include "flow/TutorialData.hpp"
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
@@ -20,6 +24,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "stages/StageFile.hpp"
@@ -105,6 +110,47 @@ TEST(TutorialPicturesTest, EachCardShowsItsStagePiecesInTheirColoursInPlay) {
             }
         }
     EXPECT_GE(compared, 8) << "the shipped tutorials teach at least the goal, push, crumble, movers, barriers, turners, switches, warps";
+}
+
+// The warp picture is drawn from the stage's pairs: each colour once on either side of the gap, the
+// pairs nested so each warp's twin stands as far from the middle, and the row inside its picture.
+TEST(TutorialPicturesTest, TheWarpPictureShowsEachPairTheStageHoldsAndFitsItsPicture) {
+    Log::SetEcho(false);
+    Harness h(1.0f / 30.0f);
+    const Color B = BlockLooks::WARP_BLUE, R = BlockLooks::WARP_RED, G = BlockLooks::WARP_GREEN;
+    const struct {
+        std::vector<WarpGroup> pairs;
+        std::vector<Color> rings;  // left to right
+    } cases[] = {
+        {{}, {B, B}},
+        {{WarpGroup::Blue}, {B, B}},
+        {{WarpGroup::Red}, {R, R}},
+        {{WarpGroup::Blue, WarpGroup::Red}, {B, R, R, B}},
+        {{WarpGroup::Blue, WarpGroup::Red, WarpGroup::Green}, {B, R, G, G, R, B}},
+    };
+    constexpr Vector2 PICTURE{700, 170};
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string name = "Warp picture " + std::to_string(++n);
+        SCOPED_TRACE(name);
+        SceneObject* picture = ui::Element(*ui::ScreenCanvas(name + " canvas", 0), name, {0.5f, 0.5f}, {0, 0}, PICTURE);
+        ASSERT_TRUE(TutorialPictures::Build("warp", *picture, c.pairs));
+        std::vector<std::pair<float, Color>> rings;
+        for (Image* image : Object::FindObjectsOfType<Image>(true)) {
+            if (!Under(image->gameObject(), name)) continue;
+            const RectTransform& r = RectTransform::Of(image->gameObject());
+            const float x = r.anchoredPosition().x;
+            if (image->gameObject().name == "Icon") rings.emplace_back(x, image->color);
+            if (image->gameObject().name == "Tile") {
+                EXPECT_LE(std::fabs(x) + r.sizeDelta().x / 2, PICTURE.x / 2 + 0.5f) << "a tile sticks out of the picture at " << x;
+            }
+        }
+        std::sort(rings.begin(), rings.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        ASSERT_EQ(rings.size(), c.rings.size());
+        for (std::size_t i = 0; i < rings.size(); ++i)
+            EXPECT_TRUE(Same(rings[i].second, c.rings[i])) << "ring " << i << " wears " << rings[i].second.r << ","
+                                                          << rings[i].second.g << "," << rings[i].second.b;
+    }
 }
 
 }  // namespace

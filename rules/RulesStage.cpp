@@ -1,5 +1,6 @@
 #include "rules/RulesStage.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pobbin::rules {
@@ -45,6 +46,23 @@ Medal Limits::AfterCount(Medal m, bool jump, int count) const {
     if (m == Medal::None) return m;
     const int allowance = jump ? JumpsAllowed(m) : StepsAllowed(m);
     return allowance >= 0 && allowance < count ? static_cast<Medal>(static_cast<int>(m) - 1) : m;
+}
+
+void RulesStage::IndexBlocks() {
+    cellBlocks.assign(static_cast<std::size_t>(std::max(0, columns * rows)), {});
+    movingBlocks.clear();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Block& b = blocks[i];
+        const long xCell = std::lround(b.centre.x / 2), zCell = std::lround(b.centre.z / 2);
+        const bool onGrid = std::fabs(b.centre.x - 2.0 * static_cast<double>(xCell)) < 1e-6 &&
+                            std::fabs(b.centre.z - 2.0 * static_cast<double>(zCell)) < 1e-6 && xCell >= 0 && zCell >= 0 &&
+                            xCell < columns && zCell < rows;
+        if (b.piece >= 0 || !onGrid) {
+            movingBlocks.push_back(static_cast<int>(i));
+        } else {
+            cellBlocks[static_cast<std::size_t>(zCell * columns + xCell)].push_back(static_cast<int>(i));
+        }
+    }
 }
 
 int RulesStage::ColumnOf(double x) const { return static_cast<int>(std::lround(x / 2)); }

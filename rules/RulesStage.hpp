@@ -89,6 +89,14 @@ struct RulesStage {
     Limits limits;
     bool jumpAllowed = true;
 
+    // Which blocks a ray at a cell can meet, so a turn asks a few blocks, not all: the fixed ones by
+    // the cell they stand on (world x / 2, world z / 2), in build order, and every block that moves or
+    // stands off the grid in a list of its own. Built by IndexBlocks() once the blocks are laid out;
+    // with no index the geometry asks every block.
+    std::vector<std::vector<int>> cellBlocks;  // [zCell * columns + xCell]
+    std::vector<int> movingBlocks;
+    void IndexBlocks();
+
     Point CellTop(int column, int row, int level) const {
         return {column * 2.0, level * 2.0, (rows - 1 - row) * 2.0};
     }

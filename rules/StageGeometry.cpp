@@ -1,5 +1,6 @@
 #include "rules/StageGeometry.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pobbin::rules {
@@ -10,6 +11,27 @@ constexpr double HALF = 1.0;  // half a cube
 
 bool Covers(const Point& box, double x, double z) {
     return std::fabs(box.x - x) <= HALF + EPS && std::fabs(box.z - z) <= HALF + EPS;
+}
+
+// Calls visit(block) for every block that could cover (x, z): the fixed ones of the cells within
+// reach and every moving one, or every block when the stage has no index. Stops once visit says so.
+template <typename Visit>
+void ForEachCandidate(const RulesStage& stage, double x, double z, Visit visit) {
+    if (stage.cellBlocks.empty()) {
+        for (std::size_t i = 0; i < stage.blocks.size(); ++i)
+            if (visit(static_cast<int>(i))) return;
+        return;
+    }
+    const int x0 = std::max(0, static_cast<int>(std::ceil((x - HALF - EPS) / 2)));
+    const int x1 = std::min(stage.columns - 1, static_cast<int>(std::floor((x + HALF + EPS) / 2)));
+    const int z0 = std::max(0, static_cast<int>(std::ceil((z - HALF - EPS) / 2)));
+    const int z1 = std::min(stage.rows - 1, static_cast<int>(std::floor((z + HALF + EPS) / 2)));
+    for (int zc = z0; zc <= z1; ++zc)
+        for (int xc = x0; xc <= x1; ++xc)
+            for (int i : stage.cellBlocks[static_cast<std::size_t>(zc * stage.columns + xc)])
+                if (visit(i)) return;
+    for (int i : stage.movingBlocks)
+        if (visit(i)) return;
 }
 }  // namespace
 
@@ -58,12 +80,14 @@ Point StageGeometry::DoorCentre(int door) const {
 }
 
 bool StageGeometry::SolidInBand(double x, double z, double bottom, double top) const {
-    for (std::size_t i = 0; i < stage_.blocks.size(); ++i) {
-        if (!Present(static_cast<int>(i))) continue;
-        Point c = Centre(static_cast<int>(i));
-        double t = c.y + HALF;
-        if (t >= bottom - EPS && t <= top + EPS && Covers(c, x, z)) return true;
-    }
+    bool solid = false;
+    ForEachCandidate(stage_, x, z, [&](int i) {
+        if (!Present(i)) return false;
+        const Point c = Centre(i);
+        const double t = c.y + HALF;
+        return solid = t >= bottom - EPS && t <= top + EPS && Covers(c, x, z);
+    });
+    if (solid) return true;
     for (std::size_t d = 0; d < stage_.doors.size(); ++d) {
         Point c = DoorCentre(static_cast<int>(d));
         double t = c.y + HALF;
@@ -83,19 +107,21 @@ bool StageGeometry::PathBlocked(Direction direction, int distance, bool inBetwee
 }
 
 // A ray from one unit above the feet, two units down: the highest top within reach; the first built wins a tie.
+// Blocks come cell by cell, not in build order, so a tie goes to the lower number.
 int StageGeometry::GroundUnder(const Point& at) const {
     int best = -1;
     double bestTop = 0;
-    for (std::size_t i = 0; i < stage_.blocks.size(); ++i) {
-        if (!Present(static_cast<int>(i))) continue;
-        Point c = Centre(static_cast<int>(i));
-        double t = c.y + HALF;
-        if (t < at.y - 1 - EPS || t > at.y + 1 + EPS || !Covers(c, at.x, at.z)) continue;
-        if (best < 0 || t > bestTop + EPS) {
-            best = static_cast<int>(i);
+    ForEachCandidate(stage_, at.x, at.z, [&](int i) {
+        if (!Present(i)) return false;
+        const Point c = Centre(i);
+        const double t = c.y + HALF;
+        if (t < at.y - 1 - EPS || t > at.y + 1 + EPS || !Covers(c, at.x, at.z)) return false;
+        if (best < 0 || t > bestTop + EPS || (t >= bestTop - EPS && i < best)) {
+            best = i;
             bestTop = t;
         }
-    }
+        return false;
+    });
     return best;
 }
 

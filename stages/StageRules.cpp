@@ -174,6 +174,7 @@ rules::RulesStage BuildStageRules(const StageDescription& d, StagePlace place) {
     }
     out.limits = {d.moves, d.jumps, d.silverMoves, d.silverJumps, d.bronzeMoves, d.bronzeJumps};
     out.jumpAllowed = JumpAllowedAt(place, d.jumps);
+    out.IndexBlocks();
     return out;
 }
 

@@ -19,17 +19,16 @@ namespace {
 // world 1 and in the upper half of the middle worlds, and the generator meets it for every mechanic
 // and pair of them in well under its budget.
 constexpr double DAILY_MIN_SCORE = 6, DAILY_MAX_SCORE = 9;
-constexpr double DAILY_BUDGET_SECONDS = 2.0;
 }  // namespace
 
-DailyStageSource GeneratorSource() {
-    return [](const DailyStageRequest& daily, std::string& error) -> std::optional<std::string> {
+DailyStageSource GeneratorSource(double budgetSeconds) {
+    return [budgetSeconds](const DailyStageRequest& daily, std::string& error) -> std::optional<std::string> {
         StageGenerateRequest request;
         request.mechanics = daily.mechanics;
         request.minScore = DAILY_MIN_SCORE;
         request.maxScore = DAILY_MAX_SCORE;
         request.seed = daily.seed;
-        request.timeBudgetSeconds = DAILY_BUDGET_SECONDS;
+        request.timeBudgetSeconds = budgetSeconds;
         std::optional<GeneratedStage> stage = GenerateStage(request, error);
         if (!stage) return std::nullopt;
         return std::move(stage->text);

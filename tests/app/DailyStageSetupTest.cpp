@@ -59,7 +59,7 @@ TEST(DailyStageSetupTest, TodayIsTheDayTheCommandLineNamesElseTheLocalDate) {
 
 // The game's own source: the generator, asked for the day's mechanics, gives a stage the game reads.
 TEST(DailyStageSetupTest, TheGeneratorMakesAStageTheGameReadsForTheDay) {
-    DailyStageSource source = GeneratorSource();
+    DailyStageSource source = GeneratorSource(120);  // a sanitized build on a small machine is many times slower
     for (const std::vector<std::string>& mechanics : {std::vector<std::string>{"push"}, {"mover", "countdown"}, {"swapper", "door"}}) {
         DailyStageRequest request{*CalendarDate::Parse("2026-12-31"), DailyStage::SeedOf(*CalendarDate::Parse("2026-12-31")), mechanics};
         std::string error;

@@ -70,8 +70,9 @@ TEST_F(GenerateCommandTest, RefusesWhatItCannotDo) {
         {{"--mechanics", "push", "--score", "4-8", "--seed", "1", "--out", file, "--seconds", "0"}, 2, "--seconds"},
         {{"--mechanics", "push", "--score", "4-8", "--seed", "1", "--out", file, "--seconds", "nan"}, 2, "--seconds"},
         {{"--mechanics", "push", "--score", "400-500", "--seed", "1", "--out", file}, 1, "no stage"},
-        {{"--mechanics", "push", "--score", "4-8", "--seed", "1", "--out", (Folder() / "no" / "such" / "x.stage").string()}, 1,
-         "could not be written"},
+        {{"--mechanics", "push", "--score", "4-8", "--seed", "1", "--seconds", "120", "--out",
+          (Folder() / "no" / "such" / "x.stage").string()},
+         1, "could not be written"},
     };
     for (const Case& c : cases) {
         Ran r = RunTool(RunGenerateCommand, c.args);

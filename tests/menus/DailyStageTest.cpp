@@ -60,7 +60,7 @@ protected:
         options.clock = [this] { return today; };
         options.dataFolder = h.dataFolder();
         options.mechanicsMet = [this] { return met; };
-        if (realGenerator) options.source = GeneratorSource();
+        if (realGenerator) options.source = GeneratorSource(120);  // the clock is not what this checks
         else options.source = [this](const DailyStageRequest& request, std::string& error) -> std::optional<std::string> {
             while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(2));
             asked.push_back(request);

@@ -74,9 +74,7 @@ void EndingScene::Build() {
     // The journey plays first; the card waits under it.
     Ref<SceneObject> cardHolder = &ui::Holder(*card), backdrop = background;
     Ref<Button> first = resume;
-    cardHolder->SetActive(false);
-    backdrop->SetActive(false);
-    BuildJourney([cardHolder, backdrop, first] {
+    BuildJourney({cardHolder, backdrop}, [cardHolder, backdrop, first] {
         if (backdrop) backdrop->SetActive(true);
         if (cardHolder) cardHolder->SetActive(true);
         if (first && EventSystem::current()) EventSystem::current()->SetSelectedGameObject(&first->gameObject());
@@ -84,7 +82,7 @@ void EndingScene::Build() {
 }
 
 // A row of each world's ground, two cubes a world, ending at a goal; the hero hops along it.
-void EndingScene::BuildJourney(std::function<void()> showCard) {
+void EndingScene::BuildJourney(std::vector<Ref<SceneObject>> card, std::function<void()> showCard) {
     SceneObject* journey = SceneObject::Create("Journey");
     std::vector<Vector3> tops;
     const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
@@ -134,6 +132,7 @@ void EndingScene::BuildJourney(std::function<void()> showCard) {
     walk->journey = journey;
     walk->credits = BuildCredits(*journey);
     walk->onFinished = std::move(showCard);
+    walk->drawnOnceFirst = std::move(card);
     hero->transform().SetPosition(tops.front());
     // A parade for the last walk, if the game has its music.
     if (SoundManager::instance) SoundManager::instance->PlayTitled(SONG);

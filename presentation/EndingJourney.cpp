@@ -26,6 +26,12 @@ float EndingJourney::Duration() const {
 
 void EndingJourney::Update() {
     if (finished_) return;
+    // The first update comes before the first frame is drawn; the second, after.
+    if (++updates_ == 2) {
+        for (Ref<SceneObject>& part : drawnOnceFirst)
+            if (part) part->SetActive(false);
+        drawnOnceFirst.clear();
+    }
     if (Input::GetKeyDown(KeyCode::Escape) || Input::GetGamepadButtonDown(GamepadButton::East)) {
         Finish();
         return;

@@ -28,6 +28,10 @@ public:
     float creditsFrom = 0.38f;     // of the screen's height: the lines show above it (the path is below)
     float lingerSeconds = 2.5f;    // on the goal before the card
     std::function<void()> onFinished;  // shows the card
+    // The card's parts: drawn under the journey in the scene's first frame, which the scene change
+    // covers, so their pictures and text are made then and not in the frame the card appears;
+    // hidden from then on.
+    std::vector<Ref<SceneObject>> drawnOnceFirst;
 
     void Update() override;
     void Finish();
@@ -39,6 +43,7 @@ private:
     void FadeCredits();
 
     float elapsed_ = 0;
+    int updates_ = 0;
     bool finished_ = false;
 };
 

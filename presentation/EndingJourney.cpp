@@ -32,8 +32,13 @@ void EndingJourney::Update() {
             if (part) part->SetActive(false);
         drawnOnceFirst.clear();
     }
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetGamepadButtonDown(GamepadButton::East)) {
+    // A skip shows the card a frame later, so the press that skipped never reaches the card too.
+    if (skipped_) {
         Finish();
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetGamepadButtonDown(GamepadButton::East)) {
+        skipped_ = true;
         return;
     }
     elapsed_ += Time::unscaledDeltaTime;

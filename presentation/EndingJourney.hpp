@@ -45,6 +45,7 @@ private:
     float elapsed_ = 0;
     int updates_ = 0;
     bool finished_ = false;
+    bool skipped_ = false;
 };
 
 }  // namespace pobbin

@@ -27,7 +27,8 @@ float EndingJourney::Duration() const {
 void EndingJourney::Update() {
     if (finished_) return;
     // The first update comes before the first frame is drawn; the second, after.
-    if (++updates_ == 2) {
+    if (++updates_ == 1 && onBegun) onBegun();
+    if (updates_ == 2) {
         for (Ref<SceneObject>& part : drawnOnceFirst)
             if (part) part->SetActive(false);
         drawnOnceFirst.clear();

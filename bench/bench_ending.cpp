@@ -47,7 +47,9 @@ void Journey(const char* label, bool partialRedraw) {
         std::exit(1);
     }
     SceneManager::LoadNow(SceneManager::GetBuildIndexByName(ScenesPath::Result));
+    const auto opened = Clock::now();
     harness.engine().Frame(backend->NextFrameDelta());
+    const double first = std::chrono::duration<double, std::milli>(Clock::now() - opened).count();
     Ref<EndingJourney> journey = Object::FindObjectOfType<EndingJourney>();
     if (!journey) {
         std::fprintf(stderr, "bench_ending: the ending has no journey\n");
@@ -60,9 +62,10 @@ void Journey(const char* label, bool partialRedraw) {
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     const auto slow = std::count_if(times.begin(), times.end(), [](double t) { return t > 1000.0 / 60; });
-    std::printf("%s: %zu frames at %d x %d, median %.2f ms, 99th percentile %.2f ms, max %.2f ms, %ld over 16.7 ms\n", label,
-                times.size(), backend->drawableWidth(), backend->drawableHeight(), bench::Percentile(times, 0.5),
-                bench::Percentile(times, 0.99), *std::max_element(times.begin(), times.end()), static_cast<long>(slow));
+    const auto longest = std::max_element(times.begin(), times.end());
+    std::printf("%s: %zu frames at %d x %d, median %.2f ms, 99th percentile %.2f ms, max %.2f ms (frame %ld), %ld over 16.7 ms; the scene's first frame %.1f ms\n",
+                label, times.size(), backend->drawableWidth(), backend->drawableHeight(), bench::Percentile(times, 0.5),
+                bench::Percentile(times, 0.99), *longest, static_cast<long>(longest - times.begin()), static_cast<long>(slow), first);
 }
 
 }  // namespace

@@ -74,9 +74,7 @@ void EndingScene::Build() {
     // The journey plays first; the card waits under it.
     Ref<SceneObject> cardHolder = &ui::Holder(*card), backdrop = background;
     Ref<Button> first = resume;
-    cardHolder->SetActive(false);
-    backdrop->SetActive(false);
-    BuildJourney([cardHolder, backdrop, first] {
+    BuildJourney({cardHolder, backdrop}, [cardHolder, backdrop, first] {
         if (backdrop) backdrop->SetActive(true);
         if (cardHolder) cardHolder->SetActive(true);
         if (first && EventSystem::current()) EventSystem::current()->SetSelectedGameObject(&first->gameObject());
@@ -84,7 +82,7 @@ void EndingScene::Build() {
 }
 
 // A row of each world's ground, two cubes a world, ending at a goal; the hero hops along it.
-void EndingScene::BuildJourney(std::function<void()> showCard) {
+void EndingScene::BuildJourney(std::vector<Ref<SceneObject>> card, std::function<void()> showCard) {
     SceneObject* journey = SceneObject::Create("Journey");
     std::vector<Vector3> tops;
     const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
@@ -114,7 +112,8 @@ void EndingScene::BuildJourney(std::function<void()> showCard) {
     model->transform().SetLocalScale({1.25f, 1.25f, 1.25f});
     if (!SkinContent::DressHero(*model)) model->AddComponent<MeshRenderer>(MeshFactory::Hero(), StageLook::Hero());
 
-    // The path along the lower part of the screen, whatever its shape; the credits rise above it.
+    // The path along the lower part of the screen, whatever its shape, above the song banner; the
+    // credits rise above it.
     SceneObject* cam = SceneObject::Create("Main Camera", &journey->transform());
     cam->SetTag("MainCamera");
     cam->transform().SetRotation(Quaternion::LookRotation(Vector3{0, -0.42f, 1}));
@@ -123,7 +122,7 @@ void EndingScene::BuildJourney(std::function<void()> showCard) {
     auto* framing = cam->AddComponent<StageFraming>();
     for (const Vector3& top : tops)
         for (int i = 0; i < 8; ++i) framing->points.push_back(top + Vector3{i & 1 ? 1.0f : -1.0f, i & 2 ? 3.0f : -2.0f, i & 4 ? 1.0f : -1.0f});
-    framing->freeAreas = [] { return std::vector<ScreenArea>{{0.03f, 0.04f, 0.97f, 0.36f}}; };
+    framing->freeAreas = [] { return std::vector<ScreenArea>{{0.03f, 0.17f, 0.97f, 0.42f}}; };
     SceneObject* sun = SceneObject::Create("Sun", &journey->transform());
     sun->transform().SetRotation(Quaternion::LookRotation(Vector3{0.45f, -1.0f, 0.55f}));
     sun->AddComponent<Light>();
@@ -134,9 +133,13 @@ void EndingScene::BuildJourney(std::function<void()> showCard) {
     walk->journey = journey;
     walk->credits = BuildCredits(*journey);
     walk->onFinished = std::move(showCard);
+    walk->drawnOnceFirst = std::move(card);
     hero->transform().SetPosition(tops.front());
-    // A parade for the last walk, if the game has its music.
-    if (SoundManager::instance) SoundManager::instance->PlayTitled(SONG);
+    // A parade for the last walk, if the game has its music; from the journey's first frame, once
+    // a sound manager made with this scene has started its own first song.
+    walk->onBegun = [] {
+        if (SoundManager::instance) SoundManager::instance->PlayTitled(SONG);
+    };
 }
 
 Vector3 EndingScene::Cube(SceneObject& parent, int index, const Material& look, SceneObject** made) {
@@ -186,7 +189,7 @@ RectTransform* EndingScene::BuildCredits(SceneObject& journey) {
         {"Type: Comfortaa and DejaVu Sans", 28}});
     const float height = static_cast<float>(lines.size()) * 70;
     // From just above the path up to the top; each line fades in and out on the way.
-    SceneObject* column = ui::Element(*canvas, "Credits", BOTTOM, {0, 260 - height}, {900, height});
+    SceneObject* column = ui::Element(*canvas, "Credits", BOTTOM, {0, 300 - height}, {900, height});
     float y = 0;
     for (const auto& [text, size] : lines) {
         ui::Label(*column, "Line", TOP, {0, -y}, {900, 64}, text, size, ui::INK);

@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <vector>
+
+#include "platform/Ref.hpp"
 
 #include "platform/Vector3.hpp"
 
@@ -18,7 +21,7 @@ public:
     static void Build();
 
 private:
-    static void BuildJourney(std::function<void()> showCard);
+    static void BuildJourney(std::vector<Ref<SceneObject>> card, std::function<void()> showCard);
     static Vector3 Cube(SceneObject& parent, int index, const Material& look, SceneObject** made = nullptr);
     static RectTransform* BuildCredits(SceneObject& journey);
     static int MovesOfLastClears();

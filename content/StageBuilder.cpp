@@ -327,9 +327,9 @@ void StageBuilder::BuildHero() {
     // A jump goes the way the hero looks; whatever the skin's face, a small arrow on the ground
     // ahead of it turns with it and says which way that is.
     SceneObject* facing = SceneObject::Create("Facing arrow", &o->transform());
-    facing->transform().SetLocalPosition({0, 0.05f, 1.0f});
+    facing->transform().SetLocalPosition({0, 0.05f, 1.2f});
     facing->transform().SetLocalEulerAngles({90, 0, 0});
-    facing->AddComponent<SpriteRenderer>("arrow-1", Color(1, 1, 1, 0.9f))->size = {0.9f, 0.9f};
+    facing->AddComponent<SpriteRenderer>("arrow-1", Color(1, 1, 1, 0.9f))->size = {0.75f, 0.75f};
     auto* listener = o->AddComponent<UnitAnimationListener>();
     listener->keys = o->AddComponent<KeyboardInputReader>();
     listener->gesture = o->AddComponent<GestureInputReader>();

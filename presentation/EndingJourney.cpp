@@ -26,8 +26,20 @@ float EndingJourney::Duration() const {
 
 void EndingJourney::Update() {
     if (finished_) return;
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetGamepadButtonDown(GamepadButton::East)) {
+    // The first update comes before the first frame is drawn; the second, after.
+    if (++updates_ == 1 && onBegun) onBegun();
+    if (updates_ == 2) {
+        for (Ref<SceneObject>& part : drawnOnceFirst)
+            if (part) part->SetActive(false);
+        drawnOnceFirst.clear();
+    }
+    // A skip shows the card a frame later, so the press that skipped never reaches the card too.
+    if (skipped_) {
         Finish();
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetGamepadButtonDown(GamepadButton::East)) {
+        skipped_ = true;
         return;
     }
     elapsed_ += Time::unscaledDeltaTime;

@@ -25,9 +25,14 @@ public:
     float hopHeight = 1.4f;
     float restSeconds = 0.35f;     // on each cube before the next hop
     float creditsSpeed = 90;       // canvas units a second
-    float creditsFrom = 0.38f;     // of the screen's height: the lines show above it (the path is below)
+    float creditsFrom = 0.45f;     // of the screen's height: the lines show above it (the path is below)
     float lingerSeconds = 2.5f;    // on the goal before the card
+    std::function<void()> onBegun;     // at the journey's first frame: its song
     std::function<void()> onFinished;  // shows the card
+    // The card's parts: drawn under the journey in the scene's first frame, which the scene change
+    // covers, so their pictures and text are made then and not in the frame the card appears;
+    // hidden from then on.
+    std::vector<Ref<SceneObject>> drawnOnceFirst;
 
     void Update() override;
     void Finish();
@@ -39,7 +44,9 @@ private:
     void FadeCredits();
 
     float elapsed_ = 0;
+    int updates_ = 0;
     bool finished_ = false;
+    bool skipped_ = false;
 };
 
 }  // namespace pobbin

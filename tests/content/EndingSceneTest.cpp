@@ -27,7 +27,7 @@ protected:
         std::string error;
         ASSERT_TRUE(pobbin::testing::RegisterTheGame(error)) << error;
         SceneManager::LoadNow(SceneManager::GetBuildIndexByName(ScenesPath::Result));
-        h.Step();
+        h.Step(2);  // the first frame draws the card once, under the scene change's cover
         journey = Object::FindObjectOfType<EndingJourney>();
     }
     bool CardShown() const {

@@ -249,7 +249,7 @@ TEST_F(StageHudTest, TheEndingScreenShowsTheEndingReachedAndContinuesToTheMenu) 
     // The journey comes first; once it is skipped, the card's first button is selected for the
     // keys and the pad.
     h.input().Tap(KeyCode::Escape);
-    h.Step();
+    h.Step(2);
     h.input().PressButton(GamepadButton::South);
     h.Step();
     h.input().ReleaseButton(GamepadButton::South);

@@ -178,6 +178,22 @@ TEST_F(SceneryTest, BackgroundPicturesWrapPastTheLeftEdge) {
     EXPECT_NEAR(picture->transform().position().x, ImageParallax::WRAP_TO - 2, 1e-3f);
 }
 
+// A card laid out for the 1280 reference keeps fitting a phone held upright: the canvas is made as
+// wide as asked instead of the whole reference, so the card is as large as the screen allows.
+TEST_F(SceneryTest, TallScreensMakeTheCanvasTheWidthAskedFor) {
+    AspectRatioCheck check;
+    EXPECT_EQ(check.MatchFor(720, 1280), 0.0f) << "off unless a width is asked for";
+    check.portraitWidth = 820;
+    CanvasScaler scaler;
+    scaler.referenceResolution = {1280, 720};
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{390, 844}, std::pair{600, 800}}) {
+        scaler.SetMatchWidthOrHeight(check.MatchFor(width, height));
+        const float scale = scaler.ScaleFactorFor({static_cast<float>(width), static_cast<float>(height)});
+        EXPECT_NEAR(static_cast<float>(width) / scale, 820, 1) << width << "x" << height;
+    }
+    EXPECT_EQ(check.MatchFor(1280, 720), 0.0f) << "a wide screen is matched as before";
+}
+
 TEST_F(SceneryTest, WideScreensMatchTheCanvasByHeight) {
     AspectRatioCheck check;
     check.ratioLimit = 2.0f;

@@ -82,9 +82,10 @@ protected:
     static DailyStageButton* Entry() { return Object::FindObjectOfType<DailyStageButton>(); }
     static std::string Status() { return Entry()->statusDisplay->text; }
 
-    // The source works in real time on its own thread, beside frames that run faster than that here.
+    // The source works in real time on its own thread, beside frames that run faster than that here
+    // (up to the two minutes a sanitized build on a small machine may take to generate).
     void WaitWhilePreparing() {
-        for (int i = 0; i < 2000 && daily->state() == DailyStage::State::Preparing; ++i) {
+        for (int i = 0; i < 24000 && daily->state() == DailyStage::State::Preparing; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             h.Step();
         }
@@ -198,6 +199,7 @@ TEST_F(DailyStageTest, TheGeneratedStageOfTheDayPlaysToGoldByItsBestSolution) {
     MakeDaily();
     Launch();
     OpenDaily();
+    if (HasFatalFailure()) return;
     ResultsPanel* results = PlayBest();
     ASSERT_TRUE(results) << "the best solution reaches the goal:\n" << Storage::ReadAll(daily->StageFileOf(today)).value_or("");
     EXPECT_EQ(results->worldDisplay->text, "Daily stage, 2026-12-31");

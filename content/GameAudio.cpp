@@ -83,6 +83,9 @@ MusicInfoDisplay* BuildBanner(SceneObject& owner) {
     RectTransform::Of(*canvasObject);
 
     const bool pad = Application::isMobilePlatform;
+    // Between the pad and the jump button a phone held upright has only its width to give: scaled by
+    // the height there, the card would lie over both.
+    if (pad) scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
     const Vector2 corner = pad ? Vector2{0.5f, 0} : Vector2{0, 0};
     SceneObject* card = SceneObject::Create("Song banner", &canvasObject->transform());
     RectTransform& r = RectTransform::Of(*card);

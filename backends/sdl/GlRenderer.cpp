@@ -71,11 +71,6 @@ MeshInstance MakeInstance(const MeshRenderer& r, const Matrix4& model) {
     return inst;
 }
 
-// Where a batch of triangles built on the CPU lands on screen.
-void AddBatch(const QuadBatch& batch, const Matrix4& viewProjection, ScreenBounds& touched) {
-    for (const TexturedVertex& v : batch.vertices()) touched.AddWorldPoint(viewProjection, {v.x, v.y, v.z});
-}
-
 // The background as the redraw planner compares it from frame to frame.
 RedrawPlanner::Background BackgroundOf(bool withSky, const Sky& sky, const Color& clear) {
     if (!withSky) return {0, clear.r, clear.g, clear.b};
@@ -255,8 +250,8 @@ ScreenBounds GlRenderer::Prepare(Scene3D& scene, int width, int height, float ui
         scene.eye = scene.camera->transform().position();
         PrepareMeshes(scene, touched);
         PrepareFlat(scene);
-        AddBatch(*decals_, scene.viewProjection, touched);
-        AddBatch(*effects_, scene.viewProjection, touched);
+        changes_.AddBatch(decals_->vertices(), lastDecals_, touched);
+        changes_.AddBatch(effects_->vertices(), lastEffects_, touched);
     }
     PrepareOverlay(height, uiScale, frameSeconds);
     AddScreenChanges(touched, height);
@@ -363,13 +358,29 @@ void GlRenderer::PrepareMeshes(const Scene3D& scene, ScreenBounds& touched) {
     std::sort(clear_.begin(), clear_.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     instanceData_.clear();
+    changes_.Begin(ViewOf(scene));
     auto add = [&](const DrawItem& d) {
         Matrix4 model = d.renderer->transform().localToWorldMatrix();
         instanceData_.push_back(MakeInstance(*d.renderer, model));
-        if (const GpuMesh* gpu = meshes_->Get(d.renderer->mesh)) touched.AddBox(scene.viewProjection * model, gpu->boundsMin, gpu->boundsMax);
+        if (const GpuMesh* gpu = meshes_->Get(d.renderer->mesh))
+            changes_.Add({d.mesh, d.renderer->mesh->version(), d.texture, d.unlit, instanceData_.back(), gpu->boundsMin, gpu->boundsMax});
     };
     for (const DrawItem& d : solid_) add(d);
     for (const DrawItem& d : clear_) add(d);
+    changes_.End(touched);
+}
+
+// Everything besides the meshes themselves that the world's pixels depend on.
+SceneChanges::View GlRenderer::ViewOf(const Scene3D& scene) {
+    SceneChanges::View view(std::begin(scene.viewProjection.m), std::end(scene.viewProjection.m));
+    const Light& light = scene.light ? *scene.light : DefaultLight();
+    const Vector3 toLight = scene.light ? -scene.light->transform().forward() : DEFAULT_TO_LIGHT;
+    const Sky& sky = scene.sky ? *scene.sky : DefaultSky();
+    for (const Color& c : {light.color, light.skyAmbient, light.groundAmbient, sky.horizonColor})
+        view.insert(view.end(), {c.r, c.g, c.b});
+    view.insert(view.end(), {scene.eye.x, scene.eye.y, scene.eye.z, toLight.x, toLight.y, toLight.z, light.intensity,
+                             scene.camera ? scene.camera->farClipPlane : 300});
+    return view;
 }
 
 void GlRenderer::DrawMeshes(const Scene3D& scene) {

@@ -146,6 +146,9 @@ bool HeroInHand(const char* scene) {
 // taking input, and how much of it the screen is fully covered by the transition.
 void ResultsToNextStage() {
     Run r = Open({"results to next stage", true, true});
+    // The next stage's tutorial counts as seen too: this measures the way between the stages, and
+    // its pages would hold the hero until someone turns them.
+    TutorialManager::displayedTutorials = {"Level101", "Level102"};
     r.backend.reset();
     SdlBackendOptions options;
     options.vsync = false;
@@ -176,6 +179,10 @@ void ResultsToNextStage() {
         auto t0 = Clock::now();
         frame();
         if (AllCovered()) covered += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    if (!HeroInHand("Level102")) {
+        std::printf("results to next stage: the hero of stage 1-2 did not take input within 20 s\n");
+        return;
     }
     std::printf("results to next stage: %.2f s from pressing Next stage to the hero taking input, %.2f s of it fully covered\n",
                 std::chrono::duration<double>(Clock::now() - pressed).count(), covered);

@@ -232,12 +232,17 @@ void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, floa
     const Color clear = scene.camera ? scene.camera->backgroundColor : sky.horizonColor;
     redrawn_ = redraw_.Plan(touched, width, height, BackgroundOf(withSky, sky, clear));
     if (!redrawn_.empty()) DrawRegion(scene, redrawn_, withSky, clear, width, height);
+    CountRedrawn(width, height, frameSeconds);
     decals_->Clear();
     effects_->Clear();
     screen_->Clear();
     text_.EndFrame();
     if (++frames_ % 600 == 0) meshes_->Prune();
+#if !defined(POBBIN_WEB) || !defined(NDEBUG)
+    // In a browser every glGetError waits for the whole frame to reach the GPU process and back,
+    // so an optimised browser build does not ask each frame (its start-up still checks).
     GlCheck("frame");
+#endif
 }
 
 ScreenBounds GlRenderer::Prepare(Scene3D& scene, int width, int height, float uiScale, float frameSeconds) {
@@ -518,6 +523,22 @@ float GlRenderer::ScreenText(float x, float y, std::string_view text, int pixelS
     return static_cast<float>(tex->width);
 }
 
+// For the overlay: the smoothed share of the screen each frame redraws and how many frames a second
+// show anything new (a still screen shows none).
+void GlRenderer::CountRedrawn(int width, int height, float frameSeconds) {
+    const float share = redrawn_.empty() || width <= 0 || height <= 0
+                            ? 0.0f
+                            : static_cast<float>(redrawn_.pixels()) / static_cast<float>(width * height);
+    redrawnShare_ += (share - redrawnShare_) * 0.1f;
+    presentedCount_ += !redrawn_.empty();
+    countedSeconds_ += std::max(frameSeconds, 0.0f);
+    if (countedSeconds_ >= 1) {
+        presentedPerSecond_ = static_cast<float>(presentedCount_) / countedSeconds_;
+        presentedCount_ = 0;
+        countedSeconds_ = 0;
+    }
+}
+
 void GlRenderer::PrepareOverlay(int height, float uiScale, float frameSeconds) {
     if (frameSeconds > 0) smoothedFrame_ += (frameSeconds - smoothedFrame_) * 0.1f;
     DrawUi(CollectUiDrawList(), height);
@@ -529,7 +550,10 @@ void GlRenderer::PrepareOverlay(int height, float uiScale, float frameSeconds) {
         char counts[96];
         std::snprintf(counts, sizeof counts, "draw calls %d, instances %d, triangles %d", lastStats_.drawCalls, lastStats_.instances,
                       lastStats_.triangles);
-        std::vector<std::string> lines = {head, counts};
+        char redrawn[96];
+        std::snprintf(redrawn, sizeof redrawn, "redrawn %.0f %% of the screen, %.0f frames shown a second", redrawnShare_ * 100,
+                      presentedPerSecond_);
+        std::vector<std::string> lines = {head, counts, redrawn};
         for (const auto& [key, text] : DevOverlay::Lines()) lines.push_back(key + ": " + text);
         float panelWidth = 0;
         for (const std::string& l : lines)

@@ -91,6 +91,7 @@ private:
     void DrawRegion(const Scene3D& scene, const ScreenBounds& region, bool withSky, const Color& clear, int width, int height);
     void PrepareMeshes(const Scene3D& scene, ScreenBounds& touched);
     static SceneChanges::View ViewOf(const Scene3D& scene);
+    void CountRedrawn(int width, int height, float frameSeconds);
     void DrawMeshes(const Scene3D& scene);
     void PrepareFlat(const Scene3D& scene);
     void DrawFlat(const Matrix4& viewProjection);
@@ -124,6 +125,8 @@ private:
     std::vector<GLuint> lastScreenTextures_;
     std::vector<GLuint> screenTextures_;  // this frame's, swapped into lastScreenTextures_
     float smoothedFrame_ = 1.0f / 60;
+    float redrawnShare_ = 0, presentedPerSecond_ = 0, countedSeconds_ = 0;
+    int presentedCount_ = 0;
     long frames_ = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "backends/headless/Harness.hpp"
 #include "bench/BenchTiming.hpp"
 #include "backends/sdl/SdlBackend.hpp"
+#include "app/ResetGameState.hpp"
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageScenery.hpp"
@@ -60,7 +61,9 @@ struct Mode {
 
 Run Open(const Mode& mode) {
     Run r;
-    r.harness = std::make_unique<Harness>();
+    // Each mode is a run of its own: the process-wide state (the save and what it points into) starts
+    // afresh with the resources the harness empties, or a later mode reads freed memory.
+    r.harness = std::make_unique<Harness>(1.0f / 60.0f, ResetGameState);
     SdlBackendOptions options;
     options.fixedStep = true;  // unpaced: measure the frame itself, not the display's rhythm
     options.vsync = false;

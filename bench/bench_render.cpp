@@ -18,6 +18,7 @@
 #include "backends/headless/Harness.hpp"
 #include "bench/BenchTiming.hpp"
 #include "backends/sdl/SdlBackend.hpp"
+#include "app/ResetGameState.hpp"
 #include "app/SceneList.hpp"
 #include "content/GameAssets.hpp"
 #include "content/StageScenery.hpp"
@@ -60,7 +61,9 @@ struct Mode {
 
 Run Open(const Mode& mode) {
     Run r;
-    r.harness = std::make_unique<Harness>();
+    // Each mode is a run of its own: the process-wide state (the save and what it points into) starts
+    // afresh with the resources the harness empties, or a later mode reads freed memory.
+    r.harness = std::make_unique<Harness>(1.0f / 60.0f, ResetGameState);
     SdlBackendOptions options;
     options.fixedStep = true;  // unpaced: measure the frame itself, not the display's rhythm
     options.vsync = false;
@@ -146,6 +149,9 @@ bool HeroInHand(const char* scene) {
 // taking input, and how much of it the screen is fully covered by the transition.
 void ResultsToNextStage() {
     Run r = Open({"results to next stage", true, true});
+    // The next stage's tutorial counts as seen too: this measures the way between the stages, and
+    // its pages would hold the hero until someone turns them.
+    TutorialManager::displayedTutorials = {"Level101", "Level102"};
     r.backend.reset();
     SdlBackendOptions options;
     options.vsync = false;
@@ -176,6 +182,10 @@ void ResultsToNextStage() {
         auto t0 = Clock::now();
         frame();
         if (AllCovered()) covered += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    if (!HeroInHand("Level102")) {
+        std::printf("results to next stage: the hero of stage 1-2 did not take input within 20 s\n");
+        return;
     }
     std::printf("results to next stage: %.2f s from pressing Next stage to the hero taking input, %.2f s of it fully covered\n",
                 std::chrono::duration<double>(Clock::now() - pressed).count(), covered);

@@ -71,11 +71,6 @@ MeshInstance MakeInstance(const MeshRenderer& r, const Matrix4& model) {
     return inst;
 }
 
-// Where a batch of triangles built on the CPU lands on screen.
-void AddBatch(const QuadBatch& batch, const Matrix4& viewProjection, ScreenBounds& touched) {
-    for (const TexturedVertex& v : batch.vertices()) touched.AddWorldPoint(viewProjection, {v.x, v.y, v.z});
-}
-
 // The background as the redraw planner compares it from frame to frame.
 RedrawPlanner::Background BackgroundOf(bool withSky, const Sky& sky, const Color& clear) {
     if (!withSky) return {0, clear.r, clear.g, clear.b};
@@ -237,12 +232,17 @@ void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, floa
     const Color clear = scene.camera ? scene.camera->backgroundColor : sky.horizonColor;
     redrawn_ = redraw_.Plan(touched, width, height, BackgroundOf(withSky, sky, clear));
     if (!redrawn_.empty()) DrawRegion(scene, redrawn_, withSky, clear, width, height);
+    CountRedrawn(width, height, frameSeconds);
     decals_->Clear();
     effects_->Clear();
     screen_->Clear();
     text_.EndFrame();
     if (++frames_ % 600 == 0) meshes_->Prune();
+#if !defined(POBBIN_WEB) || !defined(NDEBUG)
+    // In a browser every glGetError waits for the whole frame to reach the GPU process and back,
+    // so an optimised browser build does not ask each frame (its start-up still checks).
     GlCheck("frame");
+#endif
 }
 
 ScreenBounds GlRenderer::Prepare(Scene3D& scene, int width, int height, float uiScale, float frameSeconds) {
@@ -255,8 +255,8 @@ ScreenBounds GlRenderer::Prepare(Scene3D& scene, int width, int height, float ui
         scene.eye = scene.camera->transform().position();
         PrepareMeshes(scene, touched);
         PrepareFlat(scene);
-        AddBatch(*decals_, scene.viewProjection, touched);
-        AddBatch(*effects_, scene.viewProjection, touched);
+        changes_.AddBatch(decals_->vertices(), lastDecals_, touched);
+        changes_.AddBatch(effects_->vertices(), lastEffects_, touched);
     }
     PrepareOverlay(height, uiScale, frameSeconds);
     AddScreenChanges(touched, height);
@@ -363,13 +363,29 @@ void GlRenderer::PrepareMeshes(const Scene3D& scene, ScreenBounds& touched) {
     std::sort(clear_.begin(), clear_.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     instanceData_.clear();
+    changes_.Begin(ViewOf(scene));
     auto add = [&](const DrawItem& d) {
         Matrix4 model = d.renderer->transform().localToWorldMatrix();
         instanceData_.push_back(MakeInstance(*d.renderer, model));
-        if (const GpuMesh* gpu = meshes_->Get(d.renderer->mesh)) touched.AddBox(scene.viewProjection * model, gpu->boundsMin, gpu->boundsMax);
+        if (const GpuMesh* gpu = meshes_->Get(d.renderer->mesh))
+            changes_.Add({d.mesh, d.renderer->mesh->version(), d.texture, d.unlit, instanceData_.back(), gpu->boundsMin, gpu->boundsMax});
     };
     for (const DrawItem& d : solid_) add(d);
     for (const DrawItem& d : clear_) add(d);
+    changes_.End(touched);
+}
+
+// Everything besides the meshes themselves that the world's pixels depend on.
+SceneChanges::View GlRenderer::ViewOf(const Scene3D& scene) {
+    SceneChanges::View view(std::begin(scene.viewProjection.m), std::end(scene.viewProjection.m));
+    const Light& light = scene.light ? *scene.light : DefaultLight();
+    const Vector3 toLight = scene.light ? -scene.light->transform().forward() : DEFAULT_TO_LIGHT;
+    const Sky& sky = scene.sky ? *scene.sky : DefaultSky();
+    for (const Color& c : {light.color, light.skyAmbient, light.groundAmbient, sky.horizonColor})
+        view.insert(view.end(), {c.r, c.g, c.b});
+    view.insert(view.end(), {scene.eye.x, scene.eye.y, scene.eye.z, toLight.x, toLight.y, toLight.z, light.intensity,
+                             scene.camera ? scene.camera->farClipPlane : 300});
+    return view;
 }
 
 void GlRenderer::DrawMeshes(const Scene3D& scene) {
@@ -507,6 +523,22 @@ float GlRenderer::ScreenText(float x, float y, std::string_view text, int pixelS
     return static_cast<float>(tex->width);
 }
 
+// For the overlay: the smoothed share of the screen each frame redraws and how many frames a second
+// show anything new (a still screen shows none).
+void GlRenderer::CountRedrawn(int width, int height, float frameSeconds) {
+    const float share = redrawn_.empty() || width <= 0 || height <= 0
+                            ? 0.0f
+                            : static_cast<float>(redrawn_.pixels()) / static_cast<float>(width * height);
+    redrawnShare_ += (share - redrawnShare_) * 0.1f;
+    presentedCount_ += !redrawn_.empty();
+    countedSeconds_ += std::max(frameSeconds, 0.0f);
+    if (countedSeconds_ >= 1) {
+        presentedPerSecond_ = static_cast<float>(presentedCount_) / countedSeconds_;
+        presentedCount_ = 0;
+        countedSeconds_ = 0;
+    }
+}
+
 void GlRenderer::PrepareOverlay(int height, float uiScale, float frameSeconds) {
     if (frameSeconds > 0) smoothedFrame_ += (frameSeconds - smoothedFrame_) * 0.1f;
     DrawUi(CollectUiDrawList(), height);
@@ -518,7 +550,10 @@ void GlRenderer::PrepareOverlay(int height, float uiScale, float frameSeconds) {
         char counts[96];
         std::snprintf(counts, sizeof counts, "draw calls %d, instances %d, triangles %d", lastStats_.drawCalls, lastStats_.instances,
                       lastStats_.triangles);
-        std::vector<std::string> lines = {head, counts};
+        char redrawn[96];
+        std::snprintf(redrawn, sizeof redrawn, "redrawn %.0f %% of the screen, %.0f frames shown a second", redrawnShare_ * 100,
+                      presentedPerSecond_);
+        std::vector<std::string> lines = {head, counts, redrawn};
         for (const auto& [key, text] : DevOverlay::Lines()) lines.push_back(key + ": " + text);
         float panelWidth = 0;
         for (const std::string& l : lines)

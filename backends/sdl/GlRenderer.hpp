@@ -7,6 +7,7 @@
 #include "backends/sdl/MeshCache.hpp"
 #include "backends/sdl/QuadBatch.hpp"
 #include "backends/sdl/RedrawPlanner.hpp"
+#include "backends/sdl/SceneChanges.hpp"
 #include "backends/sdl/ShaderProgram.hpp"
 #include "backends/sdl/TextRenderer.hpp"
 #include "backends/sdl/TextureCache.hpp"
@@ -89,6 +90,8 @@ private:
     ScreenBounds Prepare(Scene3D& scene, int width, int height, float uiScale, float frameSeconds);
     void DrawRegion(const Scene3D& scene, const ScreenBounds& region, bool withSky, const Color& clear, int width, int height);
     void PrepareMeshes(const Scene3D& scene, ScreenBounds& touched);
+    static SceneChanges::View ViewOf(const Scene3D& scene);
+    void CountRedrawn(int width, int height, float frameSeconds);
     void DrawMeshes(const Scene3D& scene);
     void PrepareFlat(const Scene3D& scene);
     void DrawFlat(const Matrix4& viewProjection);
@@ -117,9 +120,13 @@ private:
     RenderStats stats_, lastStats_;
     // The screen pass of the last frame, to find what changed in it.
     std::vector<TexturedVertex> lastScreen_;
+    SceneChanges changes_;
+    std::vector<TexturedVertex> lastDecals_, lastEffects_;
     std::vector<GLuint> lastScreenTextures_;
     std::vector<GLuint> screenTextures_;  // this frame's, swapped into lastScreenTextures_
     float smoothedFrame_ = 1.0f / 60;
+    float redrawnShare_ = 0, presentedPerSecond_ = 0, countedSeconds_ = 0;
+    int presentedCount_ = 0;
     long frames_ = 0;
 };
 

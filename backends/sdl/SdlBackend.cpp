@@ -164,10 +164,9 @@ void SdlBackend::Pace() {
     if (!sleepPacing_) return;
     const double target = 1.0 / std::max(1, Application::targetFrameRate);
     const double elapsed = Seconds(SDL_GetPerformanceCounter() - lastFrame_);
-    // Sleep the coarse part, then wait out the last millisecond for an even rhythm.
-    if (elapsed + 0.0015 < target) SDL_Delay(static_cast<Uint32>((target - elapsed - 0.0015) * 1000));
-    while (Seconds(SDL_GetPerformanceCounter() - lastFrame_) < target) {
-    }
+    // Only sleep: spinning out the last millisecond for an even rhythm kept a core busy on a still
+    // screen. A frame may start up to a millisecond late; its delta is measured, so motion keeps time.
+    if (elapsed < target) SDL_Delay(static_cast<Uint32>(std::lround((target - elapsed) * 1000)));
 }
 
 float SdlBackend::NextFrameDelta() {

@@ -152,11 +152,7 @@ void AudioSystem::MixVoice(const VoiceParams& p, VoiceState& s, float* out, int 
         s.ended = true;
         return;
     }
-    if (!out) {
-        AdvanceFrames(p, s, frames, sampleRate);
-        return;
-    }
-    if (p.stream) {
+    if (p.stream && out) {
         StreamReader read{*p.stream};
         MixFrames(p, s, read, out, frames, sampleRate);
     } else {
@@ -184,41 +180,25 @@ void AudioSystem::MixFrames(const VoiceParams& p, VoiceState& s, Reader& read, f
             }
             s.position = std::fmod(s.position, static_cast<double>(length));
         }
-        int i0 = static_cast<int>(s.position);
-        int i1 = i0 + 1 < length ? i0 + 1 : (wrapToStart ? 0 : i0);
-        float frac = static_cast<float>(s.position - i0);
-        float a = read(i0, 0);
-        float l = a + (read(i1, 0) - a) * frac;
-        float r = l;
-        if (stereo) {
-            float b = read(i0, 1);
-            r = b + (read(i1, 1) - b) * frac;
+        if (out) {  // without out the voice only moves on
+            int i0 = static_cast<int>(s.position);
+            int i1 = i0 + 1 < length ? i0 + 1 : (wrapToStart ? 0 : i0);
+            float frac = static_cast<float>(s.position - i0);
+            float a = read(i0, 0);
+            float l = a + (read(i1, 0) - a) * frac;
+            float r = l;
+            if (stereo) {
+                float b = read(i0, 1);
+                r = b + (read(i1, 1) - b) * frac;
+            }
+            float g = g0 + (g1 - g0) * static_cast<float>(f + 1) / static_cast<float>(frames);
+            out[2 * f] += l * g;
+            out[2 * f + 1] += r * g;
         }
-        float g = g0 + (g1 - g0) * static_cast<float>(f + 1) / static_cast<float>(frames);
-        out[2 * f] += l * g;
-        out[2 * f + 1] += r * g;
         s.position += step;
     }
     if (!p.loop && s.position >= length) s.ended = true;
     s.gain = g1;
-}
-
-// The play position moves exactly as MixFrames moves it, without reading a sample.
-void AudioSystem::AdvanceFrames(const VoiceParams& p, VoiceState& s, int frames, int sampleRate) {
-    const int length = p.clip->samples();
-    const double step = static_cast<double>(p.pitch) * p.clip->frequency() / sampleRate;
-    for (int f = 0; f < frames; ++f) {
-        if (s.position >= length) {
-            if (!p.loop) {
-                s.ended = true;
-                break;
-            }
-            s.position = std::fmod(s.position, static_cast<double>(length));
-        }
-        s.position += step;
-    }
-    if (!p.loop && s.position >= length) s.ended = true;
-    s.gain = p.gain;
 }
 
 void AudioSystem::OnFrameEnd() {

@@ -81,7 +81,6 @@ private:
     // Mix without out only moves the voices on (nobody hears a headless run without a receiver).
     void MixOrAdvance(float* out, int frames, int sampleRate);
     void MixVoice(const VoiceParams& p, VoiceState& s, float* out, int frames, int sampleRate);
-    static void AdvanceFrames(const VoiceParams& p, VoiceState& s, int frames, int sampleRate);
     template <typename Reader>
     static void MixFrames(const VoiceParams& p, VoiceState& s, Reader& read, float* out, int frames, int sampleRate);
 

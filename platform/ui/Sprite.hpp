@@ -29,7 +29,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool hasPixels() const { return !pixels_.empty() || paint_; }
+    // Both paint a painted sprite first: a painter that yields the wrong size leaves it without pixels.
+    bool hasPixels() const { return !pixels().empty(); }
     const std::vector<std::uint8_t>& pixels() const {
         if (paint_) PaintNow();
         return pixels_;

@@ -165,3 +165,28 @@ TEST(CanvasScalerTest, ElementKeepsItsShareOfTheScreenWhenMatchingWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame's layout pass skips hidden elements; one shown again after the screen changed size reads
+// its new place at once, before any frame, as code that tweens from its local position expects.
+TEST(RectTransformTest, AnElementShownAfterAResizeReadsItsNewPlaceAtOnce) {
+    UiScene s;
+    SceneObject* corner = SceneObject::Create("corner", &s.canvasObject->transform());
+    RectTransform& rt = RectTransform::Of(*corner);
+    rt.SetAnchors({1, 1}, {1, 1});
+    rt.SetPivot({1, 1});
+    rt.SetSizeDelta({20, 20});
+    s.h.Step();
+    EXPECT_EQ(corner->transform().localPosition(), Vector3(500, 250, 0));
+
+    corner->SetActive(false);
+    Screen::width = 800;
+    s.h.Step();
+    corner->SetActive(true);
+    EXPECT_EQ(corner->transform().localPosition(), Vector3(400, 250, 0));
+    s.h.Step();
+    EXPECT_EQ(corner->transform().localPosition(), Vector3(400, 250, 0));
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the spreadsheet stage reader. Whatever the bytes, reading must neither
-// crash nor leak; a sheet that was read has rows of at most fifteen cells of valid UTF-8 without
-// separators; and writing it back as a sheet and reading that gives the same stage.
+// crash nor leak; a sheet that was read has rows of at most fifteen cells of valid UTF-8; and writing
+// it back as a spreadsheet saves it (quoting what needs quotes) and reading that gives the same stage.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,11 +13,20 @@ namespace {
 using pobbin::Parser::Level;
 using pobbin::Parser::ReadCsvLevelFile;
 
+// A field as a spreadsheet writes it: in quotes, with quotes doubled, when it holds what would
+// otherwise end it or be read as a quote.
+std::string Quoted(const std::string& cell) {
+    if (cell.find_first_of(";\n\r\"") == std::string::npos) return cell;
+    std::string out = "\"";
+    for (char c : cell) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
 std::string Written(const Level& level) {
     std::string text = std::to_string(level.Moves) + ";" + std::to_string(level.Jumps);
     for (const auto& line : level.Lines) {
         text += "\n";
-        for (std::size_t i = 0; i < line.Cells.size(); ++i) text += (i ? ";" : "") + line.Cells[i];
+        for (std::size_t i = 0; i < line.Cells.size(); ++i) text += (i ? ";" : "") + Quoted(line.Cells[i]);
     }
     return text;
 }
@@ -26,7 +35,7 @@ void CheckCells(const Level& level) {
     for (const auto& line : level.Lines) {
         if (line.Cells.empty() || line.Cells.size() > ReadCsvLevelFile::MAX_CELLS) std::abort();
         for (const std::string& cell : line.Cells)
-            if (cell.find_first_of(";\n") != std::string::npos || !pobbin::TextDecoder::IsValidUtf8(cell)) std::abort();
+            if (!pobbin::TextDecoder::IsValidUtf8(cell)) std::abort();
     }
 }
 

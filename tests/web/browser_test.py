@@ -171,7 +171,9 @@ def swipe(page, start, end, steps=5):
 def phone(browser, server):
     page = browser.page()
     # A phone held sideways, at twice the density; touch emulation makes the page take it for one.
-    open_page(page, server.url("index.html?stage=1-4&seed=1&controls=gesture"), 844, 390, scale=2, phone=True)
+    # 3-10: ground one cell ahead of the start, and three cells on from there, so a swipe up steps and a
+    # tap jumps whole.
+    open_page(page, server.url("index.html?stage=3-10&seed=1&controls=gesture"), 844, 390, scale=2, phone=True)
     ready = wait_ready(page, tap=True)
     if not check(ready is not None and ready["mobile"], "a touch screen starts the game in phone mode"):
         return

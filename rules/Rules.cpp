@@ -28,8 +28,9 @@ public:
             return;
         }
         BeginCounted(false);
-        Note(Kind::Step);
+        const std::size_t step = Note(Kind::Step, -1, 1);
         MoveHero(d, 1);
+        Moved(step);
         if (Playing()) Land();
     }
 
@@ -38,18 +39,37 @@ public:
         int d = JUMP_CELLS;
         while (d > 0 && geo_.PathBlocked(s_.facing, d, false)) d -= 1;
         BeginCounted(true);
-        Note(Kind::Jump);
-        if (d < JUMP_CELLS) Note(Kind::Bonk);
+        const std::size_t jump = Note(Kind::Jump, -1, d);
+        const std::size_t bonk = d < JUMP_CELLS ? Note(Kind::Bonk, -1, JUMP_CELLS - d) : events_.size();
         // A jump passes over the cells between; only where it comes down counts.
         Point to = geo_.Offset(geo_.Hero(), s_.facing, d);
         s_.SetHero(to.x, to.z);
+        Moved(jump);
+        if (bonk < events_.size()) Moved(bonk);
         if (d > 0) Touch();
         if (Playing()) Land();
     }
 
 private:
     bool Playing() const { return s_.outcome == Outcome::Playing; }
-    void Note(Kind k, int index = -1) { events_.push_back({k, index}); }
+    // Notes an event with the hero where it stands now; Moved() then records where the event took it.
+    std::size_t Note(Kind k, int index = -1, int value = 0) {
+        TurnEvent e;
+        e.kind = k;
+        e.index = index;
+        e.fromX = e.toX = s_.heroX;
+        e.fromZ = e.toZ = s_.heroZ;
+        e.facing = s_.facing;
+        e.value = value;
+        events_.push_back(e);
+        return events_.size() - 1;
+    }
+    void Moved(std::size_t at) {
+        TurnEvent& e = events_[at];
+        e.toX = s_.heroX;
+        e.toZ = s_.heroZ;
+        e.facing = s_.facing;
+    }
 
     void BeginCounted(bool jump) {
         Swap();
@@ -62,11 +82,12 @@ private:
         if (!stage_.hasSwappers) return;
         if (s_.swapCount > 0) {
             s_.swapCount -= 1;
+            Note(Kind::Tick, -1, s_.swapCount);
             return;
         }
         s_.redSolid = !s_.redSolid;
         s_.swapCount = static_cast<std::int16_t>(std::max(stage_.swapCountdown.every - 1, 0));
-        Note(Kind::Swap);
+        Note(Kind::Swap, -1, s_.redSolid ? 1 : 0);
     }
 
     // Moves the hero cell by cell along the ground, feeling each cell's items and the goal.
@@ -143,22 +164,24 @@ private:
                         distance = k;
                         break;
                     }
-                Note(Kind::Push, index);
                 s_.facing = b.direction;
+                const std::size_t push = Note(Kind::Push, index, distance);
                 MoveHero(b.direction, distance);
+                Moved(push);
                 return true;
             }
             case Block::Kind::Spin:
                 s_.facing = Rotate(s_.facing, b.rotation);
-                Note(Kind::Spin, index);
+                Note(Kind::Spin, index, Quarters(b.rotation));
                 return true;
             case Block::Kind::Warp: {
                 auto& used = s_.flags[static_cast<std::size_t>(b.flag)];
                 if (b.partner < 0 || used) return false;
                 const Block& other = stage_.blocks[static_cast<std::size_t>(b.partner)];
-                Note(Kind::Warp, index);
+                const std::size_t warp = Note(Kind::Warp, index, b.partner);
                 Point to = geo_.Centre(b.partner);
                 s_.SetHero(to.x, to.z);
+                Moved(warp);
                 used = 1;
                 s_.flags[static_cast<std::size_t>(other.flag)] = 1;
                 Touch();
@@ -215,6 +238,7 @@ private:
             }
             if (ps.count > 0) {
                 ps.count -= 1;
+                Note(Kind::Tick, index, ps.count);
             } else if (Act(index)) {
                 ps.count = static_cast<std::int16_t>(std::max(piece.countdown.every - 1, 0));
             }
@@ -222,9 +246,12 @@ private:
         if (s_.heroX != x || s_.heroZ != z) Touch();
     }
 
+    // A piece takes its beat; false when it cannot (a barrier under the hero stays where it is).
     bool Act(int index) {
         const Piece& piece = stage_.pieces[static_cast<std::size_t>(index)];
         PieceState& ps = s_.pieces[static_cast<std::size_t>(index)];
+        const std::int32_t x = s_.heroX, z = s_.heroZ;
+        int value = 0;
         switch (piece.type) {
             case Piece::Type::Mover: {
                 const int n = static_cast<int>(piece.path.size());
@@ -236,11 +263,13 @@ private:
                 ps.position = static_cast<std::int8_t>(position);
                 const Point& to = piece.path[static_cast<std::size_t>(position)];
                 if (ps.rider) s_.SetHero(s_.HeroX() + to.x - from.x, s_.HeroZ() + to.z - from.z);
+                value = position;
                 break;
             }
             case Piece::Type::Barrier:
                 if (ps.rider) return false;
                 ps.up = !ps.up;
+                value = ps.up ? 1 : 0;
                 break;
             case Piece::Type::Turner: {
                 ps.quarter = static_cast<std::int8_t>((ps.quarter + Quarters(piece.rotation)) % 4);
@@ -249,11 +278,14 @@ private:
                     s_.SetHero(hero.x, hero.z);
                     s_.facing = Rotate(s_.facing, piece.rotation);
                 }
+                value = ps.quarter;
                 break;
             }
             case Piece::Type::Switch: return false;
         }
-        Note(Kind::PieceMoved, index);
+        TurnEvent& e = events_[Note(Kind::PieceMoved, index, value)];
+        e.fromX = x;
+        e.fromZ = z;
         return true;
     }
 

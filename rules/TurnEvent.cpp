@@ -19,6 +19,7 @@ const char* TurnEventName(TurnEvent::Kind kind) {
         case TurnEvent::Kind::Fell: return "fell";
         case TurnEvent::Kind::Goal: return "goal";
         case TurnEvent::Kind::Stuck: return "stuck";
+        case TurnEvent::Kind::Tick: return "tick";
     }
     return "?";
 }

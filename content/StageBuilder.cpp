@@ -143,6 +143,7 @@ SceneObject* StageBuilder::Platform(int column, int row, int level) {
     o->transform().SetPosition(top - Vector3{0, CELL / 2, 0});
     o->AddComponent<BoxCollider>()->size = {CELL, CELL, CELL};
     BlockLooks::AddCellMesh(*o, StageLook::Ground(column, row, level));
+    objects_.cells[{column, row}] = o;
     return o;
 }
 
@@ -269,6 +270,7 @@ SceneObject* StageBuilder::BuildPickable(int column, int row, int kind) {
     holder->transform().SetPosition(CellTop(column, row) - Vector3{0, 1.4f, 0});
     SceneObject* item = SceneObject::Create("Pickable", &holder->transform());
     item->SetTag("Pickable");
+    objects_.pickables.emplace_back(item);
     item->transform().SetLocalPosition({0, PickableAnimation::LOW, 0});
     SceneObject* model = SceneObject::Create("Gem", &item->transform());
     model->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
@@ -514,6 +516,10 @@ void StageBuilder::BuildHistory() {
         history->place = {worlds->currentWorld, worlds->currentLevel};
     history->rules = std::make_shared<const rules::RulesStage>(BuildStageRules(stage_, history->place));
     history->hero = hero_;
+    objects_.holders.clear();
+    for (const auto& [letter, holder] : pieces_->holders()) objects_.holders[letter] = holder;
+    objects_.swappers = pieces_->swapperGroup();
+    history->objects = objects_;
     auto description = std::make_shared<const StageDescription>(stage_);  // the builder is gone by then
     history->rebuildCell = [description](int column, int row) { return StageBuilder(*description).BuildCell(column, row); };
     Ref<StageHistory> keep = history;

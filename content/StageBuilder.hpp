@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/StageRestorer.hpp"
 #include "stages/StageDescription.hpp"
 
 namespace pobbin {
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<StagePieces> pieces_;
     UnitMovement* hero_ = nullptr;
     StageFraming* framing_ = nullptr;
+    StageRestorer::Objects objects_;  // what undo puts back in place, as it is built
 };
 
 }  // namespace pobbin

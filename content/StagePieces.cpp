@@ -69,6 +69,7 @@ void StagePieces::AddCountdown(SceneObject& object, const Piece& piece) {
 // A piece of several cells: an untagged holder whose children are the cells, each forwarding to it.
 SceneObject* StagePieces::Holder(const Piece& piece, const Vector3& at) {
     SceneObject* holder = SceneObject::Create(std::string("Piece ") + piece.letter);
+    holders_[piece.letter] = holder;
     holder->transform().SetPosition(at);
     for (auto [c, r] : piece.cells) {
         SceneObject* cell = platform_(c, r, stage_.At(c, r).level);
@@ -203,6 +204,7 @@ void StagePieces::AddSwapper(SceneObject& block, char colour) {
 void StagePieces::FinishSwappers() {
     if (swappers_.empty() || !stage_.swappers) return;
     SceneObject* o = SceneObject::Create("Swappers");
+    swapperGroup_ = o;
     auto* controller = o->AddComponent<SwapperBlockController>();
     controller->activeColor = stage_.swappers->solid == 'r' ? SwapGroup::Red : SwapGroup::Blue;
     auto* countdown = o->AddComponent<SyncEventCountdown>();

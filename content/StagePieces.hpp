@@ -26,6 +26,9 @@ public:
     void AddSwapper(SceneObject& block, char colour);
     // The colours of the warp pairs built, in the order of WarpGroup.
     std::vector<WarpGroup> WarpPairs() const;
+    // The holders of the pieces of several cells, by letter, and the swappers' group (or none).
+    const std::map<char, SceneObject*>& holders() const { return holders_; }
+    SceneObject* swapperGroup() const { return swapperGroup_; }
 
 private:
     SceneObject* BuildPiece(const StageDescription::Piece& piece);
@@ -46,6 +49,8 @@ private:
     std::map<char, SceneObject*> built_;
     std::map<char, std::vector<SceneObject*>> warps_;
     std::vector<SceneObject*> swappers_;
+    std::map<char, SceneObject*> holders_;
+    SceneObject* swapperGroup_ = nullptr;
 };
 
 }  // namespace pobbin

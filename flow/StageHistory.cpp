@@ -61,7 +61,7 @@ void StageHistory::Start() {
     if (auto bytes = Storage::ReadAll(stageFile)) stageHash_ = StageHash(*bytes);
     if (afterFall_.stageFile == stageFile) fallen_ = std::move(afterFall_);
     afterFall_ = {};
-    restorer_ = std::make_unique<StageRestorer>(*rules, *hero, rebuildCell);
+    restorer_ = std::make_unique<StageRestorer>(*rules, *hero, objects, rebuildCell);
 }
 
 void StageHistory::Update() {

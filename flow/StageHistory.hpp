@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "flow/HintSearch.hpp"
+#include "flow/StageRestorer.hpp"
 #include "platform/Component.hpp"
 #include "rules/RulesStage.hpp"
 #include "rules/StageState.hpp"
@@ -14,7 +15,6 @@
 namespace pobbin {
 
 class SceneObject;
-class StageRestorer;
 class UnitMovement;
 
 // The stage's moves so far, kept as rules states beside the scene: Undo puts the scene back one move
@@ -35,6 +35,7 @@ public:
     std::shared_ptr<const rules::RulesStage> rules;
     UnitMovement* hero = nullptr;
     std::function<SceneObject*(int column, int row)> rebuildCell;  // a crumbled block made anew
+    StageRestorer::Objects objects;  // what the builder made for the rules' cells, pieces and items
 
     StageHistory();
     ~StageHistory() override;

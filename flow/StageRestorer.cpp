@@ -1,7 +1,6 @@
 #include "flow/StageRestorer.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "core/RankingManager.hpp"
@@ -26,13 +25,6 @@
 namespace pobbin {
 
 namespace {
-// "Platform 3,1" (a block may add its kind after a space): the cell it was built for.
-bool CellOfName(const std::string& name, int& column, int& row) {
-    constexpr std::string_view PREFIX = "Platform ";
-    if (name.rfind(PREFIX, 0) != 0) return false;
-    return std::sscanf(name.c_str() + PREFIX.size(), "%d,%d", &column, &row) == 2;
-}
-
 // Turners always, and movers of several cells, are an untagged holder with the cells as children.
 bool HasHolder(const rules::Piece& p) {
     return p.type == rules::Piece::Type::Turner || (p.type == rules::Piece::Type::Mover && p.blocks.size() > 1);
@@ -43,11 +35,13 @@ Vector3 ToVector(const rules::Point& p) {
 }
 }  // namespace
 
-StageRestorer::StageRestorer(const rules::RulesStage& stage, UnitMovement& hero, CellMaker rebuildCell)
-    : stage_(stage), hero_(hero), rebuildCell_(std::move(rebuildCell)) {
-    // Collected items are switched off, and a search by tag no longer finds them: know them now.
+StageRestorer::StageRestorer(const rules::RulesStage& stage, UnitMovement& hero, Objects objects, CellMaker rebuildCell)
+    : stage_(stage), hero_(hero), rebuildCell_(std::move(rebuildCell)), objects_(std::move(objects)) {
+    // The rules list the items in their own order: match them to the scene's by where they stand.
     items_.resize(stage_.pickables.size());
-    for (SceneObject* o : Object::FindGameObjectsWithTag("Pickable")) {
+    for (const Ref<SceneObject>& item : objects_.pickables) {
+        SceneObject* o = item.Get();
+        if (!o) continue;
         Vector3 p = o->transform().position();
         for (std::size_t i = 0; i < stage_.pickables.size(); ++i)
             if (std::fabs(p.x - stage_.pickables[i].x) < 0.5 && std::fabs(p.z - stage_.pickables[i].z) < 0.5)
@@ -55,35 +49,22 @@ StageRestorer::StageRestorer(const rules::RulesStage& stage, UnitMovement& hero,
     }
 }
 
-void StageRestorer::FindObjects() {
-    cells_.clear();
-    holders_.clear();
-    for (SceneObject* o : Object::FindGameObjectsWithTag("Ground")) {
-        int column = 0, row = 0;
-        if (CellOfName(o->name, column, row)) cells_[{column, row}] = o;
-    }
-    for (const rules::Piece& piece : stage_.pieces)
-        if (HasHolder(piece))
-            if (SceneObject* o = Object::Find(std::string("Piece ") + piece.letter)) holders_[piece.letter] = o;
-}
-
 SceneObject* StageRestorer::BlockObject(int block) {
     const rules::Block& b = stage_.blocks[static_cast<std::size_t>(block)];
-    auto it = cells_.find({b.column, b.row});
-    return it == cells_.end() ? nullptr : it->second;
+    auto it = objects_.cells.find({b.column, b.row});
+    return it == objects_.cells.end() ? nullptr : it->second.Get();
 }
 
 SceneObject* StageRestorer::PieceObject(int piece) {
     const rules::Piece& p = stage_.pieces[static_cast<std::size_t>(piece)];
     if (HasHolder(p)) {
-        auto it = holders_.find(p.letter);
-        return it == holders_.end() ? nullptr : it->second;
+        auto it = objects_.holders.find(p.letter);
+        return it == objects_.holders.end() ? nullptr : it->second.Get();
     }
     return p.blocks.empty() ? nullptr : BlockObject(p.blocks.front());
 }
 
 void StageRestorer::Apply(const rules::StageState& s) {
-    FindObjects();
     ApplyBlocks(s);
     for (std::size_t i = 0; i < stage_.pieces.size(); ++i) ApplyPiece(static_cast<int>(i), s);
     ApplyItems(s);
@@ -99,12 +80,12 @@ void StageRestorer::ApplyBlocks(const rules::StageState& s) {
             if (block && !block->broken()) continue;
             // A crumbled block is on its way out of the scene: a new one takes its place.
             if (o) Object::Destroy(o);
-            if (rebuildCell_) cells_[{b.column, b.row}] = rebuildCell_(b.column, b.row);
+            if (rebuildCell_) objects_.cells[{b.column, b.row}] = rebuildCell_(b.column, b.row);
         } else if (b.kind == rules::Block::Kind::Warp && o) {
             if (auto* warp = o->GetComponent<EventBlockWarp>()) warp->used = s.flags[static_cast<std::size_t>(b.flag)] != 0;
         }
     }
-    if (SceneObject* swappers = Object::Find("Swappers")) {
+    if (SceneObject* swappers = objects_.swappers.Get()) {
         if (auto* c = swappers->GetComponent<SwapperBlockController>()) {
             c->activeColor = s.redSolid ? SwapGroup::Red : SwapGroup::Blue;
             c->SetGroups();

@@ -14,16 +14,24 @@ class SceneObject;
 class UnitMovement;
 
 // Puts a live stage scene into a rules state at once: the hero, its counts and medal, every piece,
-// crumbled block, item and door. It finds the scene's objects by the names the stage builder gives them.
+// crumbled block, item and door. The stage builder hands over the objects it made for the rules'
+// cells and pieces, so nothing is looked up again by name.
 class StageRestorer {
 public:
     using CellMaker = std::function<SceneObject*(int column, int row)>;
-    StageRestorer(const rules::RulesStage& stage, UnitMovement& hero, CellMaker rebuildCell);
+    // What the stage builder made: each cell's block (piece cells included), each piece's holder
+    // (turners, and movers of several cells), each item, and the swappers' group.
+    struct Objects {
+        std::map<std::pair<int, int>, Ref<SceneObject>> cells;
+        std::map<char, Ref<SceneObject>> holders;
+        std::vector<Ref<SceneObject>> pickables;
+        Ref<SceneObject> swappers;
+    };
+    StageRestorer(const rules::RulesStage& stage, UnitMovement& hero, Objects objects, CellMaker rebuildCell);
 
     void Apply(const rules::StageState& state);
 
 private:
-    void FindObjects();
     SceneObject* BlockObject(int block);
     SceneObject* PieceObject(int piece);
     void ApplyHero(const rules::StageState& s);
@@ -34,8 +42,7 @@ private:
     const rules::RulesStage& stage_;
     UnitMovement& hero_;
     CellMaker rebuildCell_;
-    std::map<std::pair<int, int>, SceneObject*> cells_;
-    std::map<char, SceneObject*> holders_;
+    Objects objects_;
     std::vector<Ref<SceneObject>> items_;  // per item of the rules
 };
 

@@ -191,8 +191,6 @@ SoundManager* BuildSoundManager(std::vector<std::shared_ptr<const AudioData>> so
     GameEventListener::Listen(*owner, ui::BUTTON_PRESSED, [] { SoundManager::PlayEffectIfAny(GameSounds::UI_PRESS); });
     engine.EndBuild();
     RegisterStageSounds();
-    // The pieces of every stage name their sounds; the manager plays them.
-    BlockSounds::play = [](SceneObject&, std::string_view sound) { SoundManager::PlayEffectIfAny(sound); };
     return manager;
 }
 

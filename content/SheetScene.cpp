@@ -5,6 +5,7 @@
 #include "content/ParserManager.hpp"
 #include "content/StageBuilder.hpp"
 #include "content/StageLook.hpp"
+#include "content/StageSounds.hpp"
 #include "core/UnitMovement.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "mechanics/EventBlockPush.hpp"
@@ -77,13 +78,16 @@ void SheetScene::RegisterTemplates() {
     RegisterTemplate(CUBE, nullptr, GroundMaterials()[0]);
     RegisterTemplate(PUSH, [](SceneObject& block) {
         auto* push = block.AddComponent<EventBlockPush>();
+        push->sounds = StageBlockSounds();
         push->iconRenderer = BlockLooks::AddTopIcon(block, "push-1");
         push->push1Sprite = "push-1";
         push->push2Sprite = "push-2";
         push->push3Sprite = "push-3";
     }, BlockLooks::Solid("Push", BlockLooks::PUSH));
     RegisterTemplate(SPIN, [](SceneObject& block) {
-        block.AddComponent<EventBlockSpin>()->iconRenderer = BlockLooks::AddTopIcon(block, "spin-cw");
+        auto* spin = block.AddComponent<EventBlockSpin>();
+        spin->iconRenderer = BlockLooks::AddTopIcon(block, "spin-cw");
+        spin->sounds = StageBlockSounds();
     }, BlockLooks::Solid("SpinClockwise", BlockLooks::SPIN_CLOCKWISE));
     RegisterTemplate(TELEPORT, nullptr, BlockLooks::Solid("Warp", BlockLooks::WARP_BLUE));
 }

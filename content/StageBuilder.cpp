@@ -6,6 +6,7 @@
 #include "content/StageDevOverlay.hpp"
 #include "content/LoaderScene.hpp"
 #include "content/StageHud.hpp"
+#include "content/StageSounds.hpp"
 #include "flow/RankingCountDisplay.hpp"
 #include "content/StageLook.hpp"
 #include "content/StagePieces.hpp"
@@ -166,6 +167,7 @@ SceneObject* StageBuilder::BuildCell(int column, int row) {
         case Kind::Push: {
             paint("Push", BlockLooks::PUSH);
             auto* push = block->AddComponent<EventBlockPush>();
+            push->sounds = StageBlockSounds();
             push->iconRenderer = BlockLooks::AddTopIcon(*block, "push-1");
             push->push1Sprite = "push-1";
             push->push2Sprite = "push-2";
@@ -176,15 +178,19 @@ SceneObject* StageBuilder::BuildCell(int column, int row) {
         }
         case Kind::Spin: {
             auto* spin = block->AddComponent<EventBlockSpin>();
+            spin->sounds = StageBlockSounds();
             spin->iconRenderer = BlockLooks::AddTopIcon(*block, "spin-cw");
             spin->rotationType = cell.rotation;
             break;
         }
-        case Kind::Break:
+        case Kind::Break: {
             paint("Break", BlockLooks::BREAK);
             BlockLooks::AddTopIcon(*block, "crumble", Color(0.35f, 0.22f, 0.12f, 0.9f));
-            block->AddComponent<EventBlockBreak>()->breakFX = Burst(*block, "Crumbs", BlockLooks::BREAK, 20);
+            auto* crumble = block->AddComponent<EventBlockBreak>();
+            crumble->breakFX = Burst(*block, "Crumbs", BlockLooks::BREAK, 20);
+            crumble->sounds = StageBlockSounds();
             break;
+        }
         case Kind::Warp: pieces_->AddWarp(*block, cell.colour); break;
         case Kind::Swapper: pieces_->AddSwapper(*block, cell.colour); break;
         case Kind::Door: BuildDoor(*block); break;
@@ -243,6 +249,7 @@ void StageBuilder::BuildGoal(SceneObject& block) {
     volume->center = {0, 1.0f + 0.7f, 0};
     volume->size = {1.0f, 1.2f, 1.0f};
     auto* end = goal->AddComponent<EndLevel>();
+    end->sounds = StageBlockSounds();
     end->endSplash = Burst(*goal, "Splash", Color(1, 0.9f, 0.5f, 1), 40);
     end->endRay = Burst(*goal, "Ray", Color(1, 0.95f, 0.7f, 1), 20);
     end->onReachGoalEvent = GameEvent::GetEvent(GOAL_REACHED);
@@ -259,6 +266,7 @@ void StageBuilder::BuildDoor(SceneObject& block) {
     shield->transform().SetLocalScale({0.9f, 0.9f, 0.25f});
     BlockLooks::AddCellMesh(*shield, BlockLooks::Ghost("Shield", BlockLooks::SHIELD));
     auto* open = door->AddComponent<OpenDoor>();
+    open->sounds = StageBlockSounds();
     open->boxCollider = blocker;
     open->shield = shield;
     open->particle = Burst(*door, "Opening", Color(0.6f, 0.85f, 1, 1), 30);
@@ -278,6 +286,7 @@ SceneObject* StageBuilder::BuildPickable(int column, int row, int kind) {
     look.emission = Color(0.08f, 0.16f, 0.3f);
     model->AddComponent<MeshRenderer>(MeshFactory::Gem(), look);
     auto* pickable = item->AddComponent<PickableItem>();
+    pickable->sounds = StageBlockSounds();
     pickable->particles = {"PickSparkle"};
     item->AddComponent<PickableAnimation>()->alternateAnimamation = kind == 2;
     SceneObject* still = SceneObject::Create("Pickable volume", &holder->transform());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/StageSounds.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "mechanics/BlockPath.hpp"
 #include "mechanics/DispatchableEventBarrier.hpp"
@@ -82,6 +83,7 @@ SceneObject* StagePieces::Holder(const Piece& piece, const Vector3& at) {
 SceneObject* StagePieces::BuildMover(const Piece& piece) {
     SceneObject* mover = Painted(piece, MOVER, "Mover");
     auto* m = mover->AddComponent<DispatchableEventMover>();
+    m->sounds = StageBlockSounds();
     m->duration = piece.duration;
     m->movementPattern = piece.path;
     m->loop = piece.loop;
@@ -118,6 +120,7 @@ SceneObject* StagePieces::BuildBarrier(const Piece& piece) {
     // A barrier of several cells rises and sinks as one, like a mover of several cells travels as one.
     SceneObject* barrier = Painted(piece, BARRIER, "Barrier");
     auto* b = barrier->AddComponent<DispatchableEventBarrier>();
+    b->sounds = StageBlockSounds();
     // Each cell tells the barrier who stands on it: a barrier never lifts the hero.
     if (piece.cells.size() > 1) SubEventBlockCaller::AdoptDirectChildren(*b, b);
     b->duration = piece.duration;
@@ -133,6 +136,7 @@ SceneObject* StagePieces::BuildTurner(const Piece& piece) {
     SceneObject* holder = Holder(piece, pivot);
     for (Transform* child : holder->transform().children()) Paint(child->gameObject(), TURNER, "Turner");
     auto* t = holder->AddComponent<DispatchableEventTetris>();
+    t->sounds = StageBlockSounds();
     t->duration = piece.duration;
     t->rotationType = piece.rotation;
     AddCountdown(*holder, piece);
@@ -153,7 +157,7 @@ SceneObject* StagePieces::BuildSwitch(const Piece& piece) {
     volume->isTrigger = true;
     volume->center = {0, 1.45f, 0};
     volume->size = {1.6f, 0.9f, 1.6f};
-    plate->AddComponent<SwitchButton>();
+    plate->AddComponent<SwitchButton>()->sounds = StageBlockSounds();
     return block;
 }
 
@@ -168,6 +172,7 @@ void StagePieces::FinishSwitches() {
 
 void StagePieces::AddWarp(SceneObject& block, char colour) {
     auto* warp = block.AddComponent<EventBlockWarp>();
+    warp->sounds = StageBlockSounds();
     warp->BuildGroupLooks();
     if (ContrastSettings::Marked()) ContrastMarks::MarkWarp(*warp);
     warps_[colour].push_back(&block);
@@ -206,6 +211,7 @@ void StagePieces::FinishSwappers() {
     SceneObject* o = SceneObject::Create("Swappers");
     swapperGroup_ = o;
     auto* controller = o->AddComponent<SwapperBlockController>();
+    controller->sounds = StageBlockSounds();
     controller->activeColor = stage_.swappers->solid == 'r' ? SwapGroup::Red : SwapGroup::Blue;
     auto* countdown = o->AddComponent<SyncEventCountdown>();
     countdown->startingCount = stage_.swappers->countdown.startingCount;

@@ -34,4 +34,8 @@ void RegisterStageSounds() {
     if (!Resources::HasPrefab("GlobalSoundSource")) Resources::RegisterPrefab("GlobalSoundSource", BuildStageSounds);
 }
 
+BlockSounds StageBlockSounds() {
+    return {[](SceneObject&, std::string_view sound) { SoundManager::PlayEffectIfAny(sound); }};
+}
+
 }  // namespace pobbin

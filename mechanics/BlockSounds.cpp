@@ -5,7 +5,7 @@
 
 namespace pobbin {
 
-void BlockSounds::Play(SceneObject& source, const std::string& sound) {
+void BlockSounds::Play(SceneObject& source, const std::string& sound) const {
     if (sound.empty()) return;
     if (play) {
         play(source, sound);

@@ -7,13 +7,13 @@ namespace pobbin {
 
 class SceneObject;
 
-// Where the blocks' sounds leave the game. A block names its sound (an empty name is no sound) and
-// plays it from its own object: the object's audio source plays, when it has one. A connected `play`
-// takes over (the sound manager, or a test listening in).
+// Where a block's sounds leave the game; its builder gives each block one. A block names its sound
+// (an empty name is no sound) and plays it from its own object: through `play` when it is connected
+// (the sound manager, or a test listening in), else on the object's audio source, when it has one.
 struct BlockSounds {
-    static inline std::function<void(SceneObject& source, std::string_view sound)> play;
+    std::function<void(SceneObject& source, std::string_view sound)> play;
 
-    static void Play(SceneObject& source, const std::string& sound);
+    void Play(SceneObject& source, const std::string& sound) const;
 };
 
 }  // namespace pobbin

@@ -1,6 +1,5 @@
 #include "mechanics/DispatchableEventBarrier.hpp"
 
-#include "mechanics/BlockSounds.hpp"
 #include "core/GameEvent.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
@@ -31,7 +30,7 @@ bool DispatchableEventBarrier::ActionEvent() {
         self->activated = !self->activated;
         TurnSequencer::EndLateEvent(self.Get());
     });
-    BlockSounds::Play(gameObject(), actionSFX);
+    sounds.Play(gameObject(), actionSFX);
     if (onActionEvent) onActionEvent->Raise();
     return true;
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/IControllable.hpp"
+#include "mechanics/BlockSounds.hpp"
 #include "mechanics/IDispatchableEvent.hpp"
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
@@ -21,6 +22,7 @@ public:
     MeshRenderer* previewIcon = nullptr;  // marks, while a stage is authored, a barrier that starts up
     GameEvent* onActionEvent = nullptr;
     std::string actionSFX = "barrier";
+    BlockSounds sounds;  // wiring: where its sound goes, given by its builder
 
     bool activated = false;  // up
     int count = 0;

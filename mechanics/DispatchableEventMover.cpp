@@ -1,6 +1,5 @@
 #include "mechanics/DispatchableEventMover.hpp"
 
-#include "mechanics/BlockSounds.hpp"
 #include "core/GameEvent.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
@@ -89,7 +88,7 @@ bool DispatchableEventMover::ActionEvent() {
         self->UpdatePreviewIcons();
         TurnSequencer::EndLateEvent(self.Get());
     });
-    BlockSounds::Play(gameObject(), actionSFX);
+    sounds.Play(gameObject(), actionSFX);
     if (onActionEvent) onActionEvent->Raise();
     return true;
 }

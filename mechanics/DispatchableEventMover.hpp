@@ -4,6 +4,7 @@
 
 #include "core/Direction.hpp"
 #include "core/IControllable.hpp"
+#include "mechanics/BlockSounds.hpp"
 #include "mechanics/IDispatchableEvent.hpp"
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
@@ -24,6 +25,7 @@ public:
     bool loop = false;
     GameEvent* onActionEvent = nullptr;
     std::string actionSFX = "mover";
+    BlockSounds sounds;  // wiring: where its sound goes, given by its builder
     std::string previewIconTemplate;  // a template name; empty: no arrows
     BlockPath* blockPath = nullptr;
 

@@ -1,6 +1,5 @@
 #include "mechanics/DispatchableEventTetris.hpp"
 
-#include "mechanics/BlockSounds.hpp"
 #include "core/GameEvent.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
@@ -33,7 +32,7 @@ bool DispatchableEventTetris::ActionEvent() {
         self->TurnRiders();
         TurnSequencer::EndLateEvent(self.Get());
     });
-    BlockSounds::Play(gameObject(), actionSFX);
+    sounds.Play(gameObject(), actionSFX);
     if (onActionEvent) onActionEvent->Raise();
     return true;
 }

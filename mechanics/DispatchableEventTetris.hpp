@@ -3,6 +3,7 @@
 
 #include "core/Direction.hpp"
 #include "core/IControllable.hpp"
+#include "mechanics/BlockSounds.hpp"
 #include "mechanics/IDispatchableEvent.hpp"
 #include "platform/Component.hpp"
 
@@ -21,6 +22,7 @@ public:
     Transform* rotationAxisIcon = nullptr;  // a marker on the pivot that shows the turning sense
     GameEvent* onActionEvent = nullptr;
     std::string actionSFX = "turner";
+    BlockSounds sounds;  // wiring: where its sound goes, given by its builder
 
     void Start() override;
     void OnDestroy() override;

@@ -1,6 +1,5 @@
 #include "mechanics/EndLevel.hpp"
 
-#include "mechanics/BlockSounds.hpp"
 #include "core/GameEvent.hpp"
 #include "core/GameManagerSeam.hpp"
 #include "platform/Collider.hpp"
@@ -19,7 +18,7 @@ void EndLevel::OnTriggerEnter(Collider& other) {
 }
 
 Routine EndLevel::EndRoutine() {
-    BlockSounds::Play(gameObject(), goalSFX);
+    sounds.Play(gameObject(), goalSFX);
     for (const Ref<ParticleSystem>& effect : {endSplash, endRay}) {
         if (ParticleSystem* p = effect.Get())
             p->Play();

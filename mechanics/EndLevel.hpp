@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "mechanics/BlockSounds.hpp"
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
 
@@ -19,6 +20,7 @@ public:
     Ref<ParticleSystem> endRay;
     GameEvent* onReachGoalEvent = nullptr;
     std::string goalSFX = "goal";  // played from the goal's own audio source when it has one
+    BlockSounds sounds;  // wiring: where its sound goes, given by its builder
 
     void OnTriggerEnter(Collider& other) override;
 

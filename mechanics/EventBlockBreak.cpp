@@ -1,7 +1,6 @@
 #include "mechanics/EventBlockBreak.hpp"
 
 #include "core/TurnSequencer.hpp"
-#include "mechanics/BlockSounds.hpp"
 #include "platform/BoxCollider.hpp"
 #include "platform/Object.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -23,7 +22,7 @@ void EventBlockBreak::OnExitEvent(UnitMovement& /*unit*/) {
     if (broken_) return;
     broken_ = true;
     if (breakFX) breakFX->Play();
-    BlockSounds::Play(gameObject(), shatterSFX);
+    sounds.Play(gameObject(), shatterSFX);
     if (meshRenderer) meshRenderer->SetEnabled(false);
     // The marks on its face crumble with it; left on, they hung in the air until the block was removed.
     for (SpriteRenderer* mark : gameObject().GetComponentsInChildren<SpriteRenderer>()) mark->SetEnabled(false);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/IControllable.hpp"
+#include "mechanics/BlockSounds.hpp"
 #include "platform/Component.hpp"
 
 namespace pobbin {
@@ -18,6 +19,7 @@ public:
     // Authored.
     ParticleSystem* breakFX = nullptr;  // may be absent
     std::string shatterSFX = "shatter";
+    BlockSounds sounds;  // wiring: where its sound goes, given by its builder
 
     // Taken when the scene starts.
     MeshRenderer* meshRenderer = nullptr;

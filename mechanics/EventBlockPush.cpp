@@ -1,6 +1,5 @@
 #include "mechanics/EventBlockPush.hpp"
 
-#include "mechanics/BlockSounds.hpp"
 #include "core/UnitMovement.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -13,7 +12,7 @@ void EventBlockPush::Start() {
 }
 
 void EventBlockPush::OnEnterEvent(UnitMovement& unit) {
-    BlockSounds::Play(gameObject(), pushSFX);
+    sounds.Play(gameObject(), pushSFX);
     unit.MoveIntoDirection(direction, true, force);
 }
 

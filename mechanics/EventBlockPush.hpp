@@ -3,6 +3,7 @@
 
 #include "core/Direction.hpp"
 #include "core/IControllable.hpp"
+#include "mechanics/BlockSounds.hpp"
 #include "platform/Component.hpp"
 
 namespace pobbin {
@@ -20,6 +21,7 @@ public:
     std::string push2Sprite = "arrow-2";
     std::string push3Sprite = "arrow-3";
     std::string pushSFX = "push";
+    BlockSounds sounds;  // wiring: where its sound goes, given by its builder
 
     void Start() override;
     void OnEnterEvent(UnitMovement& unit) override;

@@ -1,6 +1,5 @@
 #include "mechanics/EventBlockSpin.hpp"
 
-#include "mechanics/BlockSounds.hpp"
 #include "core/UnitMovement.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -16,7 +15,7 @@ void EventBlockSpin::Start() {
 }
 
 void EventBlockSpin::OnEnterEvent(UnitMovement& unit) {
-    BlockSounds::Play(gameObject(), spinSFX);
+    sounds.Play(gameObject(), spinSFX);
     unit.SpinIntoPlace(rotationType);
     unitOnTop = &unit;
 }

@@ -3,10 +3,11 @@
 
 #include "core/Direction.hpp"
 #include "core/IControllable.hpp"
+#include "mechanics/BlockLooks.hpp"
+#include "mechanics/BlockSounds.hpp"
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
 #include "platform/render/Material.hpp"
-#include "mechanics/BlockLooks.hpp"
 
 namespace pobbin {
 
@@ -20,6 +21,7 @@ public:
     // Authored.
     RotationType rotationType = RotationType::Clockwise;
     std::string spinSFX = "spin";
+    BlockSounds sounds;  // wiring: where its sound goes, given by its builder
     SpriteRenderer* iconRenderer = nullptr;
     std::string rotationSprite = "spin-cw";
     std::string invertionSprite = "flip";

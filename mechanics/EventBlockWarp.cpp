@@ -3,7 +3,6 @@
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
 #include "mechanics/BlockLooks.hpp"
-#include "mechanics/BlockSounds.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 
@@ -17,7 +16,7 @@ void EventBlockWarp::OnEnterEvent(UnitMovement& unit) {
         TurnSequencer::EndSequence(this);
         return;
     }
-    BlockSounds::Play(gameObject(), warpSFX);
+    sounds.Play(gameObject(), warpSFX);
     unit.WarpIntoPosition(other->transform().position());
     other->ReceiveUnit();
 }

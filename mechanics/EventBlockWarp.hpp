@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/IControllable.hpp"
+#include "mechanics/BlockSounds.hpp"
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
 
@@ -22,6 +23,7 @@ public:
     SceneObject* groupRed = nullptr;
     SceneObject* groupGreen = nullptr;
     std::string warpSFX = "warp";
+    BlockSounds sounds;  // wiring: where its sound goes, given by its builder
 
     Ref<EventBlockWarp> pair;
     bool used = false;

@@ -1,6 +1,5 @@
 #include "mechanics/OpenDoor.hpp"
 
-#include "mechanics/BlockSounds.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "platform/BoxCollider.hpp"
 #include "platform/Log.hpp"
@@ -35,7 +34,7 @@ void OpenDoor::RemoveShield() {
     if (ParticleSystem* p = particle.Get()) p->Play();
     if (ParticleSystem* p = particalEssenceDark.Get()) p->Stop();
     if (ParticleSystem* p = particalEssenceLight.Get()) p->Play();
-    BlockSounds::Play(gameObject(), openSFX);
+    sounds.Play(gameObject(), openSFX);
     if (SceneObject* s = shield.Get()) Tweens::ScaleTo(s->transform(), 0, SHIELD_FADE_SECONDS);
 }
 

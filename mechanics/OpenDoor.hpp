@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "mechanics/BlockSounds.hpp"
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
 
@@ -20,6 +21,7 @@ public:
     Ref<ParticleSystem> particalEssenceDark;
     Ref<SceneObject> shield;
     std::string openSFX = "door";
+    BlockSounds sounds;  // wiring: where its sound goes, given by its builder
 
     void Start() override;
     void RemoveShield();

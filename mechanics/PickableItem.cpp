@@ -1,6 +1,5 @@
 #include "mechanics/PickableItem.hpp"
 
-#include "mechanics/BlockSounds.hpp"
 #include <algorithm>
 
 #include "core/GameEvent.hpp"
@@ -13,7 +12,7 @@ namespace pobbin {
 void PickableItem::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     PlaceEffect();
-    BlockSounds::Play(gameObject(), pickSFX);
+    sounds.Play(gameObject(), pickSFX);
     gameObject().SetActive(false);  // at once, so the item is never counted twice
     if (pickEvent.empty()) return;
     auto callbacks = pickEvent;  // a callback may change the list

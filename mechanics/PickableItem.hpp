@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "mechanics/BlockSounds.hpp"
 #include "platform/Component.hpp"
 
 namespace pobbin {
@@ -18,6 +19,7 @@ public:
     std::vector<std::string> particles;
     GameEvent* OnPickEvent = nullptr;
     std::string pickSFX = "pickable";
+    BlockSounds sounds;  // wiring: where its sound goes, given by its builder
     int pickCount = 0;
 
     // For the stage's wiring: a later pick can use a stronger effect.

@@ -1,6 +1,5 @@
 #include "mechanics/SwapperBlockController.hpp"
 
-#include "mechanics/BlockSounds.hpp"
 #include "core/TurnSequencer.hpp"
 #include "platform/SceneObject.hpp"
 
@@ -26,7 +25,7 @@ bool SwapperBlockController::ActionEvent() {
         activeColor = SwapGroup::Red;
     }
     SetGroups();
-    BlockSounds::Play(gameObject(), swapSFX);
+    sounds.Play(gameObject(), swapSFX);
     TurnSequencer::EndMovement(this);
     return true;
 }

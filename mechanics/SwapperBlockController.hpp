@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "mechanics/BlockSounds.hpp"
 #include "mechanics/IDispatchableEvent.hpp"
 #include "mechanics/SwapperBlock.hpp"
 #include "platform/Component.hpp"
@@ -16,6 +17,7 @@ public:
     // Authored: the group that is solid when the stage starts.
     SwapGroup activeColor = SwapGroup::Red;
     std::string swapSFX = "swap";
+    BlockSounds sounds;  // wiring: where its sound goes, given by its builder
 
     std::vector<SwapperBlock*> redSwapperBlocks;
     std::vector<SwapperBlock*> blueSwapperBlocks;

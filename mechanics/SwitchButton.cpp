@@ -1,6 +1,5 @@
 #include "mechanics/SwitchButton.hpp"
 
-#include "mechanics/BlockSounds.hpp"
 #include "platform/Collider.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Tweens.hpp"
@@ -10,7 +9,7 @@ namespace pobbin {
 void SwitchButton::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     // A plate still on its way back up does not click again.
-    if (transform().localPosition().y == 0.0f) BlockSounds::Play(gameObject(), clickSFX);
+    if (transform().localPosition().y == 0.0f) sounds.Play(gameObject(), clickSFX);
     Tweens::LocalMoveHeightTo(transform(), PRESSED_HEIGHT, duration);
 }
 

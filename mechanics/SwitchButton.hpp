@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "mechanics/BlockSounds.hpp"
 #include "platform/Component.hpp"
 
 namespace pobbin {
@@ -14,6 +15,7 @@ public:
     // Authored.
     float duration = 0.15f;
     std::string clickSFX = "click";
+    BlockSounds sounds;  // wiring: where its sound goes, given by its builder
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

@@ -176,6 +176,7 @@ protected:
             volume->center = {0, 1.45f, 0};
             volume->size = {1.6f, 0.9f, 1.6f};
             plate = p->AddComponent<SwitchButton>();
+            plate->sounds = heard;
             plate->duration = 0.5f;
             std::vector<SceneObject*> targets;
             for (std::size_t i = 0; i < durations.size(); ++i) {

@@ -37,22 +37,17 @@ private:
 class MechanicsFixture : public StageFixture {
 protected:
     std::vector<std::string> sounds;
-
-    void SetUp() override {
-        StageFixture::SetUp();
-        BlockSounds::play = [this](SceneObject& source, std::string_view sound) {
-            sounds.push_back(source.name + ":" + std::string(sound));
-        };
-    }
-    void TearDown() override {
-        BlockSounds::play = nullptr;
-        StageFixture::TearDown();
-    }
+    // What the blocks built here are given for their sounds: the test listens in.
+    BlockSounds heard{[this](SceneObject& source, std::string_view sound) {
+        sounds.push_back(source.name + ":" + std::string(sound));
+    }};
 
     // A ground cell carrying a component of type T.
     template <typename T>
     T* Block(int x, int z, float top = 0) {
-        return Ground(x, z, top)->AddComponent<T>();
+        T* block = Ground(x, z, top)->AddComponent<T>();
+        if constexpr (requires { block->sounds; }) block->sounds = heard;
+        return block;
     }
 
     // One player step or jump, played until the hero is idle again; false if it never got idle.

@@ -1,5 +1,11 @@
-// The cost of one whole step turn against an idle frame of the same 10 x 10 stage.
+// The cost of one whole step turn against an idle frame of the same 10 x 10 stage, and the frame time
+// of a turn in a shipped stage's own scene (its pieces, HUD and show), played at 60 frames a second.
 #include <benchmark/benchmark.h>
+
+#include "app/StageRunner.hpp"
+#include "content/GameAssets.hpp"
+#include "platform/Time.hpp"
+#include "stages/StageFile.hpp"
 
 #include "backends/headless/Harness.hpp"
 #include "core/TurnSequencer.hpp"
@@ -59,6 +65,36 @@ void BM_IdleFrame(benchmark::State& state) {
     for (auto _ : state) stage.h.Step();
 }
 BENCHMARK(BM_IdleFrame);
+
+// The barrier example: stepping left and right between its two floor cells keeps the hero up for
+// ever, and every turn ends with the barrier's countdown, so each turn has a late phase too.
+void BM_ShippedStageTurnFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    std::string error;
+    if (!RegisterGameAssets(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto file = StageFile::Load(GameDataFolder() / "stages" / "examples" / "barrier.stage", error);
+    if (!file) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    StageRunner runner(std::make_shared<const StageDescription>(std::move(*file)));
+    runner.Play("");  // past the opening show
+    int turns = 0;
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        const double before = Time::time;
+        runner.Play(turns++ % 2 == 0 ? "L" : "R");
+        gameSeconds += Time::time - before;
+    }
+    const double frames = gameSeconds * 60.0;
+    state.counters["frames_per_turn"] = benchmark::Counter(frames / turns);
+    // Wall seconds per frame of the turns (the headless backend draws nothing: this is the game's side).
+    state.counters["frame_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ShippedStageTurnFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

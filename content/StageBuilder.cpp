@@ -525,6 +525,7 @@ void StageBuilder::BuildHistory() {
         history->place = {worlds->currentWorld, worlds->currentLevel};
     history->rules = std::make_shared<const rules::RulesStage>(BuildStageRules(stage_, history->place));
     history->hero = hero_;
+    hero_->moveRules = history;
     objects_.holders.clear();
     for (const auto& [letter, holder] : pieces_->holders()) objects_.holders[letter] = holder;
     objects_.swappers = pieces_->swapperGroup();

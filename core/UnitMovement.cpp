@@ -7,6 +7,7 @@
 #include "core/GameEvent.hpp"
 #include "core/GameManagerSeam.hpp"
 #include "core/GroundContact.hpp"
+#include "core/IMoveRules.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitResources.hpp"
 #include "platform/Layers.hpp"
@@ -73,12 +74,14 @@ void UnitMovement::Start() {
 
 void UnitMovement::ReceiveAxisInput(Direction moveDirection) {
     if (KeepForLater("URDL"[static_cast<int>(moveDirection) & 3])) return;
+    if (moveRules && id == ID::Player) moveRules->BeginTurn("URDL"[static_cast<int>(moveDirection) & 3]);
     MoveIntoDirection(moveDirection, false, 1);
     if (playerState == UnitState::Moving && onMoveTaken) onMoveTaken("URDL"[static_cast<int>(moveDirection) & 3]);
 }
 
 void UnitMovement::ReceiveJumpInput() {
     if (KeepForLater('J') || !canJump) return;
+    if (moveRules && id == ID::Player) moveRules->BeginTurn('J');
     JumpIntoDirection(false);
     if (onMoveTaken) onMoveTaken('J');
 }
@@ -113,14 +116,28 @@ void UnitMovement::BeginMove(bool counted, bool isJump) {
     if (resources) isJump ? resources->UseJump() : resources->UseStep();
 }
 
-void UnitMovement::MoveIntoDirection(Direction direction, bool isAuto, int multiplier) {
-    int distance = -1;
-    for (int k = multiplier; k >= 1; --k) {
-        if (!IsPathBlocked(direction, k, true)) {
-            distance = k;
-            break;
-        }
+// How far a step (or a push, `isAuto`) goes, or -1 when nothing ahead is free: the rules say, when
+// the hero has them.
+int UnitMovement::StepCells(Direction direction, bool isAuto, int multiplier) const {
+    if (moveRules && id == ID::Player) {
+        if (!isAuto) return moveRules->StepCells(direction);
+        const int cells = moveRules->PushCells(direction, multiplier);
+        return cells > 0 ? cells : -1;
     }
+    for (int k = multiplier; k >= 1; --k)
+        if (!IsPathBlocked(direction, k, true)) return k;
+    return -1;
+}
+
+int UnitMovement::JumpCells() const {
+    if (moveRules && id == ID::Player) return moveRules->JumpCells();
+    int d = jumpModifier;
+    while (d > 0 && IsPathBlocked(facingDirection, d, false)) d -= 1;
+    return d;
+}
+
+void UnitMovement::MoveIntoDirection(Direction direction, bool isAuto, int multiplier) {
+    int distance = StepCells(direction, isAuto, multiplier);
     if (distance < 0) {
         if (!isAuto) {
             RaiseIfAssigned(impossibleMoveEvent);
@@ -143,8 +160,7 @@ void UnitMovement::MoveIntoDirection(Direction direction, bool isAuto, int multi
 }
 
 void UnitMovement::JumpIntoDirection(bool isAuto) {
-    int d = jumpModifier;
-    while (d > 0 && IsPathBlocked(facingDirection, d, false)) d -= 1;
+    const int d = JumpCells();
     HideProjection();
     RaiseIfAssigned(startJumpEvent);
     BeginMove(id == ID::Player && !isAuto, true);

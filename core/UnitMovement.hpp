@@ -10,6 +10,7 @@
 namespace pobbin {
 
 class GameEvent;
+class IMoveRules;
 class TrailRenderer;
 class UnitResources;
 struct RaycastHit;
@@ -45,6 +46,8 @@ public:
     // banner instead, and switches restartAfterFall off.
     GameEvent* onFallEvent = nullptr;
     bool restartAfterFall = true;
+    // Wiring: the stage's rules, which decide how far each move goes; none, and rays feel the way.
+    IMoveRules* moveRules = nullptr;
     // Whether a move pressed while the hero moves is kept (the last one) and taken once the turn has
     // ended; taken from BufferMoveSettings when the hero starts. Off, such a press is dropped.
     bool bufferMove = false;
@@ -96,6 +99,8 @@ private:
     Sequence JumpOnBarrierSequence(int localJumpModifier);
     Routine Cooldown();
     bool KeepForLater(char move);
+    int StepCells(Direction direction, bool isAuto, int multiplier) const;
+    int JumpCells() const;
     void TakeBufferedMove();
 
     std::optional<char> bufferedMove_;  // U R D L or J

@@ -72,11 +72,48 @@ void StageHistory::Update() {
     PollHint();
 }
 
+void StageHistory::BeginTurn(char move) {
+    turn_.reset();
+    if (!rules) return;
+    const rules::StageState from = states_.empty() ? rules::StageState::Start(*rules) : states_.back();
+    turn_ = OpenTurn{move, rules::ApplyMove(*rules, from, move), 0};
+}
+
+const rules::TurnEvent* StageHistory::TurnEventOf(rules::TurnEvent::Kind kind, std::size_t skip) const {
+    if (!turn_) return nullptr;
+    for (const rules::TurnEvent& e : turn_->result.events)
+        if (e.kind == kind && skip-- == 0) return &e;
+    return nullptr;
+}
+
+// The scene asks only what the rules' turn holds; an answer missing is a scene out of step with the
+// rules, said in the log, and the hero then stays where it is.
+int StageHistory::StepCells(Direction) {
+    if (TurnEventOf(rules::TurnEvent::Kind::Refusal)) return -1;
+    if (const rules::TurnEvent* step = TurnEventOf(rules::TurnEvent::Kind::Step)) return step->value;
+    Log::Error("history", "the scene takes a step the rules did not play");
+    return -1;
+}
+
+int StageHistory::JumpCells() {
+    if (const rules::TurnEvent* jump = TurnEventOf(rules::TurnEvent::Kind::Jump)) return jump->value;
+    Log::Error("history", "the scene takes a jump the rules did not play");
+    return 0;
+}
+
+int StageHistory::PushCells(Direction, int) {
+    if (!turn_) return 0;
+    if (const rules::TurnEvent* push = TurnEventOf(rules::TurnEvent::Kind::Push, turn_->pushes++)) return push->value;
+    Log::Error("history", "the scene plays a push the rules did not play");
+    return 0;
+}
+
 void StageHistory::Record(char move) {
     if (states_.empty() || !rules) return;
     hintSearch_.Cancel();  // its answer would be for a place the hero has left
     HideHint();
-    rules::StageState next = rules::ApplyMove(*rules, states_.back(), move).state;
+    // The turn the hero is playing is the one the rules played when its key was taken.
+    rules::StageState next = turn_ && turn_->move == move ? turn_->result.state : rules::ApplyMove(*rules, states_.back(), move).state;
     states_.push_back(std::move(next));
     moves_ += move;
     fallen_ = {};  // played on from the restart: the fall is behind for good

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/IMoveRules.hpp"
 #include "flow/HintSearch.hpp"
 #include "flow/StageRestorer.hpp"
 #include "platform/Component.hpp"
+#include "rules/Rules.hpp"
 #include "rules/RulesStage.hpp"
 #include "rules/StageState.hpp"
 #include "stages/StageRules.hpp"
@@ -20,7 +22,9 @@ class UnitMovement;
 // The stage's moves so far, kept as rules states beside the scene: Undo puts the scene back one move
 // (a fall included), Hint shows the next move of a shortest way to the goal, and a finished stage
 // leaves its replay in the data folder. Backspace or Z undoes, H hints; HUD buttons call Undo and Hint.
-class StageHistory : public Component {
+// It is also the hero's move rules: each turn is played by the rules when its key is taken, and the
+// hero's steps, jumps and pushes go as far as the rules' turn says.
+class StageHistory : public Component, public IMoveRules {
 public:
     static constexpr const char* UNDO_KEY = "Undo";  // preference: 0 switches undo off
     static constexpr float HINT_SECONDS = 1.5f;
@@ -43,6 +47,11 @@ public:
     void Update() override;
 
     void Record(char move);
+
+    void BeginTurn(char move) override;
+    int StepCells(Direction direction) override;
+    int JumpCells() override;
+    int PushCells(Direction direction, int force) override;
     // False (and nothing changes) when there is nothing to undo, undo is off, or a turn is under way.
     bool Undo();
     // The next move of a shortest solution from here, shown over the hero; none when the goal can no
@@ -72,6 +81,15 @@ private:
         std::string moves;
     };
     static inline AfterFall afterFall_;
+
+    // The turn being played: what the rules made of its move, and how many of its pushes have played.
+    const rules::TurnEvent* TurnEventOf(rules::TurnEvent::Kind kind, std::size_t skip = 0) const;
+    struct OpenTurn {
+        char move = 0;
+        rules::TurnResult result;
+        std::size_t pushes = 0;
+    };
+    std::optional<OpenTurn> turn_;
 
     std::vector<rules::StageState> states_;
     AfterFall fallen_;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdlib.h>
 
 #include "app/StageRunner.hpp"
@@ -68,6 +69,41 @@ struct UndoCase {
     const char* moves;  // the last is undone, then played again
     Kind kind;          // what its turn does
 };
+
+// The hero's steps and pushes go as far as the stage's rules say, not as far as the scene's own
+// cubes would let it: rules changed under a live scene (a wall where the scene has a push block, a
+// weaker push) are what the hero plays.
+TEST_F(StageHistoryTest, TheHeroGoesAsFarAsTheRulesSay) {
+    auto stage = Load("examples/push.stage");  // S^ at the bottom left, a push of 2 to the right above it
+    ASSERT_TRUE(stage);
+    struct Case {
+        const char* what;
+        std::function<void(rules::RulesStage&, rules::Block&)> change;
+        const char* outcome;
+        int refused;
+    } cases[] = {
+        {"the push block a level up: a wall", [](rules::RulesStage&, rules::Block& b) { b.centre.y += 2; }, "idle", 1},
+        {"a push of 1: over the hole", [](rules::RulesStage&, rules::Block& b) { b.force = 1; }, "fell", 0},
+        {"as built: the push carries the hero over the hole", [](rules::RulesStage&, rules::Block&) {}, "idle", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StageRunner runner(stage, FOURTH);
+        StageHistory* history = History();
+        ASSERT_TRUE(history);
+        ASSERT_EQ(history->hero->moveRules, history);
+        const std::shared_ptr<const rules::RulesStage> built = history->rules;  // the restorer keeps a reference
+        auto changed = std::make_shared<rules::RulesStage>(*built);
+        auto push = std::find_if(changed->blocks.begin(), changed->blocks.end(),
+                                 [](const rules::Block& b) { return b.kind == rules::Block::Kind::Push; });
+        ASSERT_NE(push, changed->blocks.end());
+        c.change(*changed, *push);
+        history->rules = changed;
+        const PlayReport r = runner.Play("U");
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_EQ(r.refused, c.refused);
+    }
+}
 
 // After every kind of turn, undo gives back exactly the state before it, in the rules and in the
 // scene, and the same move played again does the same again (so nothing hidden was left behind).

@@ -1,7 +1,6 @@
 #include "app/ResetGameState.hpp"
 
 #include "core/BudgetDisplays.hpp"
-#include "core/GameManagerSeam.hpp"
 #include "core/GroundContact.hpp"
 #include "core/RankingManager.hpp"
 #include "core/TurnSequencer.hpp"
@@ -25,7 +24,6 @@ void ResetGameState() {
     CollectableList::ResetForTests();
     Award::ResetReferenceIdsForTests();
     GameManagerHooks::ResetForTests();
-    GameManagerSeam::Clear();
     PlayerControlOptions::ResetForTests();
     ObjectPool::ResetForTests();
     TurnSequencer::ResetData();

@@ -98,7 +98,7 @@ void SheetScene::Build(Scene&) {
     stage.BuildCameraAndLight();
 
     SceneObject* start = Pad("Start point", ParserManager::GridPosition(0, 0), StageLook::Ground(0, 0, 0));
-    start->AddComponent<InitialPoint>();
+    stage.starts_.push_back(start->AddComponent<InitialPoint>());
     SceneObject* goal = Pad("Goal", ParserManager::GridPosition(0, 1), StageLook::Ground(0, 0, 0));
     stage.BuildGoal(goal->transform().GetChild(0)->gameObject());
     stage.BuildHero();

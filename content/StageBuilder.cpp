@@ -12,6 +12,7 @@
 #include "content/StageScenery.hpp"
 #include "content/TutorialBuilder.hpp"
 #include "core/GameEvent.hpp"
+#include "core/FailSequence.hpp"
 #include "core/GameEventListener.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/PlayerEffects.hpp"
@@ -23,11 +24,13 @@
 #include "core/UnitResources.hpp"
 #include "core/UnitShadowController.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/HUDManager.hpp"
 #include "flow/TutorialData.hpp"
 #include "flow/TutorialManager.hpp"
 #include "flow/StageHistory.hpp"
 #include "input/GestureInputReader.hpp"
 #include "input/KeyboardInputReader.hpp"
+#include "input/ScreenInputController.hpp"
 #include "input/ScreenInputReader.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "mechanics/CollectableManager.hpp"
@@ -159,7 +162,7 @@ SceneObject* StageBuilder::BuildCell(int column, int row) {
             // The start marker sits on the top face, where the hero stands.
             SceneObject* marker = SceneObject::Create("Start", &block->transform());
             marker->transform().SetLocalPosition({0, CELL / 2, 0});
-            marker->AddComponent<InitialPoint>();
+            starts_.push_back(marker->AddComponent<InitialPoint>());
             break;
         }
         case Kind::Push: {
@@ -242,6 +245,7 @@ void StageBuilder::BuildGoal(SceneObject& block) {
     volume->center = {0, 1.0f + 0.7f, 0};
     volume->size = {1.0f, 1.2f, 1.0f};
     auto* end = goal->AddComponent<EndLevel>();
+    goals_.push_back(end);
     end->endSplash = Burst(*goal, "Splash", Color(1, 0.9f, 0.5f, 1), 40);
     end->endRay = Burst(*goal, "Ray", Color(1, 0.95f, 0.7f, 1), 20);
     end->onReachGoalEvent = GameEvent::GetEvent(GOAL_REACHED);
@@ -377,11 +381,19 @@ void StageBuilder::BuildManagers() {
     gm->levels = WorldDataScriptableObject::GetWorldData();
     gm->tutorial = BuildTutorial();
     SceneObject::Create("Developer overlay")->AddComponent<StageDevOverlay>()->hero = hero_;
-    BuildHud(*ranking);
+    HandOverManager(*gm);
+    BuildHud(*ranking, *gm);
+}
+
+void StageBuilder::HandOverManager(GameManager& manager) {
+    for (EndLevel* goal : goals_) goal->stageFlow = &manager;
+    for (InitialPoint* start : starts_) start->stageFlow = &manager;
+    hero_->stageFlow = &manager;
+    if (auto* controls = hero_->GetComponent<UnitAnimationListener>()) controls->stageFlow = &manager;
 }
 
 // The HUD; a fall plays the failure banner, which restarts the stage when it has faded.
-void StageBuilder::BuildHud(RankingManager& ranking) {
+void StageBuilder::BuildHud(RankingManager& ranking, GameManager& manager) {
     LoaderScene::BuildTransition();  // for a run that starts here; the run's first stays
     StageHud::Parts hud = StageHud::Build();
     if (framing_) {
@@ -390,6 +402,9 @@ void StageBuilder::BuildHud(RankingManager& ranking) {
     }
     SkinContent::BuildAnnouncement();  // a skin earned at the goal is told of over the results
     ranking.rankingDisplay = hud.rankPanel;
+    hud.failBanner->GetComponent<FailSequence>()->stageFlow = &manager;
+    for (ScreenInputController* layout : {hud.hud->screenInputBase, hud.hud->screenInputTilted})
+        if (layout) layout->stageFlow = &manager;
     hero_->onFallEvent = GameEvent::GetEvent(HERO_FELL);
     hero_->restartAfterFall = false;
     Ref<SceneObject> banner = hud.failBanner;

@@ -11,7 +11,10 @@ namespace pobbin {
 
 class TutorialManager;
 
+class EndLevel;
 class GameEvent;
+class GameManager;
+class InitialPoint;
 class LevelScriptableObject;
 class RankingManager;
 class Scene;
@@ -65,7 +68,9 @@ private:
     void BuildHeroLooks(SceneObject& hero);
     void BuildManagers();
     void BuildHistory();
-    void BuildHud(RankingManager& ranking);
+    void BuildHud(RankingManager& ranking, GameManager& manager);
+    // Hands the stage's manager to every piece built before it that asks it something.
+    void HandOverManager(GameManager& manager);
     void BuildShow();
     TutorialManager* BuildTutorial() const;
     void BuildCameraAndLight();
@@ -77,6 +82,8 @@ private:
     std::unique_ptr<StagePieces> pieces_;
     UnitMovement* hero_ = nullptr;
     StageFraming* framing_ = nullptr;
+    std::vector<EndLevel*> goals_;
+    std::vector<InitialPoint*> starts_;
 };
 
 }  // namespace pobbin

@@ -10,6 +10,7 @@
 namespace pobbin {
 
 class GameEvent;
+class IStageFlow;
 class TrailRenderer;
 class UnitResources;
 struct RaycastHit;
@@ -45,6 +46,7 @@ public:
     // banner instead, and switches restartAfterFall off.
     GameEvent* onFallEvent = nullptr;
     bool restartAfterFall = true;
+    Ref<IStageFlow> stageFlow;  // what restarts the stage after a fall, handed over by the stage builder
     // Whether a move pressed while the hero moves is kept (the last one) and taken once the turn has
     // ended; taken from BufferMoveSettings when the hero starts. Off, such a press is dropped.
     bool bufferMove = false;

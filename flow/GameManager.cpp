@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "core/GameEvent.hpp"
-#include "core/GameManagerSeam.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
 #include "core/UnitAnimationListener.hpp"
@@ -33,49 +32,16 @@ namespace pobbin {
 
 namespace {
 constexpr int TARGET_FRAME_RATE = 60;
-
-GameManager* Current() { return GameManager::instance.Get(); }
-
-// The earlier pieces (the hero's fall, the goal, the controls switch) reach whichever manager is
-// current, so a manager of a scene being left never answers for the new one.
-void ConnectSeam() {
-    GameManagerSeam::resetLevel = [] {
-        if (GameManager* gm = Current()) gm->ResetLevel();
-    };
-    GameManagerSeam::endLevel = [] {
-        if (GameManager* gm = Current()) gm->EndLevel();
-    };
-    GameManagerSeam::inTutorial = [] {
-        GameManager* gm = Current();
-        return gm && gm->OnTutorial();
-    };
-    GameManagerSeam::setControlType = [] {
-        if (GameManager* gm = Current()) gm->SetControlType();
-    };
-    GameManagerSeam::setLevelEnded = [] {
-        if (GameManager* gm = Current()) gm->levelEnded = true;
-    };
-    GameManagerSeam::isPlaying = [] {
-        GameManager* gm = Current();
-        return gm && gm->IsPlaying();
-    };
-    GameManagerSeam::jumpAllowed = [] {
-        GameManager* gm = Current();
-        return !gm || gm->JumpIsAllowed();
-    };
-}
 }  // namespace
 
 void GameManager::Awake() {
     instance = this;
     Application::targetFrameRate = TARGET_FRAME_RATE;
-    ConnectSeam();
 }
 
 void GameManager::OnDestroy() {
     if (instance.Get() != this) return;  // a newer manager already took over
     instance.Reset();
-    GameManagerSeam::Clear();
 }
 
 bool GameManager::PlayingOnPC() { return !Application::isMobilePlatform; }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/IStageFlow.hpp"
 #include "core/MenuState.hpp"
-
 #include "core/Rank.hpp"
 #include "input/ScreenControlType.hpp"
 #include "platform/Component.hpp"
@@ -25,7 +25,7 @@ class LevelScriptableObject;
 
 // The stage's manager: starts the stage, records the result when the goal is reached, carries out
 // the navigation the in-stage screens ask for, and keeps the state others consult before reacting.
-class GameManager : public Component {
+class GameManager : public Component, public IStageFlow {
 public:
     enum class GameState : std::int32_t { Tutorial = 0, Playing = 1, Outro = 2, Transition = 3 };
 
@@ -66,21 +66,22 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    bool JumpIsAllowed() const;
+    bool JumpIsAllowed() const override;
     void SetPlayingState();
-    void SetControlType();
+    void SetControlType() override;
     void SetControlType(ScreenControlType mobileControl);
     Rank GetCurrentRecord() const;
-    void EndLevel();
+    void EndLevel() override;
+    void SetLevelEnded() override { levelEnded = true; }
 
     void NextLevel();
     void PreviousLevel();
-    void ResetLevel();
+    void ResetLevel() override;
     void GoToMainMenu();
     void ExitGame();
 
-    bool OnTutorial() const { return gameState == GameState::Tutorial; }
-    bool IsPlaying() const { return gameState == GameState::Playing; }
+    bool OnTutorial() const override { return gameState == GameState::Tutorial; }
+    bool IsPlaying() const override { return gameState == GameState::Playing; }
     // The stage's tutorial pages are up: they stand between the opening show and play.
     bool TutorialPagesShown() const;
     // The moment a key press is taken: the hero idle, its keyboard controls on (the opening show is

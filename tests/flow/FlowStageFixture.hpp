@@ -66,14 +66,15 @@ public:
     void OnTriggerEnter(Collider& other) override {
         if (!other.gameObject().CompareTag("Player") || entered_) return;
         entered_ = true;
-        if (GameManager* gm = GameManager::instance.Get()) gm->levelEnded = true;
+        if (stageFlow) stageFlow->SetLevelEnded();
         StartRoutine(EndAfterASecond());
     }
+    Ref<IStageFlow> stageFlow;
 
 private:
-    static Routine EndAfterASecond() {
+    Routine EndAfterASecond() {
         co_await WaitSecondsRealtime(1);
-        GameManagerSeam::EndLevel();
+        if (stageFlow) stageFlow->EndLevel();
     }
     bool entered_ = false;
 };
@@ -110,7 +111,6 @@ protected:
         StaticDataManager::ResetForTests();
         ProgressSeams::ResetForTests();
         GameManagerHooks::ResetForTests();
-        GameManagerSeam::Clear();
         PlayerControlOptions::ResetForTests();
         RankingManager::instance.Reset();
     }
@@ -144,6 +144,7 @@ protected:
         unit->gameObject().AddComponent<KeyboardInputReader>();
         unit->gameObject().AddComponent<GestureInputReader>();
         unit->gameObject().AddComponent<ScreenInputReader>();
+        if (gm) unit->stageFlow = gm;
         return unit;
     }
 
@@ -153,7 +154,7 @@ protected:
         auto* box = o->AddComponent<BoxCollider>();
         box->size = {1, 1, 1};
         box->isTrigger = true;
-        o->AddComponent<TestGoal>();
+        o->AddComponent<TestGoal>()->stageFlow = gm;
     }
 
     // The cursor at (world, stage), then a stage scene with just the managers and a hero on one cell.

@@ -42,12 +42,12 @@ TEST_F(GameManagerTest, ANewTutorialHoldsTheTutorialStateUntilItIsClosed) {
         pages.pages = SceneObject::Create("TutorialPages");
         UnitMovement* unit = ReadingHero(0, 0, Direction::Up);
         auto* listener = unit->gameObject().AddComponent<UnitAnimationListener>();
+        listener->stageFlow = gm;
         keys = unit->GetComponent<KeyboardInputReader>();
         listener->keys = keys;
     });
     Begin();
     EXPECT_EQ(gm->gameState, GameState::Tutorial);
-    EXPECT_TRUE(GameManagerSeam::InTutorial());
     EXPECT_EQ(pages.inits, 1);
     EXPECT_FALSE(keys->enabled()) << "the hero's controls are off while the tutorial shows";
 
@@ -55,7 +55,6 @@ TEST_F(GameManagerTest, ANewTutorialHoldsTheTutorialStateUntilItIsClosed) {
     EXPECT_EQ(gm->gameState, GameState::Playing);
     EXPECT_FALSE(pages.pages->activeSelf());
     EXPECT_TRUE(keys->enabled()) << "and on again once it closes";
-    EXPECT_FALSE(GameManagerSeam::InTutorial());
 }
 
 // Stages 1 to 3 of world 1 have no jumping unless their thresholds grant jumps.
@@ -268,7 +267,6 @@ TEST_F(GameManagerTest, NavigationLoadsScenesAndSwitchesTheInterfaceOff) {
     h.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level102");
     EXPECT_FALSE(GameManager::instance);  // the stage's manager left with its scene
-    EXPECT_FALSE(GameManagerSeam::inTutorial);
 
     h.Build([&] { Managers(); });
     Begin();

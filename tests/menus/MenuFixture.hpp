@@ -8,7 +8,6 @@
 #include "app/SceneList.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
-#include "core/GameManagerSeam.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GameManagerHooks.hpp"
 #include "flow/SceneTransition.hpp"
@@ -49,7 +48,6 @@ protected:
         AwardsList::ResetForTests();
         MenuManager::ResetForTests();
         GameManagerHooks::ResetForTests();
-        GameManagerSeam::Clear();
         WorldDataScriptableObject::ResetForTests();
     }
     void Restart() {

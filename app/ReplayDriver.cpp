@@ -2,7 +2,7 @@
 
 #include "core/UnitMovement.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
+#include "flow/ITutorial.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"

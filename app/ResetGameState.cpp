@@ -5,12 +5,10 @@
 #include "core/RankingManager.hpp"
 #include "core/TurnSequencer.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "progress/Award.hpp"
 #include "progress/CollectableList.hpp"
-#include "progress/ProgressSeams.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "stages/ObjectPool.hpp"
@@ -20,10 +18,8 @@ namespace pobbin {
 void ResetGameState() {
     SaveSystem::ResetForTests();
     StaticDataManager::ResetForTests();
-    ProgressSeams::ResetForTests();
     CollectableList::ResetForTests();
     Award::ResetReferenceIdsForTests();
-    GameManagerHooks::ResetForTests();
     PlayerControlOptions::ResetForTests();
     ObjectPool::ResetForTests();
     TurnSequencer::ResetData();

@@ -12,7 +12,6 @@
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "platform/BoxCollider.hpp"
 #include "platform/Excerpt.hpp"

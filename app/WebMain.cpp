@@ -17,7 +17,6 @@
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "input/GestureInputReader.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "platform/Application.hpp"

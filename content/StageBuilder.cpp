@@ -32,6 +32,7 @@
 #include "input/KeyboardInputReader.hpp"
 #include "input/ScreenInputController.hpp"
 #include "input/ScreenInputReader.hpp"
+#include "menus/MenuManager.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "mechanics/EndLevel.hpp"
@@ -61,6 +62,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TrailRenderer.hpp"
 #include "presentation/HudLayout.hpp"
+#include "services/AnalyticsDispatcher.hpp"
 #include "presentation/StageFraming.hpp"
 #include "stages/PatternHandler.hpp"
 #include "stages/StageRules.hpp"
@@ -381,8 +383,19 @@ void StageBuilder::BuildManagers() {
     gm->levels = WorldDataScriptableObject::GetWorldData();
     gm->tutorial = BuildTutorial();
     SceneObject::Create("Developer overlay")->AddComponent<StageDevOverlay>()->hero = hero_;
+    ConnectManager(*gm);
     HandOverManager(*gm);
     BuildHud(*ranking, *gm);
+}
+
+// What the manager reaches around the stage: the run's background effects, analytics and menu.
+void StageBuilder::ConnectManager(GameManager& manager) {
+    manager.handCameraToBackground = StageScenery::HandCameraToBackground;
+    manager.reportLevel = [](const std::string& eventName, const LevelReport& report) {
+        AnalyticsDispatcher::DispatchAnalyticsEvent(eventName, report.levelName, report.stage, report.world,
+                                                    static_cast<int>(report.rank));
+    };
+    manager.setMenuState = [](MenuState state) { MenuManager::menuState = state; };
 }
 
 void StageBuilder::HandOverManager(GameManager& manager) {

@@ -69,6 +69,7 @@ private:
     void BuildManagers();
     void BuildHistory();
     void BuildHud(RankingManager& ranking, GameManager& manager);
+    void ConnectManager(GameManager& manager);
     // Hands the stage's manager to every piece built before it that asks it something.
     void HandOverManager(GameManager& manager);
     void BuildShow();

@@ -10,7 +10,8 @@
 #include "core/UnitAnimationListener.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
-#include "flow/GameManagerHooks.hpp"
+#include "flow/IStageHud.hpp"
+#include "flow/ITutorial.hpp"
 #include "flow/HUDManager.hpp"
 #include "flow/SceneTransition.hpp"
 #include "input/KeyboardInputReader.hpp"
@@ -24,7 +25,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "progress/SaveSystem.hpp"
-#include "progress/StaticDataManager.hpp"
+#include "progress/StageCompletion.hpp"
 #include "stages/PatternHandler.hpp"
 #include "stages/ScenesPath.hpp"
 
@@ -100,7 +101,7 @@ void GameManager::Start() {
 
 void GameManager::FindSceneParts() {
     if (!hudManager) hudManager = HUDManager::instance.Get();  // unless the builder handed one over
-    if (GameManagerHooks::handCameraToBackground) GameManagerHooks::handCameraToBackground();
+    if (handCameraToBackground) handCameraToBackground();
     player = Object::FindWithTag("Player");
 }
 
@@ -174,6 +175,8 @@ Rank GameManager::GetCurrentRecord() const {
     return SaveSystem::GetCurrent(stage.world, stage.level).rank;
 }
 
+// The stage's progress and the skins its end unlocks (they listen for LevelFinished) reach the save
+// in one write; the results panel then says whether that write failed.
 void GameManager::EndLevel() {
     int steps = 0, jumps = 0;
     if (UnitResources* resources = player ? player->GetComponent<UnitResources>() : nullptr)
@@ -181,49 +184,36 @@ void GameManager::EndLevel() {
     const StageIndex stage = CurrentStage();
     RankingManager* ranking = RankingManager::instance.Get();
     const Rank rank = ranking ? ranking->rank() : Rank::None;
-    if (outsideCatalogue)
-        RecordOutsideCatalogue(rank, steps, jumps);
-    else
-        RecordResult(stage.world, stage.level, rank, steps, jumps);
-    Report("level_complete", stage, rank);
-    if (LevelFinished) LevelFinished->Raise();
+    StageResult result;
+    {
+        SaveSystem::OneWrite write;
+        result = outsideCatalogue ? RecordOutsideCatalogue(rank, steps, jumps) : RecordResult(stage, rank, steps, jumps);
+        Report("level_complete", stage, rank);
+        if (LevelFinished) LevelFinished->Raise();
+    }
+    if (!outsideCatalogue) result.unsaved = SaveSystem::unsavedReason();
+    if (hudManager) hudManager->ShowResults(result);
     gameState = GameState::Outro;
 }
 
-void GameManager::RecordResult(int stageWorld, int stage, Rank rank, int steps, int jumps) {
-    // Without a catalogue the next stage is unknown, so nothing is unlocked or offered.
-    const bool nextInSameWorld = levels && levels->GetNextLevelIndex(stageWorld, stage).world == stageWorld;
-    const std::size_t queuedBefore = SaveSystem::progress().uiEvents.size();
-    if (nextInSameWorld) SaveSystem::UnlockLevel(stageWorld, levels->GetNextLevelIndex(stageWorld, stage).level);
-    SaveSystem::UpdateBest(stageWorld, stage, rank);
-    StaticDataManager::UpdateTotalScore();
-    StaticDataManager::UpdateWorldRank(stageWorld);
-    StaticDataManager::UpdateWorldsList();
-    SaveSystem::CheckEnding();
-    const EndingStatus ending = SaveSystem::GetEndingResult();
-    if (ending.ending != EndingResult::None && ending.mustShow) {
-        if (GameManagerHooks::acquireGoalAward) GameManagerHooks::acquireGoalAward(ending.ending);
-        StaticDataManager::ShowEnding();
-    }
+StageResult GameManager::RecordResult(const StageIndex& stage, Rank rank, int steps, int jumps) const {
+    const StageCompletion::Outcome outcome = StageCompletion::Record(levels, stage.world, stage.level, rank);
     StageResult result;
-    result.world = stageWorld;
-    result.stage = stage;
+    result.world = stage.world;
+    result.stage = stage.level;
     result.rank = rank;
-    result.best = SaveSystem::GetCurrent(stageWorld, stage).rank;
+    result.best = outcome.best;
     result.steps = steps;
     result.jumps = jumps;
-    const bool completeQueued = GameManagerHooks::worldHasEvent &&
-                                GameManagerHooks::worldHasEvent(stageWorld, WorldUIEvent::NotificationType::Complete);
-    result.offerNextStage = nextInSameWorld && !completeQueued;
-    result.offerNextWorld = !nextInSameWorld && NextWorldIsOpen(stageWorld);
+    result.offerNextStage = outcome.nextInSameWorld && !outcome.worldCompleteQueued;
+    result.offerNextWorld = outcome.nextWorldOpen;
     result.playingOnPC = PlayingOnPC();
-    result.unsaved = SaveSystem::unsavedReason();
-    result.notices = NoticesSince(queuedBefore);
-    if (hudManager) hudManager->ShowResults(result);
+    result.notices = outcome.notices;
+    return result;
 }
 
 // Only the progress record changes: the stage keeps its own result, and offers the menu, not a next stage.
-void GameManager::RecordOutsideCatalogue(Rank rank, int steps, int jumps) {
+StageResult GameManager::RecordOutsideCatalogue(Rank rank, int steps, int jumps) const {
     StageResult result;
     result.heading = outsideCatalogue->heading;
     result.title = outsideCatalogue->title;
@@ -232,31 +222,13 @@ void GameManager::RecordOutsideCatalogue(Rank rank, int steps, int jumps) {
     result.steps = steps;
     result.jumps = jumps;
     result.playingOnPC = PlayingOnPC();
-    if (hudManager) hudManager->ShowResults(result);
-}
-
-
-bool GameManager::NextWorldIsOpen(int stageWorld) const {
-    if (!levels || stageWorld >= levels->WorldCount()) return false;
-    const std::vector<bool>& open = StaticDataManager::unlockedWorlds();
-    const auto next = static_cast<std::size_t>(stageWorld);  // the next world's index
-    return next < open.size() && open[next] && levels->StageCount(stageWorld + 1) > 0;
-}
-
-// Only what this stage's end added: an older notification waits for the stage selection page, or
-// every later results panel would repeat it.
-std::vector<WorldUIEvent> GameManager::NoticesSince(std::size_t queuedBefore) {
-    const std::vector<WorldUIEvent>& queue = SaveSystem::progress().uiEvents;
-    std::vector<WorldUIEvent> added;
-    for (std::size_t i = queuedBefore; i < queue.size(); ++i)
-        if (queue[i].notification != WorldUIEvent::NotificationType::Result) added.push_back(queue[i]);
-    return added;
+    return result;
 }
 
 // A stage outside the catalogue is not reported as the catalogue stage the cursor happens to be on.
 void GameManager::Report(const char* eventName, const StageIndex& stage, Rank rank) const {
-    if (!GameManagerHooks::reportLevel || outsideCatalogue) return;
-    GameManagerHooks::reportLevel(eventName, LevelReport{LevelName(stage.world, stage.level), stage.level, stage.world, rank});
+    if (!reportLevel || outsideCatalogue) return;
+    reportLevel(eventName, LevelReport{LevelName(stage.world, stage.level), stage.level, stage.world, rank});
 }
 
 // ---- navigation
@@ -297,8 +269,8 @@ void GameManager::ResetLevel() {
 
 void GameManager::GoToMainMenu() {
     if (Navigating()) return;
-    if (GameManagerHooks::setMenuState)
-        GameManagerHooks::setMenuState(outsideCatalogue ? outsideCatalogue->menuOnLeave : MenuState::StageSelection);
+    if (setMenuState)
+        setMenuState(outsideCatalogue ? outsideCatalogue->menuOnLeave : MenuState::StageSelection);
     if (GameEvent* leaving = GameEvent::GetEvent(LEVEL_LEFT_FOR_MENU)) leaving->Raise();
     LoadLevel(ScenesPath::MainMenu);
 }
@@ -309,8 +281,8 @@ void GameManager::LoadLevel(const std::string& scene) {
     if (Navigating()) return;
     if (SceneTransition* transition = SceneTransition::instance.Get()) {
         transition->CallTransition(scene);
-    } else if (GameManagerHooks::transitionTo) {
-        GameManagerHooks::transitionTo(scene);
+    } else if (transitionTo) {
+        transitionTo(scene);
     } else if (SceneManager::GetBuildIndexByName(scene) < 0) {
         // Staying in play beats a stage that waits forever for a scene that will not come.
         Log::Error("flow", "GameManager: the scene '" + scene + "' is not in the build list");

@@ -9,6 +9,8 @@
 #include "core/IStageFlow.hpp"
 #include "core/MenuState.hpp"
 #include "core/Rank.hpp"
+#include "flow/LevelReport.hpp"
+#include "flow/StageResult.hpp"
 #include "input/ScreenControlType.hpp"
 #include "platform/Component.hpp"
 #include "progress/WorldUIEvent.hpp"
@@ -56,6 +58,15 @@ public:
         bool jumpsAllowed = true;
     };
     std::optional<OutsideCatalogue> outsideCatalogue;
+    // What sits around the stage, connected by its builder; an unset one is a piece the stage does
+    // not have, and that step is skipped.
+    // Takes a scene load when no scene transition exists (tests record loads here); unset, the scene
+    // is loaded straight away.
+    std::function<void(const std::string& sceneName)> transitionTo;
+    std::function<void()> handCameraToBackground;  // to the run's background effects, at the start
+    // Analytics: "level_start", "level_complete", "level_reset".
+    std::function<void(const std::string& eventName, const LevelReport& report)> reportLevel;
+    std::function<void(MenuState state)> setMenuState;  // the page the main menu opens on next
     GameEvent* LevelStarted = nullptr;
     GameEvent* LevelFinished = nullptr;
     // Raised (when declared) as the player leaves a stage for the menu; the advert pacing listens.
@@ -103,10 +114,8 @@ private:
     void SetUpBudget();
     void ApplyGroundLook();
     void EnterTutorialOrPlay();
-    void RecordResult(int stageWorld, int stage, Rank rank, int steps, int jumps);
-    void RecordOutsideCatalogue(Rank rank, int steps, int jumps);
-    bool NextWorldIsOpen(int stageWorld) const;
-    static std::vector<WorldUIEvent> NoticesSince(std::size_t queuedBefore);
+    StageResult RecordResult(const StageIndex& stage, Rank rank, int steps, int jumps) const;
+    StageResult RecordOutsideCatalogue(Rank rank, int steps, int jumps) const;
     void Report(const char* eventName, const StageIndex& stage, Rank rank) const;
     void LoadLevel(const std::string& scene);
     void LoadFound(const SceneLookup& lookup);

@@ -2,7 +2,8 @@
 #include <string>
 #include <memory>
 
-#include "flow/GameManagerHooks.hpp"
+#include "flow/IStageHud.hpp"
+#include "flow/ITutorial.hpp"
 #include "platform/Component.hpp"
 
 namespace pobbin {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "flow/GameManagerHooks.hpp"
+#include "flow/StageResult.hpp"
 #include "platform/Component.hpp"
 
 namespace pobbin {

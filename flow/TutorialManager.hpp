@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameManagerHooks.hpp"
+#include "flow/ITutorial.hpp"
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
 

@@ -15,7 +15,6 @@
 #include "core/RankingManager.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "flow/HUDManager.hpp"
 #include "flow/ResultsPanel.hpp"
 #include "menus/MenuManager.hpp"
@@ -107,7 +106,6 @@ void OpenTheGameOnAFreshSave(Harness& h) {
     SaveSystem::ResetForTests();
     StaticDataManager::ResetForTests();
     AwardsList::ResetForTests();
-    GameManagerHooks::ResetForTests();
     std::string error;
     ASSERT_TRUE(RegisterGameScenes(error)) << error;
     SceneManager::LoadNow(0);

@@ -8,7 +8,6 @@
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "flow/HUDManager.hpp"
 #include "flow/ResultsPanel.hpp"
 #include "platform/Time.hpp"

@@ -7,7 +7,8 @@
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
+#include "flow/IStageHud.hpp"
+#include "flow/ITutorial.hpp"
 #include "input/GestureInputReader.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "input/PlayerControlOptions.hpp"
@@ -18,7 +19,6 @@
 #include "platform/Preferences.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/SceneManager.hpp"
-#include "progress/ProgressSeams.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "tests/core/StageFixture.hpp"
@@ -96,9 +96,6 @@ protected:
         catalogue = made.get();
         WorldDataScriptableObject::SetWorldData(made);
         for (const char* name : {"LevelStarted", "LevelFinished", "RankLowered"}) GameEvent::Declare(name);
-        GameManagerHooks::reportLevel = [this](const std::string& name, const LevelReport& r) {
-            reports.emplace_back(name, r);
-        };
     }
     void TearDown() override {
         StageFixture::TearDown();
@@ -109,16 +106,13 @@ protected:
     static void ResetProcessState() {
         SaveSystem::ResetForTests();
         StaticDataManager::ResetForTests();
-        ProgressSeams::ResetForTests();
-        GameManagerHooks::ResetForTests();
         PlayerControlOptions::ResetForTests();
         RankingManager::instance.Reset();
     }
 
-    // Navigation goes through a recorded transition instead of loading scenes.
-    void RecordTransitions() {
-        GameManagerHooks::transitionTo = [this](const std::string& scene) { transitions.push_back(scene); };
-    }
+    // Navigation goes through a recorded transition instead of loading scenes (for managers built after).
+    void RecordTransitions() { recordTransitions = true; }
+    bool recordTransitions = false;
 
     static std::shared_ptr<LevelScriptableObject> Thresholds(int moves, int jumps) {
         auto t = std::make_shared<LevelScriptableObject>();
@@ -133,6 +127,8 @@ protected:
         gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
         gm->levelData = std::move(thresholds);
         if (withHud) gm->hudManager = &hud;
+        gm->reportLevel = [this](const std::string& name, const LevelReport& r) { reports.emplace_back(name, r); };
+        if (recordTransitions) gm->transitionTo = [this](const std::string& scene) { transitions.push_back(scene); };
         return gm;
     }
 

@@ -9,7 +9,6 @@
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "flow/SceneTransition.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/StageButton.hpp"
@@ -22,7 +21,6 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "progress/AwardsList.hpp"
-#include "progress/ProgressSeams.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
@@ -47,7 +45,6 @@ protected:
         StaticDataManager::ResetForTests();
         AwardsList::ResetForTests();
         MenuManager::ResetForTests();
-        GameManagerHooks::ResetForTests();
         WorldDataScriptableObject::ResetForTests();
     }
     void Restart() {

@@ -11,7 +11,6 @@
 #include "progress/CollectableList.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
-#include "stages/ObjectPool.hpp"
 
 namespace pobbin {
 
@@ -21,7 +20,6 @@ void ResetGameState() {
     CollectableList::ResetForTests();
     Award::ResetReferenceIdsForTests();
     PlayerControlOptions::ResetForTests();
-    ObjectPool::ResetForTests();
     TurnSequencer::ResetData();
     GameManager::instance.Reset();
     RankingManager::instance.Reset();

@@ -415,6 +415,7 @@ void StageBuilder::BuildHud(RankingManager& ranking, GameManager& manager) {
     }
     SkinContent::BuildAnnouncement();  // a skin earned at the goal is told of over the results
     ranking.rankingDisplay = hud.rankPanel;
+    manager.hudManager = hud.hud;
     hud.failBanner->GetComponent<FailSequence>()->stageFlow = &manager;
     for (ScreenInputController* layout : {hud.hud->screenInputBase, hud.hud->screenInputTilted})
         if (layout) layout->stageFlow = &manager;

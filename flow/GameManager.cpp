@@ -12,7 +12,6 @@
 #include "core/UnitResources.hpp"
 #include "flow/IStageHud.hpp"
 #include "flow/ITutorial.hpp"
-#include "flow/HUDManager.hpp"
 #include "flow/SceneTransition.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "input/PlayerControlOptions.hpp"
@@ -100,7 +99,6 @@ void GameManager::Start() {
 }
 
 void GameManager::FindSceneParts() {
-    if (!hudManager) hudManager = HUDManager::instance.Get();  // unless the builder handed one over
     if (handCameraToBackground) handCameraToBackground();
     player = Object::FindWithTag("Player");
 }

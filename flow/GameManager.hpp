@@ -42,7 +42,7 @@ public:
     bool levelByConvention = false;
 
     GameState gameState = GameState::Tutorial;
-    Ref<IStageHud> hudManager;  // the scene's HUD at scene start, unless handed over before
+    Ref<IStageHud> hudManager;  // handed over by the stage builder
     WorldDataScriptableObject* levels = nullptr;
     Ref<SceneObject> player;
     bool levelEnded = false;  // set by the goal the moment the hero enters it

@@ -23,8 +23,6 @@ class Text;
 // button of a stage lands here and goes on through the game manager.
 class HUDManager : public Component, public IStageHud {
 public:
-    static inline Ref<HUDManager> instance;
-
     // Authored.
     Ref<SceneObject> pausePanel;
     Button* tutorialButton = nullptr;
@@ -43,9 +41,7 @@ public:
 
     Ref<GameManager> gameManager;
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void SetStageDisplay(int stage, int world) override;
     void SetStageTitle(const std::string& title) override;

@@ -115,7 +115,7 @@ TEST(StageFlowTest, TheGoalShowsTheResultsAndTheirFirstButtonGoesOnToTheNextStag
         h.Step();
     }
     auto resultsReady = [] {
-        HUDManager* hud = HUDManager::instance.Get();
+        HUDManager* hud = Object::FindObjectOfType<HUDManager>();
         EventSystem* events = EventSystem::current();
         return hud && hud->resultsPanel->gameObject().activeSelf() && events && events->currentSelectedGameObject();
     };

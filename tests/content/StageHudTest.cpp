@@ -63,7 +63,7 @@ struct StageHudTest : ::testing::Test {
         SceneObject* o = Object::FindWithTag("Player");
         return o ? o->GetComponent<UnitMovement>() : nullptr;
     }
-    static HUDManager& Hud() { return *HUDManager::instance.Get(); }
+    static HUDManager& Hud() { return *Object::FindObjectOfType<HUDManager>(); }
     // The stage has started and its opening show has handed the hero over (a tutorial in the way is
     // closed with Return, as a player would).
     bool ControlsOn() {

@@ -25,6 +25,8 @@
 #include "core/UnitShadowController.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/HUDManager.hpp"
+#include "flow/PlayerInterface.hpp"
+#include "flow/ResultsPanel.hpp"
 #include "flow/TutorialData.hpp"
 #include "flow/TutorialManager.hpp"
 #include "flow/StageHistory.hpp"
@@ -381,7 +383,9 @@ void StageBuilder::BuildManagers() {
     auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
     gm->levelData = Thresholds();
     gm->levels = WorldDataScriptableObject::GetWorldData();
-    gm->tutorial = BuildTutorial();
+    TutorialManager* tutorial = BuildTutorial();
+    if (tutorial) tutorial->gameManager = gm;
+    gm->tutorial = tutorial;
     SceneObject::Create("Developer overlay")->AddComponent<StageDevOverlay>()->hero = hero_;
     ConnectManager(*gm);
     HandOverManager(*gm);
@@ -416,6 +420,9 @@ void StageBuilder::BuildHud(RankingManager& ranking, GameManager& manager) {
     SkinContent::BuildAnnouncement();  // a skin earned at the goal is told of over the results
     ranking.rankingDisplay = hud.rankPanel;
     manager.hudManager = hud.hud;
+    hud.hud->gameManager = &manager;
+    if (hud.hud->playerInterface) hud.hud->playerInterface->stageFlow = &manager;
+    if (hud.hud->resultsPanel) hud.hud->resultsPanel->stageFlow = &manager;
     hud.failBanner->GetComponent<FailSequence>()->stageFlow = &manager;
     for (ScreenInputController* layout : {hud.hud->screenInputBase, hud.hud->screenInputTilted})
         if (layout) layout->stageFlow = &manager;

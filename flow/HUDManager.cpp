@@ -15,10 +15,7 @@
 
 namespace pobbin {
 
-void HUDManager::Start() { gameManager = GameManager::instance; }
-
 GameManager* HUDManager::Manager() {
-    if (!gameManager) gameManager = GameManager::instance;
     return gameManager.Get();
 }
 

@@ -39,9 +39,7 @@ public:
     GameEvent* PausedEvent = nullptr;
     GameEvent* UnpausedEvent = nullptr;
 
-    Ref<GameManager> gameManager;
-
-    void Start() override;
+    Ref<GameManager> gameManager;  // handed over by the stage builder
 
     void SetStageDisplay(int stage, int world) override;
     void SetStageTitle(const std::string& title) override;

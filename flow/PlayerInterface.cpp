@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/GameManager.hpp"
+#include "core/IStageFlow.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -27,8 +27,8 @@ void PlayerInterface::OnDestroy() {
 
 void PlayerInterface::Setup() {
     if (!movementCountPanel || !rankingCountPanel) return;
-    GameManager* gm = GameManager::instance.Get();
-    const bool jumps = gm && gm->JumpIsAllowed();
+    const IStageFlow* flow = stageFlow.Get();
+    const bool jumps = flow && flow->JumpIsAllowed();
     movementCountPanel->SetSizeWithCurrentAnchors(RectAxis::Horizontal, jumps ? mcpOriginalWidth : mcpReducedWidth);
     rankingCountPanel->SetSizeWithCurrentAnchors(RectAxis::Horizontal, jumps ? rcpOriginalWidth : rcpReducedWidth);
     if (auto* activator = GetComponent<ObjectListActivator>()) activator->SetActivation(jumps);

@@ -4,6 +4,7 @@
 
 namespace pobbin {
 
+class IStageFlow;
 class RectTransform;
 class Text;
 
@@ -21,6 +22,7 @@ public:
     RectTransform* rankingCountPanel = nullptr;
     float mcpOriginalWidth = 0, mcpReducedWidth = 0;
     float rcpOriginalWidth = 0, rcpReducedWidth = 0;
+    Ref<IStageFlow> stageFlow;  // whether the stage lets the hero jump; handed over by the stage builder
 
     void Awake() override;
     void OnDestroy() override;

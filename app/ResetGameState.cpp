@@ -4,7 +4,6 @@
 #include "core/GroundContact.hpp"
 #include "core/RankingManager.hpp"
 #include "core/TurnSequencer.hpp"
-#include "flow/GameManager.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "progress/Award.hpp"
@@ -21,7 +20,6 @@ void ResetGameState() {
     Award::ResetReferenceIdsForTests();
     PlayerControlOptions::ResetForTests();
     TurnSequencer::ResetData();
-    GameManager::instance.Reset();
     RankingManager::instance.Reset();
     CollectableManager::instance.Reset();
     GroundContact::heroGround.Reset();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/ParserManager.hpp"
+#include "flow/GameManager.hpp"
 #include "content/StageBuilder.hpp"
 #include "content/StageLook.hpp"
 #include "core/UnitMovement.hpp"
@@ -108,7 +109,7 @@ void SheetScene::Build(Scene&) {
         item->SetActive(false);
         builder->pickables.emplace_back(item);
     }
-    stage.BuildManagers();
+    builder->gameManager = stage.BuildManagers();
     stage.BuildShow();
 
     builder->player = &stage.hero_->gameObject();

@@ -375,7 +375,7 @@ std::shared_ptr<const LevelScriptableObject> StageBuilder::Thresholds() const {
     return level;
 }
 
-void StageBuilder::BuildManagers() {
+GameManager* StageBuilder::BuildManagers() {
     auto* ranking = SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
     SceneObject::Create("CollectableManager")->AddComponent<CollectableManager>();
     // A stage drawn in its own colours has no handler, so the world's look never reaches it.
@@ -390,6 +390,7 @@ void StageBuilder::BuildManagers() {
     ConnectManager(*gm);
     HandOverManager(*gm);
     BuildHud(*ranking, *gm);
+    return gm;
 }
 
 // What the manager reaches around the stage: the run's background effects, analytics and menu.

@@ -66,7 +66,7 @@ private:
     void BuildDoor(SceneObject& block);
     void BuildHero();
     void BuildHeroLooks(SceneObject& hero);
-    void BuildManagers();
+    GameManager* BuildManagers();
     void BuildHistory();
     void BuildHud(RankingManager& ranking, GameManager& manager);
     void ConnectManager(GameManager& manager);

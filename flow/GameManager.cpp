@@ -34,15 +34,7 @@ namespace {
 constexpr int TARGET_FRAME_RATE = 60;
 }  // namespace
 
-void GameManager::Awake() {
-    instance = this;
-    Application::targetFrameRate = TARGET_FRAME_RATE;
-}
-
-void GameManager::OnDestroy() {
-    if (instance.Get() != this) return;  // a newer manager already took over
-    instance.Reset();
-}
+void GameManager::Awake() { Application::targetFrameRate = TARGET_FRAME_RATE; }
 
 bool GameManager::PlayingOnPC() { return !Application::isMobilePlatform; }
 
@@ -50,8 +42,7 @@ bool GameManager::TutorialPagesShown() const {
     return OnTutorial() && tutorial && tutorial->pagesObject().activeInHierarchy();
 }
 
-bool GameManager::TakesInput(const UnitMovement& hero) {
-    const GameManager* gm = instance.Get();
+bool GameManager::TakesInput(const UnitMovement& hero, const GameManager* gm) {
     const auto* keys = hero.GetComponent<KeyboardInputReader>();
     return hero.playerState == UnitMovement::UnitState::Idle && keys && keys->isActiveAndEnabled() && (!gm || gm->IsPlaying());
 }

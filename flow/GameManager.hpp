@@ -31,9 +31,6 @@ class GameManager : public Component, public IStageFlow {
 public:
     enum class GameState : std::int32_t { Tutorial = 0, Playing = 1, Outro = 2, Transition = 3 };
 
-    // The manager of the stage scene being played; the newest one wins.
-    static inline Ref<GameManager> instance;
-
     // Authored.
     std::shared_ptr<const LevelScriptableObject> levelData;
     int numLevel = 0;  // by-convention mode only
@@ -75,7 +72,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     bool JumpIsAllowed() const override;
     void SetPlayingState();
@@ -97,7 +93,7 @@ public:
     bool TutorialPagesShown() const;
     // The moment a key press is taken: the hero idle, its keyboard controls on (the opening show is
     // over), and the stage in play where it has a manager.
-    static bool TakesInput(const UnitMovement& hero);
+    static bool TakesInput(const UnitMovement& hero, const GameManager* manager);
     static bool PlayingOnPC();
     // The stage builder hands its thresholds here; they come from the stage's own data instead.
     void SetLevelParameters(int moves, int jumps);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/UnitAnimationListener.hpp"
+#include "platform/Object.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "progress/AwardsList.hpp"
 #include "progress/ScriptableAward.hpp"
@@ -268,7 +269,7 @@ TEST_F(GameManagerTest, NavigationLoadsScenesAndSwitchesTheInterfaceOff) {
     EXPECT_FALSE(events->enabled());
     h.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level102");
-    EXPECT_FALSE(GameManager::instance);  // the stage's manager left with its scene
+    EXPECT_FALSE(Object::FindObjectOfType<GameManager>());  // the stage's manager left with its scene
 
     h.Build([&] { Managers()->setMenuState = [&](MenuState s) { menu = s; }; });
     Begin();

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/BufferMoveSettings.hpp"
+#include "platform/Object.hpp"
 #include "flow/HUDManager.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "flow/RankIconDisplay.hpp"
@@ -91,8 +92,8 @@ TEST_F(MenuTest, PlayingStageOneAndChoosingTheMenuReturnsToTheSelectionWithItsMe
     ASSERT_TRUE(WaitForScene("Level101"));
     // Through the stage's tutorial pages, if it has any, as a keyboard player turns them.
     ASSERT_TRUE(h.StepUntil([&] {
-        const bool playing = GameManager::instance && GameManager::instance->IsPlaying();
-        if (!playing && GameManager::instance && GameManager::instance->OnTutorial()) h.input().Tap(KeyCode::Return);
+        const bool playing = Object::FindObjectOfType<GameManager>() && Object::FindObjectOfType<GameManager>()->IsPlaying();
+        if (!playing && Object::FindObjectOfType<GameManager>() && Object::FindObjectOfType<GameManager>()->OnTutorial()) h.input().Tap(KeyCode::Return);
         return playing;
     }, 15));
     ASSERT_TRUE(h.StepUntil([] {  // the opening show ends with the hero's controls on
@@ -139,7 +140,7 @@ TEST_F(MenuTest, TheResultsPanelAnswersTheBackKeyAndReturnBeforeAnyFocus) {
         Key(KeyCode::Return);  // the focused stage 1
         ASSERT_TRUE(WaitForScene("Level101"));
         ASSERT_TRUE(h.StepUntil([&] {
-            GameManager* gm = GameManager::instance.Get();
+            GameManager* gm = Object::FindObjectOfType<GameManager>();
             if (gm && gm->OnTutorial()) h.input().Tap(KeyCode::Return);
             SceneObject* hero = Object::FindWithTag("Player");
             return gm && gm->IsPlaying() && hero && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled();

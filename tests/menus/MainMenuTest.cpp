@@ -21,7 +21,10 @@
 #include "stages/StageFile.hpp"
 #include "tests/menus/MenuFixture.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
+#include "skins/PlayerSkinManager.hpp"
+#include "skins/ShopItem.hpp"
 #include "skins/SkinUIController.hpp"
+#include "skins/UnlockableBag.hpp"
 #include "services/AnalyticsSwitch.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/audio/AudioMixer.hpp"
@@ -239,11 +242,22 @@ TEST_F(MenuTest, NoticesAnswerKeysAndThePadAndNothingBehindThemTakesThePress) {
     (void)listener;
 }
 
+// The skins the run has unlocked, in the bag's order.
+std::vector<std::string> UnlockedSkins() {
+    std::vector<std::string> ids;
+    const PlayerSkinManager* skins = PlayerSkinManager::Instance.Get();
+    if (skins && skins->skinsBag)
+        for (const auto& item : skins->skinsBag->shopItems)
+            if (item->unlocked) ids.push_back(item->Id);
+    return ids;
+}
+
 TEST_F(MenuTest, TheProgressResetAsksTwiceThenLocksEveryStageButTheFirstOnDisk) {
     SixMedalsInWorldOne();
     SaveSystem::progress().uiEvents.clear();
     SaveSystem::UpdateUIEvents();
     Launch();
+    ASSERT_GT(UnlockedSkins().size(), 1u) << "six medals have earned a skin";
     Click(*ButtonNamed("Options"));
     ASSERT_TRUE(Shown(MenuState::Options));
     Click(*ButtonNamed("Value") /* the first option row */);
@@ -260,6 +274,7 @@ TEST_F(MenuTest, TheProgressResetAsksTwiceThenLocksEveryStageButTheFirstOnDisk) 
     Click(*reset);
     Click(*ButtonNamed("Yes"));
     ASSERT_TRUE(ButtonNamed("Okay")) << "the second step: the result";
+    EXPECT_EQ(UnlockedSkins(), std::vector<std::string>{"Default"}) << "the earned skins are locked again";
     Click(*ButtonNamed("Okay"));
     ASSERT_TRUE(h.StepUntil([] { return Menu() && Shown(MenuState::Title) && !Transitioning(); }, 10));
     SaveSystem::ResetForTests();  // read the file as the next run will

@@ -12,13 +12,11 @@
 namespace pobbin {
 
 void PlayerInterface::Awake() {
-    instance = this;
     StepJumpDisplayRegistry::instance = this;
     StepJumpDisplayRegistry::owner = this;
 }
 
 void PlayerInterface::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
     if (StepJumpDisplayRegistry::owner.Get() == this) {
         StepJumpDisplayRegistry::instance = nullptr;
         StepJumpDisplayRegistry::owner.Reset();

@@ -11,8 +11,6 @@ class Text;
 // The HUD's step and jump counters. Each change pumps the number so the player sees it count.
 class PlayerInterface : public Component, public IStepJumpDisplay {
 public:
-    static inline Ref<PlayerInterface> instance;
-
     // Authored.
     float textPumpDuration = 0.25f;
     float textPumpScale = 1.35f;

@@ -379,8 +379,10 @@ GameManager* StageBuilder::BuildManagers() {
     auto* ranking = SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
     SceneObject::Create("CollectableManager")->AddComponent<CollectableManager>();
     // A stage drawn in its own colours has no handler, so the world's look never reaches it.
-    if (!stage_.bypassPattern && StageScenery::enabled) SceneObject::Create("PatternHandler")->AddComponent<PatternHandler>();
+    PatternHandler* look = nullptr;
+    if (!stage_.bypassPattern && StageScenery::enabled) look = SceneObject::Create("PatternHandler")->AddComponent<PatternHandler>();
     auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    gm->patternHandler = look;
     gm->levelData = Thresholds();
     gm->levels = WorldDataScriptableObject::GetWorldData();
     TutorialManager* tutorial = BuildTutorial();

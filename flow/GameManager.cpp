@@ -110,7 +110,7 @@ void GameManager::SetUpBudget() {
 void GameManager::ApplyGroundLook() {
     // The catalogue's cursor decides this even by convention.
     const LevelInfo* current = levels ? levels->GetCurrentLevel() : nullptr;
-    PatternHandler* handler = PatternHandler::instance.Get();
+    PatternHandler* handler = patternHandler.Get();
     if (!current || current->BypassPattern || !handler) return;
     if (auto look = PatternHandler::Find(levels->GetCurrentPatternData())) handler->SetPattern(std::move(look));
 }

@@ -24,6 +24,7 @@ class GameEvent;
 class IStageHud;
 class ITutorial;
 class LevelScriptableObject;
+class PatternHandler;
 
 // The stage's manager: starts the stage, records the result when the goal is reached, carries out
 // the navigation the in-stage screens ask for, and keeps the state others consult before reacting.
@@ -42,6 +43,7 @@ public:
     Ref<IStageHud> hudManager;  // handed over by the stage builder
     WorldDataScriptableObject* levels = nullptr;
     Ref<SceneObject> player;
+    Ref<PatternHandler> patternHandler;  // the world's look; none on a stage drawn in its own colours
     bool levelEnded = false;  // set by the goal the moment the hero enters it
     // A stage played outside the catalogue (the daily stage), set before the scene starts: its result
     // goes to `record` instead of the progress record, nothing is unlocked, awarded or reported as a

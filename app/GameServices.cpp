@@ -7,7 +7,6 @@
 #include "core/GameEvent.hpp"
 #include "core/GameEventListener.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "platform/Object.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SceneObject.hpp"
@@ -19,13 +18,6 @@
 #include "services/RatingPrompt.hpp"
 
 namespace pobbin {
-
-namespace {
-void ReportLevel(const std::string& eventName, const LevelReport& report) {
-    AnalyticsDispatcher::DispatchAnalyticsEvent(eventName, report.levelName, report.stage, report.world,
-                                                static_cast<int>(report.rank));
-}
-}  // namespace
 
 GameServices::GameServices(Options options)
     : analytics_(options.dataFolder, options.clock),
@@ -42,7 +34,6 @@ GameServices::~GameServices() { Disconnect(); }
 void GameServices::Connect() {
     AnalyticsDispatcher::service = &analytics_;
     RatingPrompt::service = &rating_;
-    GameManagerHooks::reportLevel = ReportLevel;
     GameEvent::Declare(GameManager::LEVEL_LEFT_FOR_MENU);
     RegisterServicesPrefab();
     connected_ = true;
@@ -53,7 +44,6 @@ void GameServices::Disconnect() {
     connected_ = false;
     if (AnalyticsDispatcher::service == &analytics_) AnalyticsDispatcher::service = nullptr;
     if (RatingPrompt::service == &rating_) RatingPrompt::service = nullptr;
-    GameManagerHooks::reportLevel = nullptr;
     // The template would make objects that reach services no longer there.
     Resources::RegisterPrefab(SERVICES_PREFAB, [](Transform*) -> SceneObject* { return nullptr; });
     analytics_.Flush();

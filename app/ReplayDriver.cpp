@@ -2,7 +2,7 @@
 
 #include "core/UnitMovement.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
+#include "flow/ITutorial.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"
@@ -15,14 +15,15 @@ void ReplayDriver::Update() {
         SceneObject* o = Object::FindWithTag("Player");
         hero_ = o ? o->GetComponent<UnitMovement>() : nullptr;
         if (!hero_) return;
+        manager_ = Object::FindObjectOfType<GameManager>();
     }
-    GameManager* gm = GameManager::instance.Get();
+    GameManager* gm = manager_.Get();
     // A stage that teaches something opens on its tutorial: its pages are turned as a player would.
     if (gm && gm->TutorialPagesShown()) {
         gm->tutorial->NextPage();
         return;
     }
-    if (!GameManager::TakesInput(*hero_)) return;
+    if (!GameManager::TakesInput(*hero_, gm)) return;
     const char move = moves[next_++];
     if (done()) Log::Info("replay", "the replay's last move is played");
     switch (move) {

@@ -6,6 +6,7 @@
 
 namespace pobbin {
 
+class GameManager;
 class UnitMovement;
 
 // Plays a string of moves into the stage scene it lives in, each as soon as the hero takes input,
@@ -19,6 +20,7 @@ public:
 
 private:
     Ref<UnitMovement> hero_;  // found once the stage has one
+    Ref<GameManager> manager_;  // found with it
     std::size_t next_ = 0;
 };
 

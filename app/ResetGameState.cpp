@@ -1,35 +1,25 @@
 #include "app/ResetGameState.hpp"
 
 #include "core/BudgetDisplays.hpp"
-#include "core/GameManagerSeam.hpp"
 #include "core/GroundContact.hpp"
 #include "core/RankingManager.hpp"
 #include "core/TurnSequencer.hpp"
-#include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "progress/Award.hpp"
 #include "progress/CollectableList.hpp"
-#include "progress/ProgressSeams.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
-#include "stages/ObjectPool.hpp"
 
 namespace pobbin {
 
 void ResetGameState() {
     SaveSystem::ResetForTests();
     StaticDataManager::ResetForTests();
-    ProgressSeams::ResetForTests();
     CollectableList::ResetForTests();
     Award::ResetReferenceIdsForTests();
-    GameManagerHooks::ResetForTests();
-    GameManagerSeam::Clear();
     PlayerControlOptions::ResetForTests();
-    ObjectPool::ResetForTests();
     TurnSequencer::ResetData();
-    GameManager::instance.Reset();
     RankingManager::instance.Reset();
     CollectableManager::instance.Reset();
     GroundContact::heroGround.Reset();

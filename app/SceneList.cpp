@@ -14,7 +14,6 @@
 #include "content/SheetScene.hpp"
 #include "content/SkinScreen.hpp"
 #include "input/KeyBindingSettings.hpp"
-#include "menus/MenuSeams.hpp"
 #include "content/StageBuilder.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
@@ -41,7 +40,6 @@ bool RegisterGameScenes(std::string& error, DailyStage* daily) {
         LoaderScene::Build();
     });
     SceneManager::Register(ScenesPath::MainMenu, [daily](Scene&) { MainMenuScene::Build(daily); });
-    ConnectMenuSeams();
     KeyBindingSettings::Apply();  // the player's own keys, over the defaults
     WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
     if (!catalogue) {

@@ -12,7 +12,6 @@
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "platform/BoxCollider.hpp"
 #include "platform/Excerpt.hpp"
@@ -64,6 +63,7 @@ StageRunner::StageRunner(std::shared_ptr<const StageDescription> stage, StagePla
     SceneManager::Register("PlayStage", [description](Scene& scene) { StageBuilder(*description).Build(scene); });
     SceneManager::LoadNow(SceneManager::GetBuildIndexByName("PlayStage"));
     hero_ = Object::FindWithTag("Player")->GetComponent<UnitMovement>();
+    manager_ = Object::FindObjectOfType<GameManager>();
     // Count the refusals the way a sound or a shake would hear them.
     auto* listener = SceneObject::Create("Refusal counter")->AddComponent<GameEventListener>();
     listener->gameEvent = GameEvent::GetEvent(StageBuilder::HERO_IMPOSSIBLE_MOVE);
@@ -91,10 +91,10 @@ bool StageRunner::CheckMoves(std::string_view moves, std::string& error) {
     return true;
 }
 
-bool StageRunner::AcceptsInput() const { return GameManager::TakesInput(*hero_); }
+bool StageRunner::AcceptsInput() const { return GameManager::TakesInput(*hero_, manager_.Get()); }
 
 bool StageRunner::Ended() const {
-    const GameManager* gm = GameManager::instance.Get();
+    const GameManager* gm = manager_.Get();
     return gm && gm->levelEnded;
 }
 
@@ -109,7 +109,7 @@ bool StageRunner::WaitFor(const std::function<bool()>& done) {
     double limit = Time::time + STUCK_SECONDS;
     while (!done() && !Ended() && !Fell()) {
         if (Time::time > limit) return false;
-        const GameManager* gm = GameManager::instance.Get();
+        const GameManager* gm = manager_.Get();
         // A tutorial stands between the show and play: turn its pages as a player would.
         if (gm && gm->TutorialPagesShown()) harness_->input().Tap(KeyCode::Return);
         harness_->Step();
@@ -204,7 +204,7 @@ PlayReport StageRunner::Play(std::string_view moves, const MoveObserver& afterMo
 // ends. Both end with the stage's manager out of play (or gone with its scene).
 bool StageRunner::FinishStage() {
     hero_ = nullptr;
-    Ref<GameManager> manager = GameManager::instance;
+    Ref<GameManager> manager = manager_;
     return harness_->StepUntil([manager] {
         const GameManager* gm = manager.Get();
         return !gm || gm->gameState == GameManager::GameState::Outro || gm->gameState == GameManager::GameState::Transition;

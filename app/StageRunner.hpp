@@ -9,11 +9,13 @@
 #include "core/Direction.hpp"
 #include "core/Rank.hpp"
 #include "platform/KeyCode.hpp"
+#include "platform/Ref.hpp"
 #include "stages/StageDescription.hpp"
 #include "stages/StageRules.hpp"
 
 namespace pobbin {
 
+class GameManager;
 class Harness;
 class UnitMovement;
 
@@ -79,6 +81,7 @@ private:
     std::shared_ptr<const StageDescription> stage_;
     std::unique_ptr<Harness> harness_;
     UnitMovement* hero_ = nullptr;
+    Ref<GameManager> manager_;  // the stage's
     int refused_ = 0;
 };
 

@@ -17,7 +17,6 @@
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "input/GestureInputReader.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "platform/Application.hpp"
@@ -94,7 +93,8 @@ std::string StateJson(WebGame& game) {
             Vector3 p = unit->transform().position();
             json += ",\"hero\":{\"x\":" + Number(p.x) + ",\"y\":" + Number(p.y) + ",\"z\":" + Number(p.z);
             const bool idle = unit->playerState == UnitMovement::UnitState::Idle;
-            const bool accepts = GameManager::instance.Get() && GameManager::TakesInput(*unit);
+            const GameManager* manager = Object::FindObjectOfType<GameManager>();
+            const bool accepts = manager && GameManager::TakesInput(*unit, manager);
             json += ",\"idle\":" + std::string(idle ? "true" : "false") + ",\"accepts\":" + (accepts ? "true" : "false");
             const auto* gesture = unit->GetComponent<GestureInputReader>();
             json += ",\"gesture\":" + std::string(gesture && gesture->isActiveAndEnabled() ? "true" : "false");
@@ -102,7 +102,7 @@ std::string StateJson(WebGame& game) {
             json += "}";
         }
     }
-    if (const GameManager* gm = GameManager::instance.Get()) {
+    if (const GameManager* gm = Object::FindObjectOfType<GameManager>()) {
         json += ",\"playing\":" + std::string(gm->IsPlaying() ? "true" : "false") + ",\"ended\":" + (gm->levelEnded ? "true" : "false");
         const bool pages = gm->TutorialPagesShown();
         json += ",\"tutorial\":" + std::string(pages ? "true" : "false");

@@ -137,7 +137,7 @@ bool AllCovered() {
 }
 
 bool HeroInHand(const char* scene) {
-    GameManager* gm = GameManager::instance.Get();
+    GameManager* gm = Object::FindObjectOfType<GameManager>();
     SceneObject* hero = Object::FindWithTag("Player");
     auto* movement = hero ? hero->GetComponent<UnitMovement>() : nullptr;
     return gm && gm->IsPlaying() && SceneManager::GetActiveScene().name() == scene && movement &&

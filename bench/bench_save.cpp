@@ -10,7 +10,7 @@
 #include "platform/Storage.hpp"
 #include "progress/ProgressData.hpp"
 #include "progress/ProgressJson.hpp"
-#include "progress/ProgressSeams.hpp"
+#include "progress/StageCompletion.hpp"
 #include "progress/SaveFileFormat.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
@@ -86,8 +86,8 @@ void BM_JsonDump(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonDump)->Arg(60);
 
-// Every write one stage end causes (unlock of the next stage, best rank, medals, world rank, worlds,
-// notifications, world award, ending check), each flushed to disk, over a 60-stage record in a
+// A stage end's progress (unlock of the next stage, best rank, medals, world rank, worlds,
+// notifications, world award, ending check), decided and written in one write, over a 60-stage record in a
 // temporary data folder. The stages cycle through six worlds, so worlds open and ranks rise on the way.
 void BM_StageEndSaves(benchmark::State& state) {
     std::string pattern = (std::filesystem::temp_directory_path() / "pobbin-bench-XXXXXX").string();
@@ -97,32 +97,17 @@ void BM_StageEndSaves(benchmark::State& state) {
     WorldDataScriptableObject::SetWorldData(Catalogue(60));
     SaveSystem::ResetForTests();
     StaticDataManager::ResetForTests();
-    // The queue and the awards write the save when they are told something; stand in for them so the
-    // figure counts their writes too.
-    ProgressSeams::addWorldUIEvent = [](int world, WorldUIEvent::NotificationType type) {
-        SaveSystem::progress().uiEvents.emplace_back(world, type);
-        SaveSystem::UpdateUIEvents();
-    };
-    ProgressSeams::acquireWorldAward = [](Rank rank, int) {
-        if (rank == Rank::Gold) SaveSystem::SaveAwards(SaveSystem::GetAwards());
-    };
     SaveSystem::Save();
     int stage = 0;
     for (auto _ : state) {
         const int world = 1 + (stage / 9) % 6, level = 1 + stage % 9;
         ++stage;
-        SaveSystem::UnlockLevel(world, level + 1);
-        SaveSystem::UpdateBest(world, level, static_cast<Rank>(1 + stage % 3));
-        StaticDataManager::UpdateTotalScore();
-        StaticDataManager::UpdateWorldRank(world);
-        StaticDataManager::UpdateWorldsList();
-        SaveSystem::CheckEnding();
-        SaveSystem::GetEndingResult();
-        benchmark::DoNotOptimize(SaveSystem::GetCurrent(world, level).rank);
+        SaveSystem::OneWrite write;  // as the stage's manager holds it
+        benchmark::DoNotOptimize(StageCompletion::Record(WorldDataScriptableObject::GetWorldData(), world, level,
+                                                         static_cast<Rank>(1 + stage % 3)).best);
     }
     SaveSystem::ResetForTests();
     StaticDataManager::ResetForTests();
-    ProgressSeams::ResetForTests();
     WorldDataScriptableObject::ResetForTests();
     Storage::ResetDataFolder();
     std::filesystem::remove_all(pattern);

@@ -79,9 +79,9 @@ void BM_StageEndWithServices(benchmark::State& state) {
     services.Connect();
     Object::Instantiate(GameServices::SERVICES_PREFAB);
     SceneManager::LoadNow(SceneManager::GetBuildIndexByName("BenchStage"));
-    h.StepUntil([] { return GameManager::instance && GameManager::instance->IsPlaying(); });
+    h.StepUntil([] { return Object::FindObjectOfType<GameManager>() && Object::FindObjectOfType<GameManager>()->IsPlaying(); });
     for (auto _ : state) {
-        GameManager::instance->EndLevel();
+        Object::FindObjectOfType<GameManager>()->EndLevel();
         h.Step();
     }
 }

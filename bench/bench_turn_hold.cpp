@@ -45,7 +45,7 @@ struct TurnTime {
 };
 
 bool Ready(const Ref<UnitMovement>& hero) {
-    const GameManager* gm = GameManager::instance.Get();
+    const GameManager* gm = Object::FindObjectOfType<GameManager>();
     return hero && gm && gm->IsPlaying() && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled() &&
            hero->playerState == UnitMovement::UnitState::Idle;
 }

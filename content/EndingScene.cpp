@@ -20,6 +20,7 @@
 #include "content/UiParts.hpp"
 #include "core/GameEvent.hpp"
 #include "flow/EndGameResult.hpp"
+#include "menus/MenuManager.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/services/IRatingService.hpp"
 #include "platform/ui/Button.hpp"
@@ -62,6 +63,7 @@ void EndingScene::Build() {
     ending->openRatingPrompt = [] {
         if (RatingPrompt::service) RatingPrompt::service->RequestReview();
     };
+    ending->setMenuState = [](MenuState state) { MenuManager::menuState = state; };
     Ref<EndGameResult> self = ending;
     Button* resume = ui::TextButton(face, "Continue", BOTTOM, {110, 36}, {300, 72}, "Continue", [self] {
         if (self) self->OnResumeClick();

@@ -12,6 +12,7 @@
 #include "menus/KeyRemapper.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/OptionsPanel.hpp"
+#include "skins/PlayerSkinManager.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/ui/Button.hpp"
@@ -198,6 +199,9 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     rows.push_back(BuildSoundRow(face, *page, y));
     y = BuildKeyRows(face, *page, y - (ROW + 4), rows);
 
+    options->resetSkinUnlocks = [](const std::string& keptSkinId) {
+        if (PlayerSkinManager* skins = PlayerSkinManager::Instance.Get()) skins->ResetUnlockStatus(keptSkinId);
+    };
     Ref<OptionsPanel> self = options;
     // Resetting asks twice; the question says what is lost.
     Button* reset = OptionRow(face, "Reset", y, "Progress", [self] {

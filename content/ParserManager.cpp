@@ -102,7 +102,7 @@ bool ParserManager::ReadLevel() {
 
 // The game manager takes the sheet's budgets and keeps the stage's own thresholds.
 void ParserManager::HandBudgetsOver() const {
-    if (GameManager* gm = GameManager::instance.Get()) gm->SetLevelParameters(level->Moves, level->Jumps);
+    if (GameManager* gm = gameManager.Get()) gm->SetLevelParameters(level->Moves, level->Jumps);
 }
 
 void ParserManager::Draw() {

@@ -15,6 +15,8 @@
 
 namespace pobbin {
 
+class GameManager;
+
 // Builds a stage from a spreadsheet when the scene starts: reads the sheet, hands its budgets to the
 // game manager, then places ground, push and spin blocks from the templates, and moves the start, the
 // goal and the pickables already in the scene onto their cells. A sheet that cannot be read leaves
@@ -49,6 +51,7 @@ public:
 
     // Authored.
     Ref<SceneObject> player;
+    Ref<GameManager> gameManager;  // the stage's, handed over by the sheet scene
     Ref<SceneObject> inicialPoint;
     Ref<SceneObject> end;
     std::vector<Ref<SceneObject>> pickables;  // switched on as they are placed

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/ParserManager.hpp"
+#include "flow/GameManager.hpp"
 #include "content/StageBuilder.hpp"
 #include "content/StageLook.hpp"
 #include "content/StageSounds.hpp"
@@ -102,7 +103,7 @@ void SheetScene::Build(Scene&) {
     stage.BuildCameraAndLight();
 
     SceneObject* start = Pad("Start point", ParserManager::GridPosition(0, 0), StageLook::Ground(0, 0, 0));
-    start->AddComponent<InitialPoint>();
+    stage.starts_.push_back(start->AddComponent<InitialPoint>());
     SceneObject* goal = Pad("Goal", ParserManager::GridPosition(0, 1), StageLook::Ground(0, 0, 0));
     stage.BuildGoal(goal->transform().GetChild(0)->gameObject());
     stage.BuildHero();
@@ -112,7 +113,7 @@ void SheetScene::Build(Scene&) {
         item->SetActive(false);
         builder->pickables.emplace_back(item);
     }
-    stage.BuildManagers();
+    builder->gameManager = stage.BuildManagers();
     stage.BuildShow();
 
     builder->player = &stage.hero_->gameObject();

@@ -13,6 +13,7 @@
 #include "content/StageScenery.hpp"
 #include "content/TutorialBuilder.hpp"
 #include "core/GameEvent.hpp"
+#include "core/FailSequence.hpp"
 #include "core/GameEventListener.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/PlayerEffects.hpp"
@@ -24,12 +25,17 @@
 #include "core/UnitResources.hpp"
 #include "core/UnitShadowController.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/HUDManager.hpp"
+#include "flow/PlayerInterface.hpp"
+#include "flow/ResultsPanel.hpp"
 #include "flow/TutorialData.hpp"
 #include "flow/TutorialManager.hpp"
 #include "flow/StageHistory.hpp"
 #include "input/GestureInputReader.hpp"
 #include "input/KeyboardInputReader.hpp"
+#include "input/ScreenInputController.hpp"
 #include "input/ScreenInputReader.hpp"
+#include "menus/MenuManager.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "mechanics/CollectableManager.hpp"
 #include "mechanics/EndLevel.hpp"
@@ -59,6 +65,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TrailRenderer.hpp"
 #include "presentation/HudLayout.hpp"
+#include "services/AnalyticsDispatcher.hpp"
 #include "presentation/StageFraming.hpp"
 #include "stages/PatternHandler.hpp"
 #include "stages/StageRules.hpp"
@@ -161,7 +168,7 @@ SceneObject* StageBuilder::BuildCell(int column, int row) {
             // The start marker sits on the top face, where the hero stands.
             SceneObject* marker = SceneObject::Create("Start", &block->transform());
             marker->transform().SetLocalPosition({0, CELL / 2, 0});
-            marker->AddComponent<InitialPoint>();
+            starts_.push_back(marker->AddComponent<InitialPoint>());
             break;
         }
         case Kind::Push: {
@@ -250,6 +257,7 @@ void StageBuilder::BuildGoal(SceneObject& block) {
     volume->size = {1.0f, 1.2f, 1.0f};
     auto* end = goal->AddComponent<EndLevel>();
     end->sounds = StageBlockSounds();
+    goals_.push_back(end);
     end->endSplash = Burst(*goal, "Splash", Color(1, 0.9f, 0.5f, 1), 40);
     end->endRay = Burst(*goal, "Ray", Color(1, 0.95f, 0.7f, 1), 20);
     end->onReachGoalEvent = GameEvent::GetEvent(GOAL_REACHED);
@@ -378,21 +386,45 @@ std::shared_ptr<const LevelScriptableObject> StageBuilder::Thresholds() const {
     return level;
 }
 
-void StageBuilder::BuildManagers() {
+GameManager* StageBuilder::BuildManagers() {
     auto* ranking = SceneObject::Create("RankingManager")->AddComponent<RankingManager>();
     SceneObject::Create("CollectableManager")->AddComponent<CollectableManager>();
     // A stage drawn in its own colours has no handler, so the world's look never reaches it.
-    if (!stage_.bypassPattern && StageScenery::enabled) SceneObject::Create("PatternHandler")->AddComponent<PatternHandler>();
+    PatternHandler* look = nullptr;
+    if (!stage_.bypassPattern && StageScenery::enabled) look = SceneObject::Create("PatternHandler")->AddComponent<PatternHandler>();
     auto* gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    gm->patternHandler = look;
     gm->levelData = Thresholds();
     gm->levels = WorldDataScriptableObject::GetWorldData();
-    gm->tutorial = BuildTutorial();
+    TutorialManager* tutorial = BuildTutorial();
+    if (tutorial) tutorial->gameManager = gm;
+    gm->tutorial = tutorial;
     SceneObject::Create("Developer overlay")->AddComponent<StageDevOverlay>()->hero = hero_;
-    BuildHud(*ranking);
+    ConnectManager(*gm);
+    HandOverManager(*gm);
+    BuildHud(*ranking, *gm);
+    return gm;
+}
+
+// What the manager reaches around the stage: the run's background effects, analytics and menu.
+void StageBuilder::ConnectManager(GameManager& manager) {
+    manager.handCameraToBackground = StageScenery::HandCameraToBackground;
+    manager.reportLevel = [](const std::string& eventName, const LevelReport& report) {
+        AnalyticsDispatcher::DispatchAnalyticsEvent(eventName, report.levelName, report.stage, report.world,
+                                                    static_cast<int>(report.rank));
+    };
+    manager.setMenuState = [](MenuState state) { MenuManager::menuState = state; };
+}
+
+void StageBuilder::HandOverManager(GameManager& manager) {
+    for (EndLevel* goal : goals_) goal->stageFlow = &manager;
+    for (InitialPoint* start : starts_) start->stageFlow = &manager;
+    hero_->stageFlow = &manager;
+    if (auto* controls = hero_->GetComponent<UnitAnimationListener>()) controls->stageFlow = &manager;
 }
 
 // The HUD; a fall plays the failure banner, which restarts the stage when it has faded.
-void StageBuilder::BuildHud(RankingManager& ranking) {
+void StageBuilder::BuildHud(RankingManager& ranking, GameManager& manager) {
     LoaderScene::BuildTransition();  // for a run that starts here; the run's first stays
     StageHud::Parts hud = StageHud::Build();
     if (framing_) {
@@ -401,6 +433,13 @@ void StageBuilder::BuildHud(RankingManager& ranking) {
     }
     SkinContent::BuildAnnouncement();  // a skin earned at the goal is told of over the results
     ranking.rankingDisplay = hud.rankPanel;
+    manager.hudManager = hud.hud;
+    hud.hud->gameManager = &manager;
+    if (hud.hud->playerInterface) hud.hud->playerInterface->stageFlow = &manager;
+    if (hud.hud->resultsPanel) hud.hud->resultsPanel->stageFlow = &manager;
+    hud.failBanner->GetComponent<FailSequence>()->stageFlow = &manager;
+    for (ScreenInputController* layout : {hud.hud->screenInputBase, hud.hud->screenInputTilted})
+        if (layout) layout->stageFlow = &manager;
     hero_->onFallEvent = GameEvent::GetEvent(HERO_FELL);
     hero_->restartAfterFall = false;
     Ref<SceneObject> banner = hud.failBanner;

@@ -12,7 +12,10 @@ namespace pobbin {
 
 class TutorialManager;
 
+class EndLevel;
 class GameEvent;
+class GameManager;
+class InitialPoint;
 class LevelScriptableObject;
 class RankingManager;
 class Scene;
@@ -64,9 +67,12 @@ private:
     void BuildDoor(SceneObject& block);
     void BuildHero();
     void BuildHeroLooks(SceneObject& hero);
-    void BuildManagers();
+    GameManager* BuildManagers();
     void BuildHistory();
-    void BuildHud(RankingManager& ranking);
+    void BuildHud(RankingManager& ranking, GameManager& manager);
+    void ConnectManager(GameManager& manager);
+    // Hands the stage's manager to every piece built before it that asks it something.
+    void HandOverManager(GameManager& manager);
     void BuildShow();
     TutorialManager* BuildTutorial() const;
     void BuildCameraAndLight();
@@ -79,6 +85,8 @@ private:
     UnitMovement* hero_ = nullptr;
     StageFraming* framing_ = nullptr;
     StageRestorer::Objects objects_;  // what undo puts back in place, as it is built
+    std::vector<EndLevel*> goals_;
+    std::vector<InitialPoint*> starts_;
 };
 
 }  // namespace pobbin

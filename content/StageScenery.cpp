@@ -6,7 +6,6 @@
 
 #include "content/StageBuilder.hpp"
 #include "core/GameEventListener.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "platform/Object.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SceneObject.hpp"
@@ -73,12 +72,13 @@ void StageScenery::BuildReactions(SceneObject& hero) {
         if (nudge) nudge->ShakeCamera();
     });
     BGEffectCanvas::Ensure();
-    GameManagerHooks::handCameraToBackground = [] {
-        if (BGEffectCanvas::instance) BGEffectCanvas::instance->SetMainCamera(Object::FindWithTag("MainCamera"));
-    };
     GameEventListener::Listen(StageBuilder::GOAL_REACHED, [] {
         if (BGEffectCanvas::instance) BGEffectCanvas::instance->Highlight();
     });
+}
+
+void StageScenery::HandCameraToBackground() {
+    if (BGEffectCanvas::instance) BGEffectCanvas::instance->SetMainCamera(Object::FindWithTag("MainCamera"));
 }
 
 void StageScenery::Build(const StageDescription& stage, SceneObject& hero) {

@@ -10,6 +10,8 @@ struct StageDescription;
 // a turn; all of it honours the reduced-motion choice.
 struct StageScenery {
     static void Build(const StageDescription& stage, SceneObject& hero);
+    // Gives the run's background effects the stage's camera; the stage's manager calls it as it starts.
+    static void HandCameraToBackground();
     // Off, stages are built bare: no scenery and no world look (the render benchmark's baseline).
     static inline bool enabled = true;
     static constexpr const char* CLOUD_TEMPLATE = "Cloud";

@@ -1,6 +1,6 @@
 #include "core/FailSequence.hpp"
 
-#include "core/GameManagerSeam.hpp"
+#include "core/IStageFlow.hpp"
 #include "platform/Sequence.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -29,7 +29,9 @@ void FailSequence::OnEnable() {
         seq.Wait(holdDuration);
     }
     seq.Then(fade(0, holdDuration * 0.5f));
-    seq.ThenCall([] { GameManagerSeam::ResetLevel(); });
+    seq.ThenCall([flow = stageFlow] {
+        if (IStageFlow* f = flow.Get()) f->ResetLevel();
+    });
 }
 
 }  // namespace pobbin

@@ -4,6 +4,7 @@
 namespace pobbin {
 
 class CanvasGroup;
+class IStageFlow;
 
 // The banner that tells the player the hero fell: it fades in with its text rising, holds, fades
 // out, and then the stage restarts. It plays each time its object is switched on.
@@ -16,6 +17,7 @@ public:
     float holdTreshold = 12;
     float fadeInDuration = 0.25f;
     float holdDuration = 0.6f;
+    Ref<IStageFlow> stageFlow;  // restarts the stage once the banner has faded
 
     void OnEnable() override;
 };

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/GameEventListener.hpp"
+#include "platform/Component.hpp"
 
 namespace pobbin {
 
-void GameEvent::RegisterListener(GameEventListener* listener) { listeners_.emplace_back(listener); }
+void GameEvent::RegisterListener(IGameEventResponder* listener) { listeners_.emplace_back(listener); }
 
-void GameEvent::UnregisterListener(GameEventListener* listener) {
+void GameEvent::UnregisterListener(IGameEventResponder* listener) {
     auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const auto& l) { return l == listener; });
     if (it == listeners_.end()) return;
     if (raising_ > 0)
@@ -26,8 +26,8 @@ void GameEvent::Raise() {
     ++raising_;
     for (std::size_t i = listeners_.size(); i-- > 0;) {
         // Reads the list afresh each time: a response may register listeners and so move it.
-        const Ref<GameEventListener>& entry = listeners_[i];
-        if (GameEventListener* l = entry.Get())
+        const Ref<IGameEventResponder>& entry = listeners_[i];
+        if (IGameEventResponder* l = entry.Get())
             l->OnEventRaised();
         else if (entry.Dead())
             ReportDeadRef("a listener of the game event \"" + eventName + "\"");

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/IGameEventResponder.hpp"
 #include "core/MenuState.hpp"
 #include "core/Rank.hpp"
 #include "platform/Ref.hpp"
@@ -10,7 +11,6 @@
 
 namespace pobbin {
 
-class GameEventListener;
 struct AudioData;
 
 // A named, shared event asset. A raiser writes the payload fields just before Raise(); listeners
@@ -23,8 +23,8 @@ public:
     Rank rank = Rank::Gold;
     std::string unlockedSkinId;
 
-    void RegisterListener(GameEventListener* listener);
-    void UnregisterListener(GameEventListener* listener);  // the first occurrence only
+    void RegisterListener(IGameEventResponder* listener);
+    void UnregisterListener(IGameEventResponder* listener);  // the first occurrence only
     // Calls every listener registered at the start of the raise and still registered when its turn
     // comes, last registered first, each once; one that joins during the raise waits for the next.
     void Raise();
@@ -38,7 +38,7 @@ public:
 private:
     // A listener that leaves during a raise is emptied in place, so the raise's positions hold; the
     // empty places are dropped when the outermost raise ends.
-    std::vector<Ref<GameEventListener>> listeners_;
+    std::vector<Ref<IGameEventResponder>> listeners_;
     int raising_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/IGameEventResponder.hpp"
 #include "platform/Component.hpp"
 
 namespace pobbin {
@@ -11,14 +12,14 @@ class GameEvent;
 class SceneObject;
 
 // Binds a callback list to an event asset while the component is enabled.
-class GameEventListener : public Component {
+class GameEventListener : public Component, public IGameEventResponder {
 public:
     GameEvent* gameEvent = nullptr;
     std::vector<std::function<void()>> response;
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnEventRaised();
+    void OnEventRaised() override;
 
     // Runs `response` whenever the named event is raised, for as long as `object` lives and is active.
     static GameEventListener* Listen(SceneObject& object, std::string_view eventName, std::function<void()> response);

@@ -1,6 +1,6 @@
 #include "core/UnitAnimationListener.hpp"
 
-#include "core/GameManagerSeam.hpp"
+#include "core/IStageFlow.hpp"
 #include "core/UnitMovement.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/TrailRenderer.hpp"
@@ -46,9 +46,10 @@ void UnitAnimationListener::DisableControls() {
 }
 
 void UnitAnimationListener::EnableControls() {
-    if (GameManagerSeam::InTutorial() || !platformEnded || !pickablesEnded) return;
+    IStageFlow* flow = stageFlow.Get();
+    if ((flow && flow->OnTutorial()) || !platformEnded || !pickablesEnded) return;
     if (TrailRenderer* trail = backTrail.Get(); trail && trailTime > 0) trail->time = trailTime;
-    GameManagerSeam::SetControlType();
+    if (flow) flow->SetControlType();
     // The keyboard works whatever the chosen on-screen control type.
     SetReaderEnabled(keys, true);
 }

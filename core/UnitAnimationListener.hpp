@@ -4,6 +4,7 @@
 
 namespace pobbin {
 
+class IStageFlow;
 class TrailRenderer;
 
 // Keeps the hero's controls off while the stage's opening show plays and while the tutorial is up.
@@ -13,6 +14,7 @@ public:
     Ref<Component> keys;
     Ref<Component> gesture;
     Ref<Component> screen;
+    Ref<IStageFlow> stageFlow;  // the stage's manager, handed over by the stage builder
 
     // State.
     Ref<TrailRenderer> backTrail;  // taken from the hero's children when created

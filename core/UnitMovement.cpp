@@ -5,7 +5,7 @@
 #include "core/ActionSequences.hpp"
 #include "core/BufferMoveSettings.hpp"
 #include "core/GameEvent.hpp"
-#include "core/GameManagerSeam.hpp"
+#include "core/IStageFlow.hpp"
 #include "core/GroundContact.hpp"
 #include "core/IMoveRules.hpp"
 #include "core/TurnSequencer.hpp"
@@ -317,7 +317,7 @@ void UnitMovement::FailSequence() {
     auto seq = ActionSequences::Fall(transform(), shortHopDuration);
     if (onFallEvent && id == ID::Player) onFallEvent->Raise();
     seq.WhenDone([self = Ref<UnitMovement>(this)] {
-        if (self && self->id == ID::Player && self->restartAfterFall) GameManagerSeam::ResetLevel();
+        if (self && self->id == ID::Player && self->restartAfterFall && self->stageFlow) self->stageFlow->ResetLevel();
     });
 }
 

@@ -11,6 +11,7 @@ namespace pobbin {
 
 class GameEvent;
 class IMoveRules;
+class IStageFlow;
 class TrailRenderer;
 class UnitResources;
 struct RaycastHit;
@@ -48,6 +49,7 @@ public:
     bool restartAfterFall = true;
     // Wiring: the stage's rules, which decide how far each move goes; none, and rays feel the way.
     IMoveRules* moveRules = nullptr;
+    Ref<IStageFlow> stageFlow;  // what restarts the stage after a fall, handed over by the stage builder
     // Whether a move pressed while the hero moves is kept (the last one) and taken once the turn has
     // ended; taken from BufferMoveSettings when the hero starts. Off, such a press is dropped.
     bool bufferMove = false;

@@ -1,7 +1,6 @@
 #include "flow/EndGameResult.hpp"
 
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "flow/SceneTransition.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -25,7 +24,7 @@ void EndGameResult::ShowPanels() {
 }
 
 void EndGameResult::OnResumeClick() {
-    if (GameManagerHooks::setMenuState) GameManagerHooks::setMenuState(MenuState::StageSelection);
+    if (setMenuState) setMenuState(MenuState::StageSelection);
     SaveSystem::SaveDisplayAchievements();
     SceneTransition::GoTo(ScenesPath::MainMenu);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "core/MenuState.hpp"
 #include "platform/Component.hpp"
 #include "progress/ProgressData.hpp"
 
@@ -16,6 +17,7 @@ public:
     Ref<SceneObject> playedPanel, rankedPanel, goldPanel;
     // Opens the store's rating prompt; the rating service connects it. Unset, nothing opens.
     std::function<void()> openRatingPrompt;
+    std::function<void(MenuState state)> setMenuState;  // the page the main menu opens on next
     Button* firstSelection = nullptr;  // selected at once when playing with keys or a pad
 
     EndingResult ending = EndingResult::None;

@@ -5,14 +5,13 @@
 #include <tuple>
 
 #include "core/GameEvent.hpp"
-#include "core/GameManagerSeam.hpp"
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
 #include "core/UnitAnimationListener.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
-#include "flow/GameManagerHooks.hpp"
-#include "flow/HUDManager.hpp"
+#include "flow/IStageHud.hpp"
+#include "flow/ITutorial.hpp"
 #include "flow/SceneTransition.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "input/PlayerControlOptions.hpp"
@@ -25,7 +24,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "progress/SaveSystem.hpp"
-#include "progress/StaticDataManager.hpp"
+#include "progress/StageCompletion.hpp"
 #include "stages/PatternHandler.hpp"
 #include "stages/ScenesPath.hpp"
 
@@ -33,50 +32,9 @@ namespace pobbin {
 
 namespace {
 constexpr int TARGET_FRAME_RATE = 60;
-
-GameManager* Current() { return GameManager::instance.Get(); }
-
-// The earlier pieces (the hero's fall, the goal, the controls switch) reach whichever manager is
-// current, so a manager of a scene being left never answers for the new one.
-void ConnectSeam() {
-    GameManagerSeam::resetLevel = [] {
-        if (GameManager* gm = Current()) gm->ResetLevel();
-    };
-    GameManagerSeam::endLevel = [] {
-        if (GameManager* gm = Current()) gm->EndLevel();
-    };
-    GameManagerSeam::inTutorial = [] {
-        GameManager* gm = Current();
-        return gm && gm->OnTutorial();
-    };
-    GameManagerSeam::setControlType = [] {
-        if (GameManager* gm = Current()) gm->SetControlType();
-    };
-    GameManagerSeam::setLevelEnded = [] {
-        if (GameManager* gm = Current()) gm->levelEnded = true;
-    };
-    GameManagerSeam::isPlaying = [] {
-        GameManager* gm = Current();
-        return gm && gm->IsPlaying();
-    };
-    GameManagerSeam::jumpAllowed = [] {
-        GameManager* gm = Current();
-        return !gm || gm->JumpIsAllowed();
-    };
-}
 }  // namespace
 
-void GameManager::Awake() {
-    instance = this;
-    Application::targetFrameRate = TARGET_FRAME_RATE;
-    ConnectSeam();
-}
-
-void GameManager::OnDestroy() {
-    if (instance.Get() != this) return;  // a newer manager already took over
-    instance.Reset();
-    GameManagerSeam::Clear();
-}
+void GameManager::Awake() { Application::targetFrameRate = TARGET_FRAME_RATE; }
 
 bool GameManager::PlayingOnPC() { return !Application::isMobilePlatform; }
 
@@ -84,8 +42,7 @@ bool GameManager::TutorialPagesShown() const {
     return OnTutorial() && tutorial && tutorial->pagesObject().activeInHierarchy();
 }
 
-bool GameManager::TakesInput(const UnitMovement& hero) {
-    const GameManager* gm = instance.Get();
+bool GameManager::TakesInput(const UnitMovement& hero, const GameManager* gm) {
     const auto* keys = hero.GetComponent<KeyboardInputReader>();
     return hero.playerState == UnitMovement::UnitState::Idle && keys && keys->isActiveAndEnabled() && (!gm || gm->IsPlaying());
 }
@@ -133,8 +90,7 @@ void GameManager::Start() {
 }
 
 void GameManager::FindSceneParts() {
-    if (!hudManager) hudManager = HUDManager::instance.Get();  // unless the builder handed one over
-    if (GameManagerHooks::handCameraToBackground) GameManagerHooks::handCameraToBackground();
+    if (handCameraToBackground) handCameraToBackground();
     player = Object::FindWithTag("Player");
 }
 
@@ -154,7 +110,7 @@ void GameManager::SetUpBudget() {
 void GameManager::ApplyGroundLook() {
     // The catalogue's cursor decides this even by convention.
     const LevelInfo* current = levels ? levels->GetCurrentLevel() : nullptr;
-    PatternHandler* handler = PatternHandler::instance.Get();
+    PatternHandler* handler = patternHandler.Get();
     if (!current || current->BypassPattern || !handler) return;
     if (auto look = PatternHandler::Find(levels->GetCurrentPatternData())) handler->SetPattern(std::move(look));
 }
@@ -208,6 +164,8 @@ Rank GameManager::GetCurrentRecord() const {
     return SaveSystem::GetCurrent(stage.world, stage.level).rank;
 }
 
+// The stage's progress and the skins its end unlocks (they listen for LevelFinished) reach the save
+// in one write; the results panel then says whether that write failed.
 void GameManager::EndLevel() {
     int steps = 0, jumps = 0;
     if (UnitResources* resources = player ? player->GetComponent<UnitResources>() : nullptr)
@@ -215,49 +173,36 @@ void GameManager::EndLevel() {
     const StageIndex stage = CurrentStage();
     RankingManager* ranking = RankingManager::instance.Get();
     const Rank rank = ranking ? ranking->rank() : Rank::None;
-    if (outsideCatalogue)
-        RecordOutsideCatalogue(rank, steps, jumps);
-    else
-        RecordResult(stage.world, stage.level, rank, steps, jumps);
-    Report("level_complete", stage, rank);
-    if (LevelFinished) LevelFinished->Raise();
+    StageResult result;
+    {
+        SaveSystem::OneWrite write;
+        result = outsideCatalogue ? RecordOutsideCatalogue(rank, steps, jumps) : RecordResult(stage, rank, steps, jumps);
+        Report("level_complete", stage, rank);
+        if (LevelFinished) LevelFinished->Raise();
+    }
+    if (!outsideCatalogue) result.unsaved = SaveSystem::unsavedReason();
+    if (hudManager) hudManager->ShowResults(result);
     gameState = GameState::Outro;
 }
 
-void GameManager::RecordResult(int stageWorld, int stage, Rank rank, int steps, int jumps) {
-    // Without a catalogue the next stage is unknown, so nothing is unlocked or offered.
-    const bool nextInSameWorld = levels && levels->GetNextLevelIndex(stageWorld, stage).world == stageWorld;
-    const std::size_t queuedBefore = SaveSystem::progress().uiEvents.size();
-    if (nextInSameWorld) SaveSystem::UnlockLevel(stageWorld, levels->GetNextLevelIndex(stageWorld, stage).level);
-    SaveSystem::UpdateBest(stageWorld, stage, rank);
-    StaticDataManager::UpdateTotalScore();
-    StaticDataManager::UpdateWorldRank(stageWorld);
-    StaticDataManager::UpdateWorldsList();
-    SaveSystem::CheckEnding();
-    const EndingStatus ending = SaveSystem::GetEndingResult();
-    if (ending.ending != EndingResult::None && ending.mustShow) {
-        if (GameManagerHooks::acquireGoalAward) GameManagerHooks::acquireGoalAward(ending.ending);
-        StaticDataManager::ShowEnding();
-    }
+StageResult GameManager::RecordResult(const StageIndex& stage, Rank rank, int steps, int jumps) const {
+    const StageCompletion::Outcome outcome = StageCompletion::Record(levels, stage.world, stage.level, rank);
     StageResult result;
-    result.world = stageWorld;
-    result.stage = stage;
+    result.world = stage.world;
+    result.stage = stage.level;
     result.rank = rank;
-    result.best = SaveSystem::GetCurrent(stageWorld, stage).rank;
+    result.best = outcome.best;
     result.steps = steps;
     result.jumps = jumps;
-    const bool completeQueued = GameManagerHooks::worldHasEvent &&
-                                GameManagerHooks::worldHasEvent(stageWorld, WorldUIEvent::NotificationType::Complete);
-    result.offerNextStage = nextInSameWorld && !completeQueued;
-    result.offerNextWorld = !nextInSameWorld && NextWorldIsOpen(stageWorld);
+    result.offerNextStage = outcome.nextInSameWorld && !outcome.worldCompleteQueued;
+    result.offerNextWorld = outcome.nextWorldOpen;
     result.playingOnPC = PlayingOnPC();
-    result.unsaved = SaveSystem::unsavedReason();
-    result.notices = NoticesSince(queuedBefore);
-    if (hudManager) hudManager->ShowResults(result);
+    result.notices = outcome.notices;
+    return result;
 }
 
 // Only the progress record changes: the stage keeps its own result, and offers the menu, not a next stage.
-void GameManager::RecordOutsideCatalogue(Rank rank, int steps, int jumps) {
+StageResult GameManager::RecordOutsideCatalogue(Rank rank, int steps, int jumps) const {
     StageResult result;
     result.heading = outsideCatalogue->heading;
     result.title = outsideCatalogue->title;
@@ -266,31 +211,13 @@ void GameManager::RecordOutsideCatalogue(Rank rank, int steps, int jumps) {
     result.steps = steps;
     result.jumps = jumps;
     result.playingOnPC = PlayingOnPC();
-    if (hudManager) hudManager->ShowResults(result);
-}
-
-
-bool GameManager::NextWorldIsOpen(int stageWorld) const {
-    if (!levels || stageWorld >= levels->WorldCount()) return false;
-    const std::vector<bool>& open = StaticDataManager::unlockedWorlds();
-    const auto next = static_cast<std::size_t>(stageWorld);  // the next world's index
-    return next < open.size() && open[next] && levels->StageCount(stageWorld + 1) > 0;
-}
-
-// Only what this stage's end added: an older notification waits for the stage selection page, or
-// every later results panel would repeat it.
-std::vector<WorldUIEvent> GameManager::NoticesSince(std::size_t queuedBefore) {
-    const std::vector<WorldUIEvent>& queue = SaveSystem::progress().uiEvents;
-    std::vector<WorldUIEvent> added;
-    for (std::size_t i = queuedBefore; i < queue.size(); ++i)
-        if (queue[i].notification != WorldUIEvent::NotificationType::Result) added.push_back(queue[i]);
-    return added;
+    return result;
 }
 
 // A stage outside the catalogue is not reported as the catalogue stage the cursor happens to be on.
 void GameManager::Report(const char* eventName, const StageIndex& stage, Rank rank) const {
-    if (!GameManagerHooks::reportLevel || outsideCatalogue) return;
-    GameManagerHooks::reportLevel(eventName, LevelReport{LevelName(stage.world, stage.level), stage.level, stage.world, rank});
+    if (!reportLevel || outsideCatalogue) return;
+    reportLevel(eventName, LevelReport{LevelName(stage.world, stage.level), stage.level, stage.world, rank});
 }
 
 // ---- navigation
@@ -331,8 +258,8 @@ void GameManager::ResetLevel() {
 
 void GameManager::GoToMainMenu() {
     if (Navigating()) return;
-    if (GameManagerHooks::setMenuState)
-        GameManagerHooks::setMenuState(outsideCatalogue ? outsideCatalogue->menuOnLeave : MenuState::StageSelection);
+    if (setMenuState)
+        setMenuState(outsideCatalogue ? outsideCatalogue->menuOnLeave : MenuState::StageSelection);
     if (GameEvent* leaving = GameEvent::GetEvent(LEVEL_LEFT_FOR_MENU)) leaving->Raise();
     LoadLevel(ScenesPath::MainMenu);
 }
@@ -343,8 +270,8 @@ void GameManager::LoadLevel(const std::string& scene) {
     if (Navigating()) return;
     if (SceneTransition* transition = SceneTransition::instance.Get()) {
         transition->CallTransition(scene);
-    } else if (GameManagerHooks::transitionTo) {
-        GameManagerHooks::transitionTo(scene);
+    } else if (transitionTo) {
+        transitionTo(scene);
     } else if (SceneManager::GetBuildIndexByName(scene) < 0) {
         // Staying in play beats a stage that waits forever for a scene that will not come.
         Log::Error("flow", "GameManager: the scene '" + scene + "' is not in the build list");

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/IStageFlow.hpp"
 #include "core/MenuState.hpp"
-
 #include "core/Rank.hpp"
+#include "flow/LevelReport.hpp"
+#include "flow/StageResult.hpp"
 #include "input/ScreenControlType.hpp"
 #include "platform/Component.hpp"
 #include "progress/WorldUIEvent.hpp"
@@ -22,15 +24,13 @@ class GameEvent;
 class IStageHud;
 class ITutorial;
 class LevelScriptableObject;
+class PatternHandler;
 
 // The stage's manager: starts the stage, records the result when the goal is reached, carries out
 // the navigation the in-stage screens ask for, and keeps the state others consult before reacting.
-class GameManager : public Component {
+class GameManager : public Component, public IStageFlow {
 public:
     enum class GameState : std::int32_t { Tutorial = 0, Playing = 1, Outro = 2, Transition = 3 };
-
-    // The manager of the stage scene being played; the newest one wins.
-    static inline Ref<GameManager> instance;
 
     // Authored.
     std::shared_ptr<const LevelScriptableObject> levelData;
@@ -40,9 +40,10 @@ public:
     bool levelByConvention = false;
 
     GameState gameState = GameState::Tutorial;
-    Ref<IStageHud> hudManager;  // the scene's HUD at scene start, unless handed over before
+    Ref<IStageHud> hudManager;  // handed over by the stage builder
     WorldDataScriptableObject* levels = nullptr;
     Ref<SceneObject> player;
+    Ref<PatternHandler> patternHandler;  // the world's look; none on a stage drawn in its own colours
     bool levelEnded = false;  // set by the goal the moment the hero enters it
     // A stage played outside the catalogue (the daily stage), set before the scene starts: its result
     // goes to `record` instead of the progress record, nothing is unlocked, awarded or reported as a
@@ -56,6 +57,15 @@ public:
         bool jumpsAllowed = true;
     };
     std::optional<OutsideCatalogue> outsideCatalogue;
+    // What sits around the stage, connected by its builder; an unset one is a piece the stage does
+    // not have, and that step is skipped.
+    // Takes a scene load when no scene transition exists (tests record loads here); unset, the scene
+    // is loaded straight away.
+    std::function<void(const std::string& sceneName)> transitionTo;
+    std::function<void()> handCameraToBackground;  // to the run's background effects, at the start
+    // Analytics: "level_start", "level_complete", "level_reset".
+    std::function<void(const std::string& eventName, const LevelReport& report)> reportLevel;
+    std::function<void(MenuState state)> setMenuState;  // the page the main menu opens on next
     GameEvent* LevelStarted = nullptr;
     GameEvent* LevelFinished = nullptr;
     // Raised (when declared) as the player leaves a stage for the menu; the advert pacing listens.
@@ -64,28 +74,28 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
-    bool JumpIsAllowed() const;
+    bool JumpIsAllowed() const override;
     void SetPlayingState();
-    void SetControlType();
+    void SetControlType() override;
     void SetControlType(ScreenControlType mobileControl);
     Rank GetCurrentRecord() const;
-    void EndLevel();
+    void EndLevel() override;
+    void SetLevelEnded() override { levelEnded = true; }
 
     void NextLevel();
     void PreviousLevel();
-    void ResetLevel();
+    void ResetLevel() override;
     void GoToMainMenu();
     void ExitGame();
 
-    bool OnTutorial() const { return gameState == GameState::Tutorial; }
-    bool IsPlaying() const { return gameState == GameState::Playing; }
+    bool OnTutorial() const override { return gameState == GameState::Tutorial; }
+    bool IsPlaying() const override { return gameState == GameState::Playing; }
     // The stage's tutorial pages are up: they stand between the opening show and play.
     bool TutorialPagesShown() const;
     // The moment a key press is taken: the hero idle, its keyboard controls on (the opening show is
     // over), and the stage in play where it has a manager.
-    static bool TakesInput(const UnitMovement& hero);
+    static bool TakesInput(const UnitMovement& hero, const GameManager* manager);
     static bool PlayingOnPC();
     // The stage builder hands its thresholds here; they come from the stage's own data instead.
     void SetLevelParameters(int moves, int jumps);
@@ -102,10 +112,8 @@ private:
     void SetUpBudget();
     void ApplyGroundLook();
     void EnterTutorialOrPlay();
-    void RecordResult(int stageWorld, int stage, Rank rank, int steps, int jumps);
-    void RecordOutsideCatalogue(Rank rank, int steps, int jumps);
-    bool NextWorldIsOpen(int stageWorld) const;
-    static std::vector<WorldUIEvent> NoticesSince(std::size_t queuedBefore);
+    StageResult RecordResult(const StageIndex& stage, Rank rank, int steps, int jumps) const;
+    StageResult RecordOutsideCatalogue(Rank rank, int steps, int jumps) const;
     void Report(const char* eventName, const StageIndex& stage, Rank rank) const;
     void LoadLevel(const std::string& scene);
     void LoadFound(const SceneLookup& lookup);

@@ -15,16 +15,7 @@
 
 namespace pobbin {
 
-void HUDManager::Awake() { instance = this; }
-
-void HUDManager::Start() { gameManager = GameManager::instance; }
-
-void HUDManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
-
 GameManager* HUDManager::Manager() {
-    if (!gameManager) gameManager = GameManager::instance;
     return gameManager.Get();
 }
 

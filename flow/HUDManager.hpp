@@ -2,7 +2,8 @@
 #include <string>
 #include <memory>
 
-#include "flow/GameManagerHooks.hpp"
+#include "flow/IStageHud.hpp"
+#include "flow/ITutorial.hpp"
 #include "platform/Component.hpp"
 
 namespace pobbin {
@@ -22,8 +23,6 @@ class Text;
 // button of a stage lands here and goes on through the game manager.
 class HUDManager : public Component, public IStageHud {
 public:
-    static inline Ref<HUDManager> instance;
-
     // Authored.
     Ref<SceneObject> pausePanel;
     Button* tutorialButton = nullptr;
@@ -40,11 +39,7 @@ public:
     GameEvent* PausedEvent = nullptr;
     GameEvent* UnpausedEvent = nullptr;
 
-    Ref<GameManager> gameManager;
-
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    Ref<GameManager> gameManager;  // handed over by the stage builder
 
     void SetStageDisplay(int stage, int world) override;
     void SetStageTitle(const std::string& title) override;

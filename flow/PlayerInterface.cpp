@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/GameManager.hpp"
+#include "core/IStageFlow.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -12,13 +12,11 @@
 namespace pobbin {
 
 void PlayerInterface::Awake() {
-    instance = this;
     StepJumpDisplayRegistry::instance = this;
     StepJumpDisplayRegistry::owner = this;
 }
 
 void PlayerInterface::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
     if (StepJumpDisplayRegistry::owner.Get() == this) {
         StepJumpDisplayRegistry::instance = nullptr;
         StepJumpDisplayRegistry::owner.Reset();
@@ -27,8 +25,8 @@ void PlayerInterface::OnDestroy() {
 
 void PlayerInterface::Setup() {
     if (!movementCountPanel || !rankingCountPanel) return;
-    GameManager* gm = GameManager::instance.Get();
-    const bool jumps = gm && gm->JumpIsAllowed();
+    const IStageFlow* flow = stageFlow.Get();
+    const bool jumps = flow && flow->JumpIsAllowed();
     movementCountPanel->SetSizeWithCurrentAnchors(RectAxis::Horizontal, jumps ? mcpOriginalWidth : mcpReducedWidth);
     rankingCountPanel->SetSizeWithCurrentAnchors(RectAxis::Horizontal, jumps ? rcpOriginalWidth : rcpReducedWidth);
     if (auto* activator = GetComponent<ObjectListActivator>()) activator->SetActivation(jumps);

@@ -4,14 +4,13 @@
 
 namespace pobbin {
 
+class IStageFlow;
 class RectTransform;
 class Text;
 
 // The HUD's step and jump counters. Each change pumps the number so the player sees it count.
 class PlayerInterface : public Component, public IStepJumpDisplay {
 public:
-    static inline Ref<PlayerInterface> instance;
-
     // Authored.
     float textPumpDuration = 0.25f;
     float textPumpScale = 1.35f;
@@ -21,6 +20,7 @@ public:
     RectTransform* rankingCountPanel = nullptr;
     float mcpOriginalWidth = 0, mcpReducedWidth = 0;
     float rcpOriginalWidth = 0, rcpReducedWidth = 0;
+    Ref<IStageFlow> stageFlow;  // whether the stage lets the hero jump; handed over by the stage builder
 
     void Awake() override;
     void OnDestroy() override;

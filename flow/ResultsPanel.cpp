@@ -1,7 +1,7 @@
 #include "flow/ResultsPanel.hpp"
 
 #include "core/RankingManager.hpp"
-#include "flow/GameManager.hpp"
+#include "core/IStageFlow.hpp"
 #include "flow/RankDataLine.hpp"
 #include "flow/RankingCountDisplay.hpp"
 #include "platform/Input.hpp"
@@ -33,8 +33,8 @@ void ResultsPanel::Show(const StageResult& result) {
         notSavedDisplay->gameObject().SetActive(!result.unsaved.empty());
     }
     if (auto* activator = GetComponent<ObjectListActivator>()) {
-        GameManager* gm = GameManager::instance.Get();
-        activator->SetActivation(!gm || gm->JumpIsAllowed());
+        const IStageFlow* flow = stageFlow.Get();
+        activator->SetActivation(!flow || flow->JumpIsAllowed());
     }
     StartRoutine(Activate(result));
     StartRoutine(TakeTurns(std::move(notices)));

@@ -2,13 +2,14 @@
 #include <functional>
 #include <vector>
 
-#include "flow/GameManagerHooks.hpp"
+#include "flow/StageResult.hpp"
 #include "platform/Component.hpp"
 
 namespace pobbin {
 
 class Button;
 class CanvasGroup;
+class IStageFlow;
 class RankDataLine;
 class RankingCountDisplay;
 class Text;
@@ -28,6 +29,7 @@ public:
     Ref<SceneObject> nextStageButton, nextWorldButton, mainMenuButton;
     // The notices share one spot, so they take turns there, each for noticeSeconds.
     Ref<SceneObject> newWorldDisplay, tryAgainDisplay, worldCompletedDisplay;
+    Ref<IStageFlow> stageFlow;  // whether the stage lets the hero jump; handed over by the stage builder
     Text* notSavedDisplay = nullptr;  // "Not saved: the disk is full", shown only then
     float noticeSeconds = 2.2f;
     CanvasGroup* canvasGroup = nullptr;

@@ -97,7 +97,7 @@ void TutorialManager::NextPage() {
 void TutorialManager::Close() {
     if (closing_) return;  // fading out already
     closing_ = true;
-    if (GameManager* gm = GameManager::instance.Get()) gm->SetPlayingState();
+    if (GameManager* gm = gameManager.Get()) gm->SetPlayingState();
     if (!canvasGroup_) {
         gameObject().SetActive(false);
         return;
@@ -109,7 +109,7 @@ void TutorialManager::Close() {
 }
 
 bool TutorialManager::PageTurnAsked() const {
-    const GameManager* gm = GameManager::instance.Get();
+    const GameManager* gm = gameManager.Get();
     const bool heroHasTheKeys = gm && gm->IsPlaying();
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetMouseButtonDown(0) || Input::GetGamepadButtonDown(GamepadButton::Start))
         return true;

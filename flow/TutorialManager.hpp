@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameManagerHooks.hpp"
+#include "flow/ITutorial.hpp"
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
 
@@ -10,6 +10,7 @@ namespace pobbin {
 
 class CanvasGroup;
 class DotIndexDisplay;
+class GameManager;
 
 // A stage's tutorial: pages over the stage before play, one at a time, with dots for the page shown.
 // It shows the first time a stage is entered in a run; closing the last page starts play. Pages turn
@@ -21,6 +22,7 @@ public:
     static inline std::vector<std::string> displayedTutorials;  // scenes shown this run, never stored
 
     float fadeDuration = 0.25f;
+    Ref<GameManager> gameManager;  // the stage's, handed over by the stage builder
     std::vector<Ref<CanvasGroup>> pages;
     Ref<DotIndexDisplay> indexDisplay;
     int index = 0;

@@ -1,6 +1,6 @@
 #include "input/ScreenInputController.hpp"
 
-#include "core/GameManagerSeam.hpp"
+#include "core/IStageFlow.hpp"
 #include "input/ActionScreenButton.hpp"
 #include "input/AxisScreenButton.hpp"
 #include "platform/SceneObject.hpp"
@@ -11,7 +11,8 @@ void ScreenInputController::ActivateScreenInputs(ScreenInputReader* reader) {
     gameObject().SetActive(true);
     if (axisScreenButton) axisScreenButton->Init(reader);
     if (!actionScreenButton) return;
-    if (GameManagerSeam::JumpAllowed())
+    const IStageFlow* flow = stageFlow.Get();
+    if (!flow || flow->JumpIsAllowed())
         actionScreenButton->Init(reader);
     else
         actionScreenButton->gameObject().SetActive(false);

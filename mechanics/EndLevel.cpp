@@ -1,7 +1,7 @@
 #include "mechanics/EndLevel.hpp"
 
 #include "core/GameEvent.hpp"
-#include "core/GameManagerSeam.hpp"
+#include "core/IStageFlow.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Log.hpp"
 #include "platform/render/ParticleSystem.hpp"
@@ -11,7 +11,7 @@ namespace pobbin {
 void EndLevel::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     if (onReachGoalEvent) onReachGoalEvent->Raise();
-    GameManagerSeam::SetLevelEnded();
+    if (IStageFlow* flow = stageFlow.Get()) flow->SetLevelEnded();
     // Hidden mid-move; the move still completes and closes the turn on its own.
     other.gameObject().SetActive(false);
     StartRoutine(EndRoutine());
@@ -26,7 +26,7 @@ Routine EndLevel::EndRoutine() {
             Log::Warning("goal", "'" + gameObject().name + "' is missing an end effect");
     }
     co_await WaitSecondsRealtime(END_WAIT_SECONDS);
-    GameManagerSeam::EndLevel();
+    if (IStageFlow* flow = stageFlow.Get()) flow->EndLevel();
 }
 
 }  // namespace pobbin

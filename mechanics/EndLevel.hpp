@@ -8,6 +8,7 @@
 namespace pobbin {
 
 class GameEvent;
+class IStageFlow;
 class ParticleSystem;
 
 // The goal: hides the hero on entry and, a real second later, ends the stage.
@@ -19,6 +20,7 @@ public:
     Ref<ParticleSystem> endSplash;
     Ref<ParticleSystem> endRay;
     GameEvent* onReachGoalEvent = nullptr;
+    Ref<IStageFlow> stageFlow;  // handed over by the stage builder
     std::string goalSFX = "goal";  // played from the goal's own audio source when it has one
     BlockSounds sounds;  // wiring: where its sound goes, given by its builder
 

@@ -1,6 +1,6 @@
 #include "mechanics/InitialPoint.hpp"
 
-#include "core/GameManagerSeam.hpp"
+#include "core/IStageFlow.hpp"
 #include "platform/Object.hpp"
 #include "platform/Time.hpp"
 
@@ -20,7 +20,8 @@ void InitialPoint::Update() {
         SetEnabled(false);
         return;
     }
-    bool playing = GameManagerSeam::IsPlaying();
+    const IStageFlow* flow = stageFlow.Get();
+    bool playing = flow && flow->IsPlaying();
     if (playing && playing != lastIsPlaying) {
         SetEnabled(false);
         lastIsPlaying = playing;

@@ -1,7 +1,6 @@
 #include "menus/ControlTypeManager.hpp"
 
 #include "core/GameEvent.hpp"
-#include "flow/GameManager.hpp"
 #include "input/PlayerControlOptions.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/ui/Text.hpp"
@@ -52,7 +51,6 @@ void ControlTypeManager::SetSwipeInput() {
 
 void ControlTypeManager::Changed() {
     if (onInputChange) onInputChange->Raise();
-    if (GameManager* gm = GameManager::instance.Get()) gm->SetControlType(PlayerControlOptions::ControlType());
 }
 
 }  // namespace pobbin

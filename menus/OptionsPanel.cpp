@@ -14,13 +14,18 @@ namespace pobbin {
 
 void OptionsPanel::ShowResetSavePanel() {
     if (!confirmationPanel) return;
-    confirmationPanel->SetQuestionPanel("Are you sure?", "<color=red> Deleted data cannot be recovered.</color>", ResetSave,
+    Ref<OptionsPanel> self = this;
+    confirmationPanel->SetQuestionPanel("Are you sure?", "<color=red> Deleted data cannot be recovered.</color>",
+                                        [self] {
+                                            if (self) self->ResetSave();
+                                        },
                                         true);
     confirmationPanel->SetResultsPanel("Save cleared successfully.", ResetScene, false);
     confirmationPanel->ShowQuestion();
 }
 
 void OptionsPanel::ResetSave() {
+    if (resetSkinUnlocks) resetSkinUnlocks("Default");
     SaveSystem::ResetSave();
     StaticDataManager::UpdateTotalScore();
     StaticDataManager::UpdateWorldsList();

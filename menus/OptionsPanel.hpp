@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 
 #include "platform/Component.hpp"
 
@@ -11,9 +13,11 @@ class ConfirmationPanel;
 class OptionsPanel : public Component {
 public:
     ConfirmationPanel* confirmationPanel = nullptr;
+    // Locks every earned skin again but the one given; the skin bag's owner connects it.
+    std::function<void(const std::string& keptSkinId)> resetSkinUnlocks;
 
     void ShowResetSavePanel();
-    static void ResetSave();
+    void ResetSave();
     static void ResetScene();
 };
 

@@ -17,15 +17,9 @@ using Type = WorldUIEvent::NotificationType;
 
 std::vector<WorldUIEvent>& WorldUIEventListener::GetUIEvents() { return SaveSystem::progress().uiEvents; }
 
-void WorldUIEventListener::AddEvent(int world, Type type) {
-    GetUIEvents().emplace_back(world, type);
-    SaveSystem::UpdateUIEvents();
-}
+void WorldUIEventListener::AddEvent(int world, Type type) { SaveSystem::AddUIEvent(world, type); }
 
-bool WorldUIEventListener::WorldHasEvent(int world, Type type) {
-    const auto& q = GetUIEvents();
-    return std::any_of(q.begin(), q.end(), [&](const WorldUIEvent& e) { return e.world == world && e.notification == type; });
-}
+bool WorldUIEventListener::WorldHasEvent(int world, Type type) { return SaveSystem::HasUIEvent(world, type); }
 
 bool WorldUIEventListener::HasNotificationOfType(Type type) {
     const auto& q = GetUIEvents();

@@ -5,6 +5,13 @@
 
 namespace pobbin {
 
+// Here rather than beside Ref: a reference knows components only by this declaration.
+std::shared_ptr<Liveness> LifeOfComponent(const Component* component) {
+    if (component) return component->Life();
+    static const auto forever = std::make_shared<Liveness>();
+    return forever;
+}
+
 Component::~Component() { life_->alive = false; }
 
 Transform& Component::transform() const { return owner_->transform(); }

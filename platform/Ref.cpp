@@ -4,16 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Component.hpp"
 #include "platform/Log.hpp"
 
 namespace pobbin {
-
-std::shared_ptr<Liveness> LifeOfComponent(const Component* component) {
-    if (component) return component->Life();
-    static const auto forever = std::make_shared<Liveness>();
-    return forever;
-}
 
 void ReportDeadRef(std::string_view who) {
     Log::Error("ref", std::string(who) + " was used after its target was destroyed");

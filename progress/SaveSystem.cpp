@@ -8,7 +8,6 @@
 #include "platform/Log.hpp"
 #include "platform/Storage.hpp"
 #include "progress/ProgressJson.hpp"
-#include "progress/ProgressSeams.hpp"
 #include "progress/SaveFileFormat.hpp"
 
 namespace pobbin {
@@ -29,6 +28,8 @@ struct SaveState {
     fs::path lastSetAside;
     bool readOnly = false;     // a tool that only looks: never moves or writes the file
     bool holdWrites = false;   // the file is there but could not be opened: writing would replace it unread
+    int writeHolds = 0;         // OneWrite scopes alive
+    bool writePending = false;  // the record changed under them
     std::string text;   // reused between saves, so a save allocates nothing once warm
     std::string bytes;
 };
@@ -132,6 +133,10 @@ ProgressData& SaveSystem::Load() {
 bool SaveSystem::Save() {
     EnsureStarted();
     SaveState& s = State();
+    if (s.writeHolds > 0) {
+        s.writePending = true;
+        return true;
+    }
     if (s.readOnly || s.holdWrites) {
         Log::Error(LOG_CATEGORY, "the save file " + s.path.string() +
                                      (s.readOnly ? " is open for reading only" : " could not be read") + "; not written");
@@ -148,6 +153,15 @@ bool SaveSystem::Save() {
     }
     s.writeFault.clear();
     return true;
+}
+
+SaveSystem::OneWrite::OneWrite() { ++State().writeHolds; }
+
+SaveSystem::OneWrite::~OneWrite() {
+    SaveState& s = State();
+    if (--s.writeHolds > 0 || !s.writePending) return;
+    s.writePending = false;
+    Save();
 }
 
 void SaveSystem::UpdateBest(int world, int level, Rank rank) {
@@ -183,9 +197,18 @@ void SaveSystem::UpdateUIEvents(const std::vector<WorldUIEvent>& queue) {
     Save();
 }
 
+void SaveSystem::AddUIEvent(int world, WorldUIEvent::NotificationType type) {
+    progress().uiEvents.emplace_back(world, type);
+    Save();
+}
+
+bool SaveSystem::HasUIEvent(int world, WorldUIEvent::NotificationType type) {
+    const std::vector<WorldUIEvent>& queue = progress().uiEvents;
+    return std::any_of(queue.begin(), queue.end(), [&](const WorldUIEvent& e) { return e.world == world && e.notification == type; });
+}
+
 void SaveSystem::ResetSave() {
     EnsureStarted();
-    if (ProgressSeams::resetSkinUnlockStatus) ProgressSeams::resetSkinUnlockStatus("Default");
     *State().progress = ProgressData();
     Save();
 }

@@ -25,8 +25,19 @@ public:
     // unreadable is moved aside (never deleted) and the record in memory is kept; one that cannot be
     // opened at all (no permission) is left alone and held from being written over. Does not write.
     static ProgressData& Load();
-    // Returns false (the failure is logged) when the file could not be written.
+    // Returns false (the failure is logged) when the file could not be written. Under a OneWrite it
+    // only marks the record changed and answers true: the write comes when the last one ends.
     static bool Save();
+
+    // While one lives, every change to the record is written once, when the last of them ends: the
+    // end of a stage changes the unlocks, the best, the queue, the awards and the skins together.
+    class OneWrite {
+    public:
+        OneWrite();
+        ~OneWrite();
+        OneWrite(const OneWrite&) = delete;
+        OneWrite& operator=(const OneWrite&) = delete;
+    };
 
     static void UpdateBest(int world, int level, Rank rank);
     static void UnlockLevel(int world, int level);
@@ -34,6 +45,10 @@ public:
     // The record's own list is the queue; the overload takes a queue kept elsewhere.
     static void UpdateUIEvents();
     static void UpdateUIEvents(const std::vector<WorldUIEvent>& queue);
+    // Queues a menu notification (the record's own list) and saves the queue.
+    static void AddUIEvent(int world, WorldUIEvent::NotificationType type);
+    static bool HasUIEvent(int world, WorldUIEvent::NotificationType type);
+    // A fresh record, saved. The skins the player earned are the skin bag's to lock again.
     static void ResetSave();
     static void PrintProgress();
     static ResultsReport CheckEnding();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/Log.hpp"
-#include "progress/ProgressSeams.hpp"
 #include "progress/SaveSystem.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
@@ -25,9 +24,7 @@ MedalState& State() {
     return state;
 }
 
-void Notify(int world, WorldUIEvent::NotificationType type) {
-    if (ProgressSeams::addWorldUIEvent) ProgressSeams::addWorldUIEvent(world, type);
-}
+void Notify(int world, WorldUIEvent::NotificationType type) { SaveSystem::AddUIEvent(world, type); }
 }  // namespace
 
 void StaticDataManager::EnsureStarted() {
@@ -53,7 +50,9 @@ std::vector<bool>& StaticDataManager::unlockedWorlds() {
     return State().unlockedWorlds;
 }
 
-const std::vector<LevelData>& StaticDataManager::GetProgressData() { return SaveSystem::Load().levelsData; }
+// The record in memory, never the file read again: after a write that failed (the disk full) the
+// file is older than the play, and reading it back would take the stages just won away.
+const std::vector<LevelData>& StaticDataManager::GetProgressData() { return SaveSystem::progress().levelsData; }
 
 const Reordable<World>* StaticDataManager::GetWorlds() {
     const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
@@ -125,7 +124,6 @@ void StaticDataManager::UpdateWorldRank(int world) {
         if (stored->second < rank) Notify(world, WorldUIEvent::NotificationType::Complete);
         stored->second = rank;
     }
-    if (ProgressSeams::acquireWorldAward) ProgressSeams::acquireWorldAward(rank, world);
 }
 
 void StaticDataManager::UpdateWorldsList() {

@@ -3,7 +3,6 @@
 #include "core/GameEvent.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"
-#include "progress/ProgressSeams.hpp"
 #include "progress/SaveSystem.hpp"
 #include "skins/SelectedSkin.hpp"
 #include "skins/UnlockableBag.hpp"
@@ -17,13 +16,6 @@ void PlayerSkinManager::Awake() {
     }
     Instance = this;
     Object::DontDestroyOnLoad(&gameObject());
-    Ref<PlayerSkinManager> self = this;
-    ProgressSeams::resetSkinUnlockStatus = [self](const std::string& keptSkinId) {
-        if (!self || !self->skinsBag) return;
-        self->skinsBag->ResetUnlockStatus(keptSkinId);
-        // The hero takes off a skin that is locked again.
-        if (self->currentSkin) self->currentSkin->skin = self->skinsBag->WearableOrDefault(keptSkinId);
-    };
     // Restored and checked now rather than at the scene's start, so a hero built in the same scene (a
     // run that starts in a stage) is dressed in the saved skin, not in one still locked. The news waits
     // for the start, when the screens that listen for it are there.
@@ -36,7 +28,12 @@ void PlayerSkinManager::Awake() {
 void PlayerSkinManager::OnDestroy() {
     if (Instance.Get() != this) return;
     Instance.Reset();
-    ProgressSeams::resetSkinUnlockStatus = nullptr;
+}
+
+void PlayerSkinManager::ResetUnlockStatus(const std::string& keptSkinId) {
+    if (!skinsBag) return;
+    skinsBag->ResetUnlockStatus(keptSkinId);
+    if (currentSkin) currentSkin->skin = skinsBag->WearableOrDefault(keptSkinId);
 }
 
 void PlayerSkinManager::Start() { AnnounceUnlocks(); }

@@ -39,6 +39,8 @@ public:
     void OnLevelFinished() { CheckUnlockItens(); }
     void Unlock(const ShopItem& shopItem);
     void SelectSkin(const ShopItem& shopItem);
+    // Locks every skin of the bag except the one given; the hero takes off a skin locked again.
+    void ResetUnlockStatus(const std::string& keptSkinId);
 
     void Awake() override;
     void Start() override;

@@ -13,8 +13,11 @@ std::minstd_rand& Random() {
 }
 }  // namespace
 
+// The living entries keep their order, so the draws are the same as among a pool that kept the dead.
 void ObjectPool::AddToPool(SceneObject* object) {
-    if (object) pool.emplace_back(object);
+    if (!object) return;
+    std::erase_if(pool, [](const Ref<SceneObject>& entry) { return !entry; });
+    pool.emplace_back(object);
 }
 
 SceneObject* ObjectPool::GetFromPool() {
@@ -37,7 +40,5 @@ SceneObject* ObjectPool::GetFromPool() {
 }
 
 void ObjectPool::SetSeed(std::uint32_t seed) { Random().seed(seed); }
-
-void ObjectPool::ResetForTests() { pool.clear(); }
 
 }  // namespace pobbin

@@ -8,7 +8,8 @@ namespace pobbin {
 
 class SceneObject;
 
-// One process-wide heap of inactive scene objects to be reused (the scenery's clouds).
+// One process-wide heap of inactive scene objects to be reused (the scenery's clouds). Entries die
+// with their scene and are dropped as the next ones come, so a stage never sees the last one's.
 class ObjectPool {
 public:
     static inline std::vector<Ref<SceneObject>> pool;
@@ -19,7 +20,6 @@ public:
     static SceneObject* GetFromPool();
 
     static void SetSeed(std::uint32_t seed);
-    static void ResetForTests();
 };
 
 }  // namespace pobbin

@@ -7,8 +7,6 @@
 
 namespace pobbin {
 
-void PatternHandler::Awake() { instance = this; }
-
 void PatternHandler::SetPattern(std::shared_ptr<const PatternData> newPattern) {
     pattern = std::move(newPattern);
     ApplyPattern();

@@ -9,15 +9,11 @@
 namespace pobbin {
 
 // Dresses a stage in its world's look when the game manager hands it over: the ground's
-// checkerboard and the sky. One per stage scene; the newest is the instance.
+// checkerboard and the sky. One per stage scene, handed to the manager by the stage builder.
 class PatternHandler : public Component {
 public:
-    static inline Ref<PatternHandler> instance;
-
     Ref<PatternGenerator> generator;  // unset: the generator on this object
     std::shared_ptr<const PatternData> pattern;
-
-    void Awake() override;
 
     void SetPattern(std::shared_ptr<const PatternData> newPattern);
     void ApplyPattern();

@@ -5,7 +5,6 @@
 #include "content/GameAssets.hpp"
 #include "core/GameEvent.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "platform/Object.hpp"
 #include "platform/Storage.hpp"
 #include "services/AnalyticsDispatcher.hpp"
@@ -30,7 +29,6 @@ TEST(GameServicesTest, TheServicesObjectPacesAdvertsOnTheStageEvents) {
         GameServices services({h.dataFolder(), "", {}});
         services.Connect();
         EXPECT_EQ(AnalyticsDispatcher::service, &services.analytics());
-        EXPECT_TRUE(GameManagerHooks::reportLevel);
         h.Build([] { Object::Instantiate(GameServices::SERVICES_PREFAB); });
         h.Step();
         for (int i = 0; i < 11; ++i) {
@@ -46,7 +44,6 @@ TEST(GameServicesTest, TheServicesObjectPacesAdvertsOnTheStageEvents) {
         EXPECT_EQ(Count(lines, "\"ad_banner_shown\""), 12) << "one per finish and one after the advert";
     }
     EXPECT_EQ(AnalyticsDispatcher::service, nullptr) << "disconnected with the services";
-    EXPECT_FALSE(GameManagerHooks::reportLevel);
 }
 
 }  // namespace

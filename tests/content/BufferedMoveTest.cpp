@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SceneList.hpp"
+#include "platform/Object.hpp"
 #include "content/GameAssets.hpp"
 #include "core/BufferMoveSettings.hpp"
 #include "core/UnitResources.hpp"
@@ -42,9 +43,9 @@ TEST(BufferedMoveTest, TakenAfterTheHopOnlyWhenChosenAndNeverFromTheShowOrAPause
         auto* resources = hero->GetComponent<UnitResources>();
         EXPECT_EQ(resources->steps, 0) << "a press in the show was kept";
         // Paused, a press does nothing now nor after the pause.
-        GameManager::instance->hudManager->TogglePausePanel();
+        Object::FindObjectOfType<GameManager>()->hudManager->TogglePausePanel();
         tap("Up");
-        GameManager::instance->hudManager->TogglePausePanel();
+        Object::FindObjectOfType<GameManager>()->hudManager->TogglePausePanel();
         h.StepSeconds(1);
         EXPECT_EQ(resources->steps, 0) << "a press in the pause was kept";
         // Mid-hop: a second press is taken after the hop only when chosen.

@@ -15,7 +15,6 @@
 #include "core/RankingManager.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "flow/HUDManager.hpp"
 #include "flow/ResultsPanel.hpp"
 #include "menus/MenuManager.hpp"
@@ -107,7 +106,6 @@ void OpenTheGameOnAFreshSave(Harness& h) {
     SaveSystem::ResetForTests();
     StaticDataManager::ResetForTests();
     AwardsList::ResetForTests();
-    GameManagerHooks::ResetForTests();
     std::string error;
     ASSERT_TRUE(RegisterGameScenes(error)) << error;
     SceneManager::LoadNow(0);
@@ -195,7 +193,7 @@ TEST(CatalogueStagesTest, PlayingEveryBestInOrderOpensEveryWorldAndReachesTheEnd
 // What a results panel says over its first seconds: the notices in the order they took the spot (each
 // once, however often it came round), failing when two show at once.
 std::vector<std::string> NoticesSaid(Harness& h) {
-    const HUDManager* hud = HUDManager::instance.Get();
+    const HUDManager* hud = Object::FindObjectOfType<HUDManager>();
     const ResultsPanel* panel = hud ? hud->resultsPanel : nullptr;
     EXPECT_TRUE(panel);
     if (!panel) return {};
@@ -237,7 +235,7 @@ TEST(CatalogueStagesTest, EachResultsPanelAnnouncesOnlyWhatItsStageDid) {
         EXPECT_EQ(NoticesSaid(h), expected) << (replay ? "replayed " : "") << PlaceName(c.place);
         // After the world's last stage, the way on is the next world (open by then), not only the menu;
         // while the world's completion waits for the menu, the menu is the way on (the replay).
-        const ResultsPanel& panel = *HUDManager::instance->resultsPanel;
+        const ResultsPanel& panel = *Object::FindObjectOfType<HUDManager>()->resultsPanel;
         EXPECT_EQ(panel.nextWorldButton->activeSelf(), LastOfItsWorld(c) && !replay);
         EXPECT_EQ(panel.nextStageButton->activeSelf(), !LastOfItsWorld(c) && !replay);
         EXPECT_EQ(panel.mainMenuButton->activeSelf(), replay);

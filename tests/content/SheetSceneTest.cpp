@@ -35,10 +35,10 @@ protected:
     bool Ready() const {
         const auto* keys = hero->GetComponent<KeyboardInputReader>();
         return hero->playerState == UnitMovement::UnitState::Idle && keys && keys->isActiveAndEnabled() &&
-               GameManager::instance && GameManager::instance->IsPlaying();
+               Object::FindObjectOfType<GameManager>() && Object::FindObjectOfType<GameManager>()->IsPlaying();
     }
     void Step(const char* binding) {
-        ASSERT_TRUE(harness.StepUntil([this] { return Ready() || GameManager::instance->levelEnded; }, 20));
+        ASSERT_TRUE(harness.StepUntil([this] { return Ready() || Object::FindObjectOfType<GameManager>()->levelEnded; }, 20));
         harness.input().Press(binding);
         harness.Step();
         harness.input().Release(binding);
@@ -51,7 +51,7 @@ protected:
 TEST_F(SheetSceneTest, TheHeroWalksTheBuiltGroundToTheGoal) {
     Load("12;2\nP;0;0;F\n0;A;C;0");
     for (int i = 0; i < 3; ++i) Step("Left");
-    ASSERT_TRUE(harness.StepUntil([] { return GameManager::instance->levelEnded; }, 5));
+    ASSERT_TRUE(harness.StepUntil([] { return Object::FindObjectOfType<GameManager>()->levelEnded; }, 5));
     EXPECT_EQ(hero->resources->steps, 3);
 }
 
@@ -63,7 +63,7 @@ TEST_F(SheetSceneTest, AnUnreadableSheetLeavesTheAuthoredSceneToPlay) {
     EXPECT_EQ(builder->platformsHolder->transform().childCount(), 0);
     // As authored, the goal is one cell up from the start.
     Step("Up");
-    ASSERT_TRUE(harness.StepUntil([] { return GameManager::instance->levelEnded; }, 5));
+    ASSERT_TRUE(harness.StepUntil([] { return Object::FindObjectOfType<GameManager>()->levelEnded; }, 5));
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
-#include "progress/ProgressSeams.hpp"
 #include "progress/SaveSystem.hpp"
 #include "skins/SelectedSkin.hpp"
 #include "skins/SkinDisplayItem.hpp"
@@ -38,7 +37,6 @@ protected:
         Resources::ClearRegistrations();
         WorldDataScriptableObject::ResetForTests();
         SaveSystem::ResetForTests();
-        ProgressSeams::ResetForTests();
         SceneManager::ClearRegistry();
         std::string error;
         ASSERT_TRUE(RegisterGameAssets(error)) << error;
@@ -47,7 +45,6 @@ protected:
         engine.reset();  // its objects go while the event assets they listen to still exist
         SceneManager::ClearRegistry();
         SaveSystem::ResetForTests();
-        ProgressSeams::ResetForTests();
         Resources::ClearRegistrations();
         WorldDataScriptableObject::ResetForTests();
     }

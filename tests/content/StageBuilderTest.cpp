@@ -8,7 +8,6 @@
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "flow/HUDManager.hpp"
 #include "flow/ResultsPanel.hpp"
 #include "platform/Time.hpp"
@@ -59,7 +58,7 @@ TEST_F(StageBuilderTest, ControlsStayOffThroughTheOpeningShowAndComeOnAfter) {
     h.StepSeconds(0.5f);
     EXPECT_EQ(hero->resources->steps, 0) << "a key during the show does nothing";
     ASSERT_TRUE(h.StepUntil([&] { return ControlsOn(); }, 6));
-    EXPECT_TRUE(GameManager::instance->IsPlaying());
+    EXPECT_TRUE(Object::FindObjectOfType<GameManager>()->IsPlaying());
     EXPECT_NEAR(hero->transform().position().y, 0, 1e-3f) << "the hero has risen onto its start";
     h.input().Press("Up");
     h.Step();
@@ -97,13 +96,13 @@ TEST(StageFlowTest, TheGoalShowsTheResultsAndTheirFirstButtonGoesOnToTheNextStag
     SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName("1-1")));
     Ref<UnitMovement> hero = Object::FindWithTag("Player")->GetComponent<UnitMovement>();
     auto controlsOn = [&] {
-        const GameManager* gm = GameManager::instance.Get();
+        const GameManager* gm = Object::FindObjectOfType<GameManager>();
         return hero && gm && gm->IsPlaying() && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled() &&
                hero->playerState == UnitMovement::UnitState::Idle;
     };
     // The stage opens with its tutorial; Return turns its pages until play starts.
     auto closingTheTutorial = [&] {
-        const GameManager* gm = GameManager::instance.Get();
+        const GameManager* gm = Object::FindObjectOfType<GameManager>();
         if (gm && gm->OnTutorial() && gm->tutorial && gm->tutorial->pagesObject().activeInHierarchy())
             h.input().Tap(KeyCode::Return);
         return controlsOn();
@@ -116,7 +115,7 @@ TEST(StageFlowTest, TheGoalShowsTheResultsAndTheirFirstButtonGoesOnToTheNextStag
         h.Step();
     }
     auto resultsReady = [] {
-        HUDManager* hud = HUDManager::instance.Get();
+        HUDManager* hud = Object::FindObjectOfType<HUDManager>();
         EventSystem* events = EventSystem::current();
         return hud && hud->resultsPanel->gameObject().activeSelf() && events && events->currentSelectedGameObject();
     };

@@ -53,7 +53,7 @@ std::vector<ScreenBox> HudCards() {
 // The pad and the jump button of the on-screen layout shown, if any.
 std::vector<ScreenBox> ScreenControls() {
     std::vector<ScreenBox> controls;
-    const HUDManager* hud = HUDManager::instance.Get();
+    const HUDManager* hud = Object::FindObjectOfType<HUDManager>();
     for (ScreenInputController* layout : {hud->screenInputBase, hud->screenInputTilted})
         if (layout && layout->gameObject().activeInHierarchy())
             for (Transform* part : layout->transform().children())

@@ -63,14 +63,14 @@ struct StageHudTest : ::testing::Test {
         SceneObject* o = Object::FindWithTag("Player");
         return o ? o->GetComponent<UnitMovement>() : nullptr;
     }
-    static HUDManager& Hud() { return *HUDManager::instance.Get(); }
+    static HUDManager& Hud() { return *Object::FindObjectOfType<HUDManager>(); }
     // The stage has started and its opening show has handed the hero over (a tutorial in the way is
     // closed with Return, as a player would).
     bool ControlsOn() {
         h.Step();
         return h.StepUntil(
             [this] {
-                const GameManager* gm = GameManager::instance.Get();
+                const GameManager* gm = Object::FindObjectOfType<GameManager>();
                 if (gm && gm->OnTutorial() && gm->tutorial && gm->tutorial->pagesObject().activeInHierarchy())
                     h.input().Tap(KeyCode::Return);
                 UnitMovement* hero = Hero();
@@ -205,12 +205,12 @@ TEST_F(StageHudTest, AFallShowsTheFailureBannerAndThenRestartsTheStage) {
     Open("1-1");
     ASSERT_TRUE(ControlsOn());
     // Held by reference: the restarted stage's manager may well be made at the old one's address.
-    Ref<GameManager> first = GameManager::instance;
+    Ref<GameManager> first = Object::FindObjectOfType<GameManager>();
     Tap("Left");  // off the edge
     SceneObject* banner = Object::Find("Failure banner");
     ASSERT_NE(banner, nullptr) << "the banner is up";
-    EXPECT_TRUE(first && GameManager::instance == first) << "the stage waits for the banner";
-    ASSERT_TRUE(h.StepUntil([&first] { return !first && GameManager::instance; }, 4)) << "then it restarts";
+    EXPECT_TRUE(first && Object::FindObjectOfType<GameManager>() == first) << "the stage waits for the banner";
+    ASSERT_TRUE(h.StepUntil([&first] { return !first && Object::FindObjectOfType<GameManager>(); }, 4)) << "then it restarts";
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level101");
 }
 

@@ -29,7 +29,7 @@ inline Ref<UnitMovement> StageHero() {
 
 // One frame's check: turns a tutorial page that is up, and says whether the hero takes keys now.
 inline bool ReadyForKeys(Harness& h, const Ref<UnitMovement>& hero) {
-    const GameManager* gm = GameManager::instance.Get();
+    const GameManager* gm = Object::FindObjectOfType<GameManager>();
     if (gm && gm->OnTutorial() && gm->tutorial && gm->tutorial->pagesObject().activeInHierarchy())
         h.input().Tap(KeyCode::Return);
     return hero && gm && gm->IsPlaying() && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled() &&

@@ -8,7 +8,7 @@
 #include "backends/headless/Harness.hpp"
 #include "core/GameEvent.hpp"
 #include "core/GameEventListener.hpp"
-#include "core/GameManagerSeam.hpp"
+#include "core/IStageFlow.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
@@ -25,18 +25,37 @@ struct CountedEvent {
     std::function<void()> onRaise;
 };
 
+// Stands in for the stage's manager: each call does, and each query answers, what the test sets.
+struct StandInFlow : IStageFlow {
+    std::function<void()> onReset, onEnd, onControlType, onLevelEnded;
+    std::function<bool()> tutorial, playing;
+    void ResetLevel() override { Call(onReset); }
+    void EndLevel() override { Call(onEnd); }
+    bool OnTutorial() const override { return tutorial && tutorial(); }
+    void SetControlType() override { Call(onControlType); }
+    void SetLevelEnded() override { Call(onLevelEnded); }
+    bool IsPlaying() const override { return playing && playing(); }
+    bool JumpIsAllowed() const override { return true; }
+
+private:
+    static void Call(const std::function<void()>& f) {
+        if (f) f();
+    }
+};
+
 class StageFixture : public ::testing::Test {
 protected:
     CountedEvent startMove, startJump, bonk, impossible, endMove;  // outlive the harness's listeners
     Harness h{1.0f / 60.0f};
     UnitMovement* hero = nullptr;
     int resets = 0;
+    StandInFlow flow;  // handed to the hero; counts the restarts a fall asks for
     bool wired_ = false;
 
     void SetUp() override {
-        GameManagerSeam::resetLevel = [this] { ++resets; };
+        flow.onReset = [this] { ++resets; };
     }
-    void TearDown() override { GameManagerSeam::resetLevel = nullptr; }
+    void TearDown() override {}
 
     static Vector3 Cell(int x, int z, float y = 0) { return {x * 2.0f, y, z * 2.0f}; }
 
@@ -77,6 +96,7 @@ protected:
         hero->onBonkEvent = &bonk.event;
         hero->impossibleMoveEvent = &impossible.event;
         hero->endMovementEvent = &endMove.event;
+        hero->stageFlow = &flow;
         if (!wired_) {
             wired_ = true;
             for (CountedEvent* e : {&startMove, &startJump, &bonk, &impossible, &endMove}) Wire(*e);

@@ -7,7 +7,8 @@
 #include "core/LevelScriptableObject.hpp"
 #include "core/RankingManager.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
+#include "flow/IStageHud.hpp"
+#include "flow/ITutorial.hpp"
 #include "input/GestureInputReader.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "input/PlayerControlOptions.hpp"
@@ -18,7 +19,6 @@
 #include "platform/Preferences.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/SceneManager.hpp"
-#include "progress/ProgressSeams.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "tests/core/StageFixture.hpp"
@@ -66,14 +66,15 @@ public:
     void OnTriggerEnter(Collider& other) override {
         if (!other.gameObject().CompareTag("Player") || entered_) return;
         entered_ = true;
-        if (GameManager* gm = GameManager::instance.Get()) gm->levelEnded = true;
+        if (stageFlow) stageFlow->SetLevelEnded();
         StartRoutine(EndAfterASecond());
     }
+    Ref<IStageFlow> stageFlow;
 
 private:
-    static Routine EndAfterASecond() {
+    Routine EndAfterASecond() {
         co_await WaitSecondsRealtime(1);
-        GameManagerSeam::EndLevel();
+        if (stageFlow) stageFlow->EndLevel();
     }
     bool entered_ = false;
 };
@@ -95,9 +96,6 @@ protected:
         catalogue = made.get();
         WorldDataScriptableObject::SetWorldData(made);
         for (const char* name : {"LevelStarted", "LevelFinished", "RankLowered"}) GameEvent::Declare(name);
-        GameManagerHooks::reportLevel = [this](const std::string& name, const LevelReport& r) {
-            reports.emplace_back(name, r);
-        };
     }
     void TearDown() override {
         StageFixture::TearDown();
@@ -108,17 +106,13 @@ protected:
     static void ResetProcessState() {
         SaveSystem::ResetForTests();
         StaticDataManager::ResetForTests();
-        ProgressSeams::ResetForTests();
-        GameManagerHooks::ResetForTests();
-        GameManagerSeam::Clear();
         PlayerControlOptions::ResetForTests();
         RankingManager::instance.Reset();
     }
 
-    // Navigation goes through a recorded transition instead of loading scenes.
-    void RecordTransitions() {
-        GameManagerHooks::transitionTo = [this](const std::string& scene) { transitions.push_back(scene); };
-    }
+    // Navigation goes through a recorded transition instead of loading scenes (for managers built after).
+    void RecordTransitions() { recordTransitions = true; }
+    bool recordTransitions = false;
 
     static std::shared_ptr<LevelScriptableObject> Thresholds(int moves, int jumps) {
         auto t = std::make_shared<LevelScriptableObject>();
@@ -133,6 +127,8 @@ protected:
         gm = SceneObject::Create("GameManager")->AddComponent<GameManager>();
         gm->levelData = std::move(thresholds);
         if (withHud) gm->hudManager = &hud;
+        gm->reportLevel = [this](const std::string& name, const LevelReport& r) { reports.emplace_back(name, r); };
+        if (recordTransitions) gm->transitionTo = [this](const std::string& scene) { transitions.push_back(scene); };
         return gm;
     }
 
@@ -144,6 +140,7 @@ protected:
         unit->gameObject().AddComponent<KeyboardInputReader>();
         unit->gameObject().AddComponent<GestureInputReader>();
         unit->gameObject().AddComponent<ScreenInputReader>();
+        if (gm) unit->stageFlow = gm;
         return unit;
     }
 
@@ -153,7 +150,7 @@ protected:
         auto* box = o->AddComponent<BoxCollider>();
         box->size = {1, 1, 1};
         box->isTrigger = true;
-        o->AddComponent<TestGoal>();
+        o->AddComponent<TestGoal>()->stageFlow = gm;
     }
 
     // The cursor at (world, stage), then a stage scene with just the managers and a hero on one cell.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/UnitAnimationListener.hpp"
+#include "platform/Object.hpp"
 #include "input/KeyboardInputReader.hpp"
+#include "progress/AwardsList.hpp"
+#include "progress/ScriptableAward.hpp"
 #include "tests/flow/FlowStageFixture.hpp"
 
 namespace pobbin::testing {
@@ -42,12 +46,12 @@ TEST_F(GameManagerTest, ANewTutorialHoldsTheTutorialStateUntilItIsClosed) {
         pages.pages = SceneObject::Create("TutorialPages");
         UnitMovement* unit = ReadingHero(0, 0, Direction::Up);
         auto* listener = unit->gameObject().AddComponent<UnitAnimationListener>();
+        listener->stageFlow = gm;
         keys = unit->GetComponent<KeyboardInputReader>();
         listener->keys = keys;
     });
     Begin();
     EXPECT_EQ(gm->gameState, GameState::Tutorial);
-    EXPECT_TRUE(GameManagerSeam::InTutorial());
     EXPECT_EQ(pages.inits, 1);
     EXPECT_FALSE(keys->enabled()) << "the hero's controls are off while the tutorial shows";
 
@@ -55,7 +59,6 @@ TEST_F(GameManagerTest, ANewTutorialHoldsTheTutorialStateUntilItIsClosed) {
     EXPECT_EQ(gm->gameState, GameState::Playing);
     EXPECT_FALSE(pages.pages->activeSelf());
     EXPECT_TRUE(keys->enabled()) << "and on again once it closes";
-    EXPECT_FALSE(GameManagerSeam::InTutorial());
 }
 
 // Stages 1 to 3 of world 1 have no jumping unless their thresholds grant jumps.
@@ -260,17 +263,15 @@ TEST_F(GameManagerTest, NavigationLoadsScenesAndSwitchesTheInterfaceOff) {
     for (const char* name : {"Level101", "Level102", "MainMenu"})
         SceneManager::Register(name, [&built, name](Scene&) { built.push_back(name); });
     MenuState menu = MenuState::Title;
-    GameManagerHooks::setMenuState = [&](MenuState s) { menu = s; };
     auto* events = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     StartAt(1, 1);
     gm->NextLevel();
     EXPECT_FALSE(events->enabled());
     h.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level102");
-    EXPECT_FALSE(GameManager::instance);  // the stage's manager left with its scene
-    EXPECT_FALSE(GameManagerSeam::inTutorial);
+    EXPECT_FALSE(Object::FindObjectOfType<GameManager>());  // the stage's manager left with its scene
 
-    h.Build([&] { Managers(); });
+    h.Build([&] { Managers()->setMenuState = [&](MenuState s) { menu = s; }; });
     Begin();
     gm->GoToMainMenu();
     h.Step();
@@ -308,9 +309,7 @@ TEST_F(GameManagerTest, EndLevelRecordsTheResultAndOffersTheNextStageOnlyInsideT
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "world " << c.world << " stage " << c.stage);
         ResetProcessState();
-        GameManagerHooks::worldHasEvent = [&](int w, WorldUIEvent::NotificationType t) {
-            return c.completeQueued && w == c.world && t == WorldUIEvent::NotificationType::Complete;
-        };
+        if (c.completeQueued) SaveSystem::AddUIEvent(c.world, WorldUIEvent::NotificationType::Complete);
         hud.results.clear();
         StartAt(c.world, c.stage, Thresholds(5, 0));
         gm->EndLevel();
@@ -345,14 +344,15 @@ TEST_F(GameManagerTest, TheFirstEndingGrantsItsAwardAndQueuesTheResultOnce) {
     auto made = MakeCatalogue({1});
     catalogue = made.get();
     WorldDataScriptableObject::SetWorldData(made);
-    std::vector<EndingResult> awards;
-    std::vector<WorldUIEvent> queued;
-    GameManagerHooks::acquireGoalAward = [&](EndingResult e) { awards.push_back(e); };
-    ProgressSeams::addWorldUIEvent = [&](int w, WorldUIEvent::NotificationType t) { queued.emplace_back(w, t); };
+    auto gold = std::make_shared<ScriptableAwardGoal>();
+    gold->criteria = EndingResult::AllStagesGold;
+    AwardsList::SetUp({gold});
     StartAt(1, 1, Thresholds(5, 0));
     gm->EndLevel();
-    EXPECT_EQ(awards, std::vector<EndingResult>{EndingResult::AllStagesGold});
-    EXPECT_EQ(queued, (std::vector<WorldUIEvent>{{0, WorldUIEvent::NotificationType::Result}}));
+    EXPECT_TRUE(AwardsList::awards().at(0).acquired);
+    const std::vector<WorldUIEvent>& queue = SaveSystem::progress().uiEvents;
+    EXPECT_EQ(std::count(queue.begin(), queue.end(), WorldUIEvent{0, WorldUIEvent::NotificationType::Result}), 1);
+    AwardsList::ResetForTests();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ struct TutorialStageTest : ::testing::Test {
     void TearDown() override { TutorialManager::ResetForTests(); }
 
     void Open(const char* stage) { SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName(stage))); }
-    GameManager* gm() { return GameManager::instance.Get(); }
+    GameManager* gm() { return Object::FindObjectOfType<GameManager>(); }
     TutorialManager* tutorial() { return gm() ? dynamic_cast<TutorialManager*>(gm()->tutorial.Get()) : nullptr; }
     bool Showing() { return tutorial() && tutorial()->gameObject().activeInHierarchy(); }
     bool ControlsOn() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "backends/headless/Harness.hpp"
 #include "platform/Time.hpp"
 #include "stages/ObjectPool.hpp"
@@ -21,8 +23,6 @@ struct Retirement {
 class AutoMoveTest : public ::testing::TestWithParam<Retirement> {
 protected:
     Harness h{0.1f};
-    void SetUp() override { ObjectPool::ResetForTests(); }
-    void TearDown() override { ObjectPool::ResetForTests(); }
 };
 
 TEST_P(AutoMoveTest, DriftsForwardAndRetiresWhenItsTimeIsUp) {
@@ -44,7 +44,9 @@ TEST_P(AutoMoveTest, DriftsForwardAndRetiresWhenItsTimeIsUp) {
     h.Step(10);
     SceneObject& cloud = mover->gameObject();
     EXPECT_EQ(cloud.activeSelf(), r.activeAfter);
-    EXPECT_EQ(ObjectPool::pool.size(), r.pooled ? 1u : 0u);
+    // An earlier case's entry may still stand in the pool, dead with its scene, until the next add.
+    const auto living = std::count_if(ObjectPool::pool.begin(), ObjectPool::pool.end(), [](const auto& e) { return bool(e); });
+    EXPECT_EQ(living, r.pooled ? 1 : 0);
     if (r.activeAfter) {
         EXPECT_NEAR(mover->transform().position().x, 2 * Time::time, 1e-3) << "keeps drifting";
         return;

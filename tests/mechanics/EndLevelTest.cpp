@@ -19,15 +19,14 @@ protected:
 
     void SetUp() override {
         PickableStageFixture::SetUp();
-        GameManagerSeam::setLevelEnded = [this] { levelEndedAt = Time::unscaledTime; };
-        GameManagerSeam::endLevel = [this] {
+        flow.onLevelEnded = [this] { levelEndedAt = Time::unscaledTime; };
+        flow.onEnd = [this] {
             ++endLevelCalls;
             endLevelAt = Time::unscaledTime;
         };
     }
     void TearDown() override {
         TimeManager::StopBulletTime();
-        GameManagerSeam::Clear();
         PickableStageFixture::TearDown();
     }
 
@@ -37,6 +36,7 @@ protected:
         o->transform().SetPosition(Cell(x, z, 1));
         Trigger(*o)->size = {1.8f, 2, 1.8f};
         goal = o->AddComponent<EndLevel>();
+        goal->stageFlow = &flow;
         auto effect = [o](const char* name) {
             auto* p = SceneObject::Create(name, &o->transform())->AddComponent<ParticleSystem>();
             p->playOnAwake = false;

@@ -13,18 +13,15 @@ protected:
     SceneObject* platform = nullptr;
     InitialPoint* point = nullptr;
 
-    void TearDown() override {
-        GameManagerSeam::Clear();
-        PickableStageFixture::TearDown();
-    }
     // The start marker sits on its platform, as the stage builder places it.
     void Stage(bool withManager) {
-        if (withManager) GameManagerSeam::isPlaying = [this] { return playing; };
+        flow.playing = [this] { return playing; };
         h.Build([&] {
             platform = Ground(2, 3);
             SceneObject* marker = SceneObject::Create("Start", &platform->transform());
             marker->transform().SetLocalPosition({0, 1, 0});
             point = marker->AddComponent<InitialPoint>();
+            if (withManager) point->stageFlow = &flow;
             Hero(0, 0, Direction::Up);
         });
         h.Step();

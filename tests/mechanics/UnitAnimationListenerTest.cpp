@@ -24,16 +24,12 @@ protected:
 
     void SetUp() override {
         PickableStageFixture::SetUp();
-        GameManagerSeam::inTutorial = [this] { return tutorial; };
+        flow.tutorial = [this] { return tutorial; };
         // The game manager enables the readers of the chosen control type: here, the gestures.
-        GameManagerSeam::setControlType = [this] {
+        flow.onControlType = [this] {
             ++controlTypeCalls;
             gesture->SetEnabled(true);
         };
-    }
-    void TearDown() override {
-        GameManagerSeam::Clear();
-        PickableStageFixture::TearDown();
     }
 
     void ListeningHero() {
@@ -45,6 +41,7 @@ protected:
         trail = SceneObject::Create("Trail", &o.transform())->AddComponent<TrailRenderer>();
         trail->time = 0.4f;
         listener = o.AddComponent<UnitAnimationListener>();
+        listener->stageFlow = &flow;
         listener->keys = keys;
         listener->gesture = gesture;
         listener->screen = screen;

@@ -8,6 +8,7 @@
 
 #include "app/DailyStageSetup.hpp"
 #include "flow/HUDManager.hpp"
+#include "platform/Object.hpp"
 #include "flow/ResultsPanel.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "menus/DailyStageButton.hpp"
@@ -156,7 +157,7 @@ TEST_F(DailyStageTest, TheDayIsPlayedFromTheMenuKeptInItsOwnFileAndTheStreakCoun
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].seed, DailyStage::SeedOf(today));
     EXPECT_EQ(asked[0].mechanics, DailyStage::ChooseMechanics({"push", "spin", "warp"}, asked[0].seed));
-    EXPECT_EQ(HUDManager::instance->stageDisplay->text, "Daily stage");
+    EXPECT_EQ(Object::FindObjectOfType<HUDManager>()->stageDisplay->text, "Daily stage");
     ResultsPanel* results = PlayBest();
     ASSERT_TRUE(results);
     EXPECT_EQ(results->worldDisplay->text, "Daily stage, 2026-12-31");

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "core/BufferMoveSettings.hpp"
+#include "platform/Object.hpp"
 #include "flow/HUDManager.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "flow/RankIconDisplay.hpp"
@@ -20,7 +21,10 @@
 #include "stages/StageFile.hpp"
 #include "tests/menus/MenuFixture.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
+#include "skins/PlayerSkinManager.hpp"
+#include "skins/ShopItem.hpp"
 #include "skins/SkinUIController.hpp"
+#include "skins/UnlockableBag.hpp"
 #include "services/AnalyticsSwitch.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/audio/AudioMixer.hpp"
@@ -91,8 +95,8 @@ TEST_F(MenuTest, PlayingStageOneAndChoosingTheMenuReturnsToTheSelectionWithItsMe
     ASSERT_TRUE(WaitForScene("Level101"));
     // Through the stage's tutorial pages, if it has any, as a keyboard player turns them.
     ASSERT_TRUE(h.StepUntil([&] {
-        const bool playing = GameManager::instance && GameManager::instance->IsPlaying();
-        if (!playing && GameManager::instance && GameManager::instance->OnTutorial()) h.input().Tap(KeyCode::Return);
+        const bool playing = Object::FindObjectOfType<GameManager>() && Object::FindObjectOfType<GameManager>()->IsPlaying();
+        if (!playing && Object::FindObjectOfType<GameManager>() && Object::FindObjectOfType<GameManager>()->OnTutorial()) h.input().Tap(KeyCode::Return);
         return playing;
     }, 15));
     ASSERT_TRUE(h.StepUntil([] {  // the opening show ends with the hero's controls on
@@ -139,7 +143,7 @@ TEST_F(MenuTest, TheResultsPanelAnswersTheBackKeyAndReturnBeforeAnyFocus) {
         Key(KeyCode::Return);  // the focused stage 1
         ASSERT_TRUE(WaitForScene("Level101"));
         ASSERT_TRUE(h.StepUntil([&] {
-            GameManager* gm = GameManager::instance.Get();
+            GameManager* gm = Object::FindObjectOfType<GameManager>();
             if (gm && gm->OnTutorial()) h.input().Tap(KeyCode::Return);
             SceneObject* hero = Object::FindWithTag("Player");
             return gm && gm->IsPlaying() && hero && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled();
@@ -238,11 +242,22 @@ TEST_F(MenuTest, NoticesAnswerKeysAndThePadAndNothingBehindThemTakesThePress) {
     (void)listener;
 }
 
+// The skins the run has unlocked, in the bag's order.
+std::vector<std::string> UnlockedSkins() {
+    std::vector<std::string> ids;
+    const PlayerSkinManager* skins = PlayerSkinManager::Instance.Get();
+    if (skins && skins->skinsBag)
+        for (const auto& item : skins->skinsBag->shopItems)
+            if (item->unlocked) ids.push_back(item->Id);
+    return ids;
+}
+
 TEST_F(MenuTest, TheProgressResetAsksTwiceThenLocksEveryStageButTheFirstOnDisk) {
     SixMedalsInWorldOne();
     SaveSystem::progress().uiEvents.clear();
     SaveSystem::UpdateUIEvents();
     Launch();
+    ASSERT_GT(UnlockedSkins().size(), 1u) << "six medals have earned a skin";
     Click(*ButtonNamed("Options"));
     ASSERT_TRUE(Shown(MenuState::Options));
     Click(*ButtonNamed("Value") /* the first option row */);
@@ -259,6 +274,7 @@ TEST_F(MenuTest, TheProgressResetAsksTwiceThenLocksEveryStageButTheFirstOnDisk) 
     Click(*reset);
     Click(*ButtonNamed("Yes"));
     ASSERT_TRUE(ButtonNamed("Okay")) << "the second step: the result";
+    EXPECT_EQ(UnlockedSkins(), std::vector<std::string>{"Default"}) << "the earned skins are locked again";
     Click(*ButtonNamed("Okay"));
     ASSERT_TRUE(h.StepUntil([] { return Menu() && Shown(MenuState::Title) && !Transitioning(); }, 10));
     SaveSystem::ResetForTests();  // read the file as the next run will

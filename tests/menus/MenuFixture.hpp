@@ -8,9 +8,7 @@
 #include "app/SceneList.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
-#include "core/GameManagerSeam.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "flow/SceneTransition.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/StageButton.hpp"
@@ -23,7 +21,6 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "progress/AwardsList.hpp"
-#include "progress/ProgressSeams.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
@@ -48,8 +45,6 @@ protected:
         StaticDataManager::ResetForTests();
         AwardsList::ResetForTests();
         MenuManager::ResetForTests();
-        GameManagerHooks::ResetForTests();
-        GameManagerSeam::Clear();
         WorldDataScriptableObject::ResetForTests();
     }
     void Restart() {

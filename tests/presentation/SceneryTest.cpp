@@ -33,8 +33,6 @@ namespace {
 
 struct SceneryTest : ::testing::Test {
     Harness h;
-    void SetUp() override { ObjectPool::ResetForTests(); }
-    void TearDown() override { ObjectPool::ResetForTests(); }
 };
 
 TEST_F(SceneryTest, CloudsGoIntoThePoolAndAFourthSpawnFindsItEmpty) {
@@ -62,7 +60,6 @@ TEST_F(SceneryTest, CloudsGoIntoThePoolAndAFourthSpawnFindsItEmpty) {
 // more objects at the end than a minute in.
 TEST(StageSceneryTest, TenMinutesOfCloudsGrowNothing) {
     Harness slow(0.1f);
-    ObjectPool::ResetForTests();
     std::string error;
     ASSERT_TRUE(RegisterGameAssets(error)) << error;
     auto stage = StageFile::Load(GameDataFolder() / "stages" / "Level101.stage", error);
@@ -80,7 +77,6 @@ TEST(StageSceneryTest, TenMinutesOfCloudsGrowNothing) {
     }
     EXPECT_GT(seenDrifting, 0) << "clouds did drift";
     EXPECT_EQ(SceneManager::GetActiveScene().objectCount(), afterAMinute);
-    ObjectPool::ResetForTests();
 }
 
 TEST_F(SceneryTest, TheLandingSquashSpringsBackOnTheLookAloneAndReducedMotionSoftensIt) {

@@ -11,7 +11,6 @@
 #include "platform/Log.hpp"
 #include "platform/Storage.hpp"
 #include "progress/Award.hpp"
-#include "progress/ProgressSeams.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "progress/WorldUIEvent.hpp"
@@ -60,20 +59,14 @@ protected:
     static void ResetAll() {
         SaveSystem::ResetForTests();
         StaticDataManager::ResetForTests();
-        ProgressSeams::ResetForTests();
         Award::ResetReferenceIdsForTests();
         Log::Clear();
     }
     void UseCatalogue(std::initializer_list<int> stageCounts) {
         WorldDataScriptableObject::SetWorldData(MakeCatalogue(stageCounts));
     }
-    // Records what the notification and award hooks are asked to do.
-    void RecordSeams() {
-        ProgressSeams::addWorldUIEvent = [this](int world, WorldUIEvent::NotificationType type) {
-            queued.emplace_back(world, type);
-        };
-        ProgressSeams::acquireWorldAward = [this](Rank rank, int world) { awarded.emplace_back(rank, world); };
-    }
+    // The menu notifications queued so far: the progress record's own list.
+    static const std::vector<WorldUIEvent>& Queued() { return SaveSystem::progress().uiEvents; }
     std::filesystem::path SavePath() const { return folder / "p.zud"; }
     // Starts a new run: the next use of the save system reads the file again.
     static void Restart() {
@@ -82,8 +75,6 @@ protected:
     }
 
     std::filesystem::path folder;
-    std::vector<WorldUIEvent> queued;
-    std::vector<std::pair<Rank, int>> awarded;
 };
 
 }  // namespace pobbin::testing

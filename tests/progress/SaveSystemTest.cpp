@@ -306,11 +306,8 @@ TEST_F(ProgressTest, SkinsAreAppendedAsTheBagSaysAndResetKeepsDefault) {
     EXPECT_EQ(SaveSystem::GetCurrentSkinId(), "Cat");
     EXPECT_EQ(SaveSystem::GetSkinBag().size(), 3u);
 
-    std::vector<std::string> kept;
-    ProgressSeams::resetSkinUnlockStatus = [&](const std::string& id) { kept.push_back(id); };
     SaveSystem::UpdateBest(1, 1, Rank::Gold);
     SaveSystem::ResetSave();
-    EXPECT_EQ(kept, (std::vector<std::string>{"Default"}));
     Restart();
     EXPECT_EQ(SaveSystem::GetCurrentSkinId(), "Default");
     EXPECT_TRUE(SaveSystem::GetSkinBag().empty());

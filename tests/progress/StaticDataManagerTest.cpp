@@ -15,7 +15,6 @@ protected:
     void SetUp() override {
         ProgressTest::SetUp();
         UseCatalogue({10, 3, 2, 2});
-        RecordSeams();
     }
     // Ends a stage the way the game does: best rank stored, then medals, world rank and worlds.
     static void FinishStage(int world, int level, Rank rank) {
@@ -24,8 +23,8 @@ protected:
         StaticDataManager::UpdateWorldRank(world);
         StaticDataManager::UpdateWorldsList();
     }
-    int Count(int world, Type type) const {
-        return static_cast<int>(std::count(queued.begin(), queued.end(), WorldUIEvent{world, type}));
+    static int Count(int world, Type type) {
+        return static_cast<int>(std::count(Queued().begin(), Queued().end(), WorldUIEvent{world, type}));
     }
 };
 
@@ -37,14 +36,13 @@ TEST_F(StaticDataManagerTest, FreshProgressOpensOnlyTheFirstWorld) {
     EXPECT_EQ(StaticDataManager::MedalsCountToUnlock(4), 18);
     EXPECT_EQ(StaticDataManager::GetWorldRank(1), Rank::None);
     EXPECT_EQ(StaticDataManager::GetWorldRank(9), Rank::None);
-    EXPECT_TRUE(queued.empty());
+    EXPECT_TRUE(Queued().empty());
 }
 
 TEST_F(StaticDataManagerTest, TheSixthMedalOpensTheSecondWorldOnce) {
     for (Rank rank : {Rank::Bronze, Rank::Gold}) {
         Restart();
         SaveSystem::ResetSave();
-        queued.clear();
         for (int s = 1; s <= 5; ++s) FinishStage(1, s, rank);
         EXPECT_FALSE(StaticDataManager::unlockedWorlds()[1]);
         EXPECT_FALSE(SaveSystem::GetCurrent(2, 1).unlocked);
@@ -67,11 +65,9 @@ TEST_F(StaticDataManagerTest, AWorldRanksAsItsWorstStageAndARiseIsAnnounced) {
     FinishStage(2, 3, Rank::Gold);
     EXPECT_EQ(StaticDataManager::GetWorldRank(2), Rank::Silver);
     EXPECT_EQ(Count(2, Type::Complete), 1);
-    awarded.clear();
     FinishStage(2, 2, Rank::Gold);
     EXPECT_EQ(StaticDataManager::GetWorldRank(2), Rank::Gold);
     EXPECT_EQ(Count(2, Type::Complete), 2);
-    EXPECT_EQ(awarded, (std::vector<std::pair<Rank, int>>{{Rank::Gold, 2}}));
     FinishStage(2, 2, Rank::Silver);  // no rise, no announcement
     EXPECT_EQ(Count(2, Type::Complete), 2);
 }
@@ -80,10 +76,9 @@ TEST_F(StaticDataManagerTest, TheFirstComputationOfARunNeverAnnounces) {
     for (int s = 1; s <= 10; ++s) SaveSystem::UpdateBest(1, s, Rank::Gold);
     Restart();
     EXPECT_EQ(StaticDataManager::GetWorldRank(1), Rank::Gold);
-    EXPECT_TRUE(queued.empty());
-    // Every catalogue world got its first rank, and its award was offered.
+    EXPECT_TRUE(Queued().empty());
+    // Every catalogue world got its first rank.
     EXPECT_EQ(StaticDataManager::worldsRanks().size(), 4u);
-    EXPECT_EQ(awarded.front(), (std::pair<Rank, int>{Rank::Gold, 1}));
     // Ten medals open world 2 at start without a notification. The run that earned them stopped before
     // unlocking world 2's first stage, so that happens now, or the world could never be entered.
     EXPECT_EQ(StaticDataManager::unlockedWorlds(), (std::vector<bool>{true, true, false, false}));
@@ -97,7 +92,7 @@ TEST_F(StaticDataManagerTest, AWorldOpenedByAnUnlockedStageClosesAtTheNextUpdate
     EXPECT_EQ(StaticDataManager::unlockedWorlds(), (std::vector<bool>{true, false, true, false}));
     StaticDataManager::UpdateWorldsList();
     EXPECT_EQ(StaticDataManager::unlockedWorlds(), (std::vector<bool>{true, false, false, false}));
-    EXPECT_TRUE(queued.empty());
+    EXPECT_TRUE(Queued().empty());
 }
 
 TEST_F(StaticDataManagerTest, AnOpenWorldWithoutAFirstStageRecordGetsOne) {
@@ -110,18 +105,22 @@ TEST_F(StaticDataManagerTest, AnOpenWorldWithoutAFirstStageRecordGetsOne) {
     EXPECT_FALSE(SaveSystem::GetCurrent(2, 1).unlocked);
 }
 
-TEST_F(StaticDataManagerTest, WithoutHooksNothingIsQueuedOrAwarded) {
-    ProgressSeams::ResetForTests();
-    for (int s = 1; s <= 6; ++s) FinishStage(1, s, Rank::Gold);
-    StaticDataManager::ShowEnding();
-    EXPECT_TRUE(StaticDataManager::unlockedWorlds()[1]);
-    EXPECT_TRUE(SaveSystem::progress().uiEvents.empty());
-    EXPECT_TRUE(queued.empty() && awarded.empty());
+// The medals count the record in memory: a file left older than the play (a write that failed, the
+// disk full) must not be read back over the stages just won.
+TEST_F(StaticDataManagerTest, MedalsCountTheRecordInMemoryNotAnOlderFile) {
+    StaticDataManager::totalMedals();
+    SaveSystem::Save();
+    const std::string older = testing::FileBytes(SavePath());
+    SaveSystem::UpdateBest(1, 1, Rank::Gold);
+    ASSERT_TRUE(Storage::WriteAtomic(SavePath(), older));
+    StaticDataManager::UpdateTotalScore();
+    EXPECT_EQ(StaticDataManager::totalMedals(), 1);
+    EXPECT_EQ(SaveSystem::GetCurrent(1, 1).rank, Rank::Gold);
 }
 
 TEST_F(StaticDataManagerTest, TheEndingIsQueuedForTheWholeGame) {
     StaticDataManager::ShowEnding();
-    EXPECT_EQ(queued, (std::vector<WorldUIEvent>{{0, Type::Result}}));
+    EXPECT_EQ(Queued(), (std::vector<WorldUIEvent>{{0, Type::Result}}));
 }
 
 TEST_F(StaticDataManagerTest, TheRecordsMacroRanksAllButTheExceptionsAndOpensEveryWorld) {

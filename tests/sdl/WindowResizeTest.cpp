@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/HUDManager.hpp"
+#include "platform/Object.hpp"
 #include "platform/Screen.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -46,7 +47,7 @@ TEST_F(WindowResizeTest, ResizesKeepTheGameRunningAndEachFrameFillsTheNewSize) {
         EXPECT_EQ(frame.width, w) << what;
         ExpectCornersDrawn(frame, what);
         // The title keeps its place at the top left of the new size.
-        HUDManager* hud = HUDManager::instance.Get();
+        HUDManager* hud = Object::FindObjectOfType<HUDManager>();
         ASSERT_TRUE(hud && hud->stageDisplay);
         auto corners = RectTransform::Of(hud->stageDisplay->gameObject()).GetWorldCorners();
         EXPECT_EQ(Screen::width, w) << what;

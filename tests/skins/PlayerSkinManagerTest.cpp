@@ -109,6 +109,7 @@ TEST_F(PlayerSkinManagerTest, AResetLocksEverySkinButTheDefaultAndTakesTheSkinOf
     Finish(1, 3, Rank::Bronze);
     PlayerSkinManager* m = StartRun();
     selection->SetSelectedSkin(m->skinsBag->GetById("Frog"));
+    m->ResetUnlockStatus("Default");  // as the options page's reset does, before the fresh record
     SaveSystem::ResetSave();
     EXPECT_EQ(Unlocked(*m), std::vector<std::string>{"Default"});
     EXPECT_EQ(selection->skin->Id, "Default");

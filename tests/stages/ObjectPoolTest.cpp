@@ -12,11 +12,7 @@ namespace {
 class ObjectPoolTest : public ::testing::Test {
 protected:
     Harness h;
-    void SetUp() override {
-        ObjectPool::ResetForTests();
-        ObjectPool::SetSeed(7);
-    }
-    void TearDown() override { ObjectPool::ResetForTests(); }
+    void SetUp() override { ObjectPool::SetSeed(7); }
 };
 
 TEST_F(ObjectPoolTest, NewestOfThreeIsNeverHandedOutWhileTheOthersAreThere) {
@@ -63,6 +59,21 @@ TEST_F(ObjectPoolTest, DestroyedEntriesAreSkippedAndALoneSurvivorAtTheEndIsStill
     std::size_t before = ObjectPool::pool.size();
     ObjectPool::AddToPool(nullptr);
     EXPECT_EQ(ObjectPool::pool.size(), before);
+}
+
+// A stage's clouds die with its scene; the next stage's pool holds only its own.
+TEST_F(ObjectPoolTest, TheDeadOfAnEarlierSceneAreDroppedAsNewEntriesCome) {
+    SceneObject *old = nullptr, *fresh = nullptr;
+    h.Build([&] {
+        old = SceneObject::Create("Old cloud");
+        fresh = SceneObject::Create("New cloud");
+    });
+    ObjectPool::AddToPool(old);
+    Object::Destroy(old);
+    h.Step();
+    ObjectPool::AddToPool(fresh);
+    ASSERT_EQ(ObjectPool::pool.size(), 1u);
+    EXPECT_EQ(ObjectPool::pool.front().Get(), fresh);
 }
 
 }  // namespace

@@ -81,7 +81,6 @@ TEST(PatternGeneratorTest, TheHandlerSetsGroundAndSkyFromALook) {
         sky = SceneObject::Create("Camera")->AddComponent<Sky>();
         handler = SceneObject::Create("PatternHandler")->AddComponent<PatternHandler>();
     });
-    EXPECT_EQ(PatternHandler::instance.Get(), handler);
     auto look = std::make_shared<PatternData>();
     look->style = "Test";
     look->groundColors = {EVEN, ODD};

@@ -116,8 +116,7 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
     }
     // The stage goes where it is asked, never into a folder made for it on a typing slip.
     std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(o.out).parent_path();
-    if ((!folder.empty() && !std::filesystem::is_directory(folder, ec)) || !Storage::WriteAtomic(o.out, stage->text)) {
+    if (!Storage::WriteAtomic(o.out, stage->text, ec, Storage::MissingFolders::Refuse)) {
         err << "pobbin generate: " << o.out << " could not be written\n";
         return 1;
     }

@@ -77,15 +77,12 @@ int RunHeadless(const Options& o, const std::filesystem::path& sheet, std::ostre
         return 2;
     }
     // The stage goes into a folder that is there already: a typo in its path makes no new folders.
-    const std::filesystem::path folder = std::filesystem::path(o.toStage).parent_path();
     std::error_code ec;
-    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-        err << "pobbin sheet: " << o.toStage << " could not be written: the folder " << folder.string()
-            << " does not exist\n";
-        return 1;
-    }
-    if (!Storage::WriteAtomic(o.toStage, *stage)) {
-        err << "pobbin sheet: " << o.toStage << " could not be written\n";
+    if (!Storage::WriteAtomic(o.toStage, *stage, ec, Storage::MissingFolders::Refuse)) {
+        err << "pobbin sheet: " << o.toStage << " could not be written";
+        if (ec == std::errc::no_such_file_or_directory)
+            err << ": the folder " << std::filesystem::path(o.toStage).parent_path().string() << " does not exist";
+        err << "\n";
         return 1;
     }
     if (!o.json) out << "pobbin sheet: wrote " << o.toStage << "\n";

@@ -14,15 +14,13 @@
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
+#include "stages/StageGenerator.hpp"
 #include "stages/StageRules.hpp"
 
 namespace pobbin {
 
 namespace {
 constexpr Vector2 CENTRE{0.5f, 0.5f};
-// Where the generator grades a daily stage: a stage on which jumps count, as on every stage but the
-// first three. Played anywhere else, its Gold and its routes would not be the ones it was made with.
-constexpr StagePlace PLAYED_AS{2, 1};
 const Color CAPTION = Color::FromBytes(0x4A, 0x4D, 0x66);
 }  // namespace
 
@@ -45,10 +43,10 @@ void DailyStageScene::Build(DailyStage& daily, Scene& scene) {
     gm->outsideCatalogue = GameManager::OutsideCatalogue{
         "Daily stage", "Daily stage, " + date.ToString(), stage->name.empty() ? "Daily stage" : stage->name,
         [run](Rank rank, int steps, int jumps) { return run->RecordResult(rank, steps, jumps).rank; }, MenuState::Title,
-        JumpAllowedAt(PLAYED_AS, stage->jumps)};
+        JumpAllowedAt(GENERATED_STAGE_PLACE, stage->jumps)};
     // Undo and hints follow the rules the stage is played by, not those of the catalogue stage the cursor is on.
     if (auto* history = Object::FindObjectOfType<StageHistory>()) {
-        history->place = PLAYED_AS;
+        history->place = GENERATED_STAGE_PLACE;
         history->rules = std::make_shared<const rules::RulesStage>(BuildStageRules(*stage, history->place));
     }
 }

@@ -62,11 +62,16 @@ bool Storage::WriteAtomic(const fs::path& path, std::string_view bytes) {
     return WriteAtomic(path, bytes, error);
 }
 
-bool Storage::WriteAtomic(const fs::path& path, std::string_view bytes, std::error_code& error) {
+bool Storage::WriteAtomic(const fs::path& path, std::string_view bytes, std::error_code& error, MissingFolders folders) {
     error.clear();
     std::error_code ec;
     fs::path folder = path.parent_path();
-    if (!folder.empty()) fs::create_directories(folder, ec);
+    if (!folder.empty() && folders == MissingFolders::Make) fs::create_directories(folder, ec);
+    if (!folder.empty() && folders == MissingFolders::Refuse && !fs::is_directory(folder, ec)) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        Log::Error("storage", "cannot write " + path.string() + ": the folder " + folder.string() + " does not exist");
+        return false;
+    }
     fs::path tmp = path;
     tmp += ".tmp." + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -20,8 +20,12 @@ public:
     // Writes the bytes to a temporary file beside the target, flushes it to disk and renames it over the
     // target, so a crash leaves either the old file or the new one. Returns false (and logs) on failure.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // Whether a write makes the folders on its way. The game's own files do; a path the player typed
+    // does not, so a typing slip in it makes no new folders (the write fails, no_such_file_or_directory).
+    enum class MissingFolders { Make, Refuse };
     // The same, saying why it failed (the system's error: no_space_on_device for a full disk, ...).
-    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+    static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error,
+                            MissingFolders folders = MissingFolders::Make);
     // Why a write failed, in words a player understands ("the disk is full").
     static std::string WriteFaultText(const std::error_code& error);
     // Larger than any file the game writes or ships; the callers that know better pass their own.

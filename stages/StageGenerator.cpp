@@ -19,7 +19,6 @@ namespace pobbin {
 namespace {
 constexpr int MAX_TRIES = 6000;
 constexpr int ENOUGH = 6;
-constexpr StagePlace PLAYED_AS{2, 1};  // jumps count, as on every stage but the first three
 
 const char* const FIRST[] = {"Quiet", "Crooked", "Hidden", "Windy", "Silver", "Sleepy", "Narrow", "Tangled",
                              "Mossy", "Frosty", "Sunny", "Misty", "Hollow", "Lucky", "Lonely", "Amber"};
@@ -115,7 +114,7 @@ std::optional<rules::Grade> Tidied(const StageGenerateRequest& request, StageSke
     std::string error;
     auto stage = StageFile::Parse(limits + grid, "generated.stage", error);
     if (!stage) return std::nullopt;
-    rules::Grade g = rules::Grader(BuildStageRules(*stage, PLAYED_AS), budget).Measure();
+    rules::Grade g = rules::Grader(BuildStageRules(*stage, GENERATED_STAGE_PLACE), budget).Measure();
     if (!g.solvable || g.states != graph.Size() || g.score < request.minScore || g.score > request.maxScore) return std::nullopt;
     return g;
 }
@@ -135,13 +134,13 @@ std::optional<Candidate> Judge(const StageGenerateRequest& request, StageSketch&
     if (!stage) return std::nullopt;
     rules::SearchBudget budget = rules::Grader::DefaultBudget();
     budget.maxStates = request.maxStates;
-    const rules::RulesStage rules = BuildStageRules(*stage, PLAYED_AS);
+    const rules::RulesStage rules = BuildStageRules(*stage, GENERATED_STAGE_PLACE);
     const rules::Solution s = rules::Solver(rules, budget).Solve();
     if (!s.solvable || s.moves.size() < 2) return std::nullopt;
     if (!UsesAll(rules, s.moves, request.mechanics) || !SolutionInView(*stage, rules, s.moves)) return std::nullopt;
     stage->moves = s.steps;
     stage->jumps = s.jumps;
-    const rules::RulesStage limited = BuildStageRules(*stage, PLAYED_AS);
+    const rules::RulesStage limited = BuildStageRules(*stage, GENERATED_STAGE_PLACE);
     const rules::Grader grader(limited, budget);
     // The score first: most drawn stages fall outside the range, and their routes need not be counted.
     const rules::Grade scored = grader.Measure(false);

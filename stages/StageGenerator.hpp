@@ -5,8 +5,14 @@
 #include <vector>
 
 #include "rules/Grader.hpp"
+#include "stages/StageRules.hpp"
 
 namespace pobbin {
+
+// Where a generated stage is graded and must be played: a place on which jumps count, as on every
+// stage but the first three. Played anywhere else, its Gold and its routes would not be the ones it
+// was made with.
+inline constexpr StagePlace GENERATED_STAGE_PLACE{2, 1};
 
 struct StageGenerateRequest {
     std::vector<std::string> mechanics;   // names as `pobbin generate --mechanics` takes them

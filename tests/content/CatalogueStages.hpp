@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content/GameAssets.hpp"
 #include "stages/StageFile.hpp"
+#include "stages/StageMechanics.hpp"
 #include "stages/StageRules.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
@@ -40,28 +40,10 @@ inline std::vector<CatalogueStage> LoadCatalogueStages() {
 
 inline std::string PlaceName(StagePlace p) { return std::to_string(p.world) + "-" + std::to_string(p.stage); }
 
-// What a stage asks of the player, by the pieces it holds.
+// What a stage asks of the player, by the pieces it holds: the game's own reading, as a set.
 inline std::set<std::string> Mechanics(const StageDescription& d) {
-    using Kind = StageDescription::Cell::Kind;
-    using Type = StageDescription::Piece::Type;
-    static const std::map<Kind, std::string> cells = {{Kind::Push, "push"},     {Kind::Spin, "spin"},
-                                                      {Kind::Warp, "warp"},     {Kind::Break, "crumble"},
-                                                      {Kind::Swapper, "swapper"}, {Kind::Door, "door"}};
-    static const std::map<Type, std::string> pieces = {
-        {Type::Mover, "mover"}, {Type::Barrier, "barrier"}, {Type::Turner, "turner"}, {Type::Switch, "switch"}};
-    std::set<std::string> found;
-    for (const auto& row : d.grid)
-        for (const auto& cell : row) {
-            if (auto it = cells.find(cell.kind); it != cells.end()) found.insert(it->second);
-            if (cell.pickable) found.insert("pickable");
-        }
-    for (const auto& [letter, piece] : d.pieces) {
-        found.insert(pieces.at(piece.type));
-        // A piece kept on a beat other than every turn from the first makes the count matter.
-        if (piece.type != Type::Switch && !piece.driven && (piece.countdown.startingCount > 0 || piece.countdown.cooldown > 1))
-            found.insert("countdown");
-    }
-    return found;
+    const std::vector<std::string> used = StageMechanics(d);
+    return {used.begin(), used.end()};
 }
 
 }  // namespace pobbin::testing

@@ -82,3 +82,17 @@ TEST(StorageTest, LeftoversOfRunsThatAreGoneAreRemovedAndLiveOnesKept) {
     EXPECT_TRUE(fs::exists(parent / "pobbin-test-Xy12ab"));
     fs::remove_all(folder);
 }
+
+// A path the player typed never grows folders on a slip; the game's own files make theirs.
+TEST(StorageTest, AWriteMakesMissingFoldersOnlyWhenAsked) {
+    const fs::path root = fs::temp_directory_path() / ("pobbin-storage-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    std::error_code error;
+    EXPECT_FALSE(Storage::WriteAtomic(root / "typo" / "a.stage", "x", error, Storage::MissingFolders::Refuse));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(fs::exists(root));
+    EXPECT_TRUE(Storage::WriteAtomic(root / "made" / "a.stage", "x", error));
+    EXPECT_EQ(Storage::ReadAll(root / "made" / "a.stage"), "x");
+    EXPECT_TRUE(Storage::WriteAtomic(root / "made" / "b.stage", "y", error, Storage::MissingFolders::Refuse));
+    fs::remove_all(root);
+}

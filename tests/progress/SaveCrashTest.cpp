@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <random>
 
 #include "ProgressTestSupport.hpp"
+#include "tests/platform/KillMidWrite.hpp"
 
 namespace pobbin {
 namespace {
@@ -20,29 +17,16 @@ TEST_F(ProgressTest, ASaveKilledAtAnyMomentLeavesALoadableFile) {
     std::mt19937 random(12345);
     std::uniform_int_distribution<long> delayMicros(0, 3000);
     for (int round = 0; round < 200; ++round) {
-        int saving[2];
-        ASSERT_EQ(pipe(saving), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(saving[0]);
-            for (int i = 0;; ++i) {
-                SaveSystem::progress().currentSkin = std::string(1 + i % 5000, 's');  // vary the file size
-                SaveSystem::UpdateBest(1 + i % 2, 1 + i % 10, static_cast<Rank>(i % 4));
-                if (i == 0 && write(saving[1], "s", 1) != 1) _exit(1);
-            }
-        }
-        close(saving[1]);
-        // The kill comes only once the child is in its loop of saves, however slow the machine is.
-        char started = 0;
-        ASSERT_EQ(read(saving[0], &started, 1), 1);
-        close(saving[0]);
-        const timespec pause{0, delayMicros(random) * 1000};
-        nanosleep(&pause, nullptr);
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        const bool killed = testing::KillMidWrite(
+            [](const std::function<void()>& started) {
+                for (int i = 0;; ++i) {
+                    SaveSystem::progress().currentSkin = std::string(1 + i % 5000, 's');  // vary the file size
+                    SaveSystem::UpdateBest(1 + i % 2, 1 + i % 10, static_cast<Rank>(i % 4));
+                    if (i == 0) started();
+                }
+            },
+            delayMicros(random));
+        ASSERT_TRUE(killed) << "round " << round;
 
         Restart();
         const ProgressData& p = SaveSystem::progress();

@@ -1,13 +1,11 @@
 // A run killed at any moment of writing its history, rotation included, leaves every event it wrote
 // in exactly one of the two files, so the play history counts each play once.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -15,6 +13,7 @@
 
 #include "platform/Storage.hpp"
 #include "platform/services/LocalAnalyticsService.hpp"
+#include "tests/platform/KillMidWrite.hpp"
 
 namespace pobbin {
 namespace {
@@ -46,12 +45,12 @@ long PrepareNearlyFullFiles(const fs::path& folder) {
     return n;
 }
 
-[[noreturn]] void WriteEventsForEver(const fs::path& folder, long next, int ready) {
+void WriteEventsForEver(const fs::path& folder, long next, const std::function<void()>& started) {
     Service analytics(folder, [] { return std::int64_t{1798675200}; });
     for (long n = next;; ++n) {
         analytics.CustomEvent("level_start", {{"n", static_cast<int>(n)}});
         if (!analytics.Flush()) _exit(1);
-        if (n == next && write(ready, "r", 1) != 1) _exit(1);
+        if (n == next) started();  // its first event is on disk
     }
 }
 
@@ -63,20 +62,9 @@ TEST(AnalyticsRotationKillTest, AKillAtAnyMomentLeavesEveryEventInExactlyOneFile
     int rotationsSeen = 0;
     for (int round = 0; round < 200; ++round) {
         const long first = PrepareNearlyFullFiles(folder);
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) WriteEventsForEver(folder, first, ready[1]);
-        close(ready[1]);
-        char started = 0;
-        ASSERT_EQ(read(ready[0], &started, 1), 1);  // its first event is on disk
-        close(ready[0]);
-        const timespec pause{0, delayMicros(random) * 1000};
-        nanosleep(&pause, nullptr);
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(testing::KillMidWrite(
+            [&](const std::function<void()>& started) { WriteEventsForEver(folder, first, started); }, delayMicros(random)))
+            << "round " << round;
 
         std::vector<long> all = Sequences(folder / Service::ROTATED_FILE_NAME);
         const std::vector<long> current = Sequences(folder / Service::FILE_NAME);

@@ -22,8 +22,12 @@ namespace pobbin {
 
 namespace {
 void ReportLevel(const std::string& eventName, const LevelReport& report) {
-    AnalyticsDispatcher::DispatchAnalyticsEvent(eventName, report.levelName, report.stage, report.world,
-                                                static_cast<int>(report.rank));
+    if (report.steps >= 0 && report.jumps >= 0)
+        AnalyticsDispatcher::DispatchLevelResult(eventName, report.levelName, report.stage, report.world,
+                                                 static_cast<int>(report.rank), report.steps, report.jumps);
+    else
+        AnalyticsDispatcher::DispatchAnalyticsEvent(eventName, report.levelName, report.stage, report.world,
+                                                    static_cast<int>(report.rank));
 }
 }  // namespace
 

@@ -219,7 +219,7 @@ void GameManager::EndLevel() {
         RecordOutsideCatalogue(rank, steps, jumps);
     else
         RecordResult(stage.world, stage.level, rank, steps, jumps);
-    Report("level_complete", stage, rank);
+    Report("level_complete", stage, rank, steps, jumps);
     if (LevelFinished) LevelFinished->Raise();
     gameState = GameState::Outro;
 }
@@ -288,9 +288,9 @@ std::vector<WorldUIEvent> GameManager::NoticesSince(std::size_t queuedBefore) {
 }
 
 // A stage outside the catalogue is not reported as the catalogue stage the cursor happens to be on.
-void GameManager::Report(const char* eventName, const StageIndex& stage, Rank rank) const {
+void GameManager::Report(const char* eventName, const StageIndex& stage, Rank rank, int steps, int jumps) const {
     if (!GameManagerHooks::reportLevel || outsideCatalogue) return;
-    GameManagerHooks::reportLevel(eventName, LevelReport{LevelName(stage.world, stage.level), stage.level, stage.world, rank});
+    GameManagerHooks::reportLevel(eventName, LevelReport{LevelName(stage.world, stage.level), stage.level, stage.world, rank, steps, jumps});
 }
 
 // ---- navigation

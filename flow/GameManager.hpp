@@ -106,7 +106,7 @@ private:
     void RecordOutsideCatalogue(Rank rank, int steps, int jumps);
     bool NextWorldIsOpen(int stageWorld) const;
     static std::vector<WorldUIEvent> NoticesSince(std::size_t queuedBefore);
-    void Report(const char* eventName, const StageIndex& stage, Rank rank) const;
+    void Report(const char* eventName, const StageIndex& stage, Rank rank, int steps = -1, int jumps = -1) const;
     void LoadLevel(const std::string& scene);
     void LoadFound(const SceneLookup& lookup);
     bool Navigating() const { return gameState == GameState::Transition; }

@@ -195,9 +195,14 @@ void GameManager::SetControlType(ScreenControlType mobileControl) {
 
 // A tutorial card reopened during play takes the back key (it closes the card) and the pad's Start
 // (it turns a page): the pause must not open under it.
+// A pad unplugged mid-stage leaves a player on it with no controls at all: the stage pauses and says
+// why (the pad plugged in again, or the keys, resume it).
 void GameManager::Update() {
     const bool cardOpen = tutorial && tutorial->pagesObject().activeInHierarchy();
-    if (gameState == GameState::Playing && Input::GetButtonDown("Start") && !levelEnded && hudManager && !cardOpen)
+    if (gameState != GameState::Playing || levelEnded || !hudManager || cardOpen) return;
+    if (Input::GetGamepadRemoved())
+        hudManager->PauseForLostGamepad();
+    else if (Input::GetButtonDown("Start"))
         hudManager->TogglePausePanel();
 }
 

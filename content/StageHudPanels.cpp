@@ -85,8 +85,9 @@ void StageHud::BuildPausePanel(SceneObject& canvas, HUDManager& hud) {
     Image* notice = ui::Card(*panel, "Gamepad notice", CENTRE, {0, -292}, {1100, 80}, ui::INK, 22);
     ui::Label(notice->gameObject(), "Label", CENTRE, {0, 0}, {1060, 64},
               "Gamepad disconnected: plug it in again, or play on with the keys", 30, Color::White());
-    notice->gameObject().SetActive(false);
-    hud.lostGamepadNotice = &notice->gameObject();
+    SceneObject& holder = ui::Holder(*notice);  // the face and its shadow together
+    holder.SetActive(false);
+    hud.lostGamepadNotice = &holder;
     hud.pausePanel = panel;
     hud.pauseFirstSelection = &resume->gameObject();
     panel->SetActive(false);

@@ -8,13 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "app/SceneList.hpp"
 #include "backends/headless/Harness.hpp"
 #include "backends/sdl/SdlBackend.hpp"
 #include "content/GameAssets.hpp"
-#include "core/GameManagerSeam.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameManagerHooks.hpp"
 #include "flow/HUDManager.hpp"
 #include "flow/ResultsPanel.hpp"
 #include "flow/SceneTransition.hpp"
@@ -27,11 +24,9 @@
 #include "platform/Time.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Slider.hpp"
-#include "progress/AwardsList.hpp"
 #include "progress/SaveSystem.hpp"
-#include "progress/StaticDataManager.hpp"
 #include "stages/StageFile.hpp"
-#include "stages/WorldDataScriptableObject.hpp"
+#include "tests/menus/MenuFixture.hpp"
 #include "tests/sdl/WindowFixture.hpp"
 
 namespace pobbin {
@@ -70,33 +65,16 @@ protected:
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "no display; scripts/test.d/window-tests runs these under xvfb-run";
         h = std::make_unique<Harness>();
-        ResetRun();
-        SdlBackendOptions options;
-        options.fixedStep = true;
-        options.audio = false;
-        std::string error;
-        backend = SdlBackend::Create(options, error);
-        ASSERT_TRUE(backend) << error;
-        WindowFixture::KeepDriverMapped();
-        h->engine().SetBackend(backend.get());
-        ASSERT_TRUE(RegisterGameAssets(error) && RegisterGameScenes(error)) << error;
+        testing::ResetMenuRun();
+        WindowFixture::OpenWindow(*h, backend);
     }
     void TearDown() override {
         pad.Unplug();
         if (h) h->engine().SetBackend(nullptr);
         backend.reset();
         h.reset();
-        ResetRun();
+        testing::ResetMenuRun();
         SceneManager::ClearRegistry();
-    }
-    static void ResetRun() {
-        SaveSystem::ResetForTests();
-        StaticDataManager::ResetForTests();
-        AwardsList::ResetForTests();
-        MenuManager::ResetForTests();
-        GameManagerHooks::ResetForTests();
-        GameManagerSeam::Clear();
-        WorldDataScriptableObject::ResetForTests();
     }
 
     void Frames(int n) {

@@ -92,7 +92,7 @@ void PrintCommandUsage(std::ostream& out, const Command& c, const char* lead, st
     Wrap(out, std::string(helpIndent, ' '), c.help, helpIndent);
 }
 
-// What the sub-command `name` reads as options, `--as=1-4` spelt out as `--as 1-4`: the options its
+// What sub-command `c` reads as options, `--as=1-4` spelt out as `--as 1-4`: the options its
 // usage names, and the game's own, which some commands pass on to a window.
 std::optional<std::vector<std::string>> ExpandOptions(const Command& c, const std::vector<std::string>& args, std::string& error) {
     LongOptions known = LongOptions::FromUsage(c.arguments);

@@ -106,7 +106,12 @@ const std::vector<CommandLine::Option> OPTIONS = {
      }},
 };
 
-const CommandLine::Option* Find(const std::string& name) {
+// The short names GNU's tools all have; every other option is long only.
+constexpr std::pair<const char*, const char*> SHORT_NAMES[] = {{"-h", "--help"}, {"-V", "--version"}};
+
+const CommandLine::Option* Find(std::string_view name) {
+    for (const auto& [shortName, longName] : SHORT_NAMES)
+        if (name == shortName) name = longName;
     for (const auto& o : OPTIONS)
         if (name == o.name) return &o;
     return nullptr;
@@ -115,19 +120,34 @@ const CommandLine::Option* Find(const std::string& name) {
 
 const std::vector<CommandLine::Option>& CommandLine::Options() { return OPTIONS; }
 
+const char* CommandLine::ShortName(const Option& option) {
+    for (const auto& [shortName, longName] : SHORT_NAMES)
+        if (std::string_view(option.name) == longName) return shortName;
+    return nullptr;
+}
+
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const Option* option = Find(a);
+        // `--stage=1-2` as well as `--stage 1-2`.
+        const std::size_t eq = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
+        const std::string name = a.substr(0, eq);
+        const Option* option = Find(name);
         if (!option) {
-            error = (a.rfind("-", 0) == 0 ? "unknown option \"" : "unexpected word \"") + Excerpt(a) + "\"";
+            error = (a.rfind("-", 0) == 0 ? "unknown option \"" : "unexpected word \"") + Excerpt(name) + "\"";
             return std::nullopt;
         }
         std::string value;
-        if (option->value) {
+        if (!option->value && eq != std::string::npos) {
+            error = name + " takes no value, not \"" + Excerpt(a.substr(eq + 1)) + "\"";
+            return std::nullopt;
+        }
+        if (option->value && eq != std::string::npos) {
+            value = a.substr(eq + 1);
+        } else if (option->value) {
             if (i + 1 >= args.size()) {
-                error = std::string(a) + " needs a value (" + option->value + ")";
+                error = name + " needs a value (" + option->value + ")";
                 return std::nullopt;
             }
             value = args[++i];

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,8 +38,10 @@ struct CommandLine {
         bool (*apply)(CommandLine& cl, const std::string& value, std::string& error);
     };
     static const std::vector<Option>& Options();
+    // `-h` for --help, `-V` for --version; null for an option that has no short name.
+    static const char* ShortName(const Option& option);
 
-    // Parses argv; on an unknown option, a stray word or a malformed value returns nothing and fills
+    // Parses argv (GNU's forms: `--stage=1-2` or `--stage 1-2`, `-h`, `-V`); on an unknown option, a stray word or a malformed value returns nothing and fills
     // error with a line naming what was not understood.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
 };

@@ -1,11 +1,13 @@
 #include "app/Commands.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 #include "app/CommandLine.hpp"
 #include "app/GenerateCommand.hpp"
 #include "app/GradeCommand.hpp"
+#include "app/LongOptions.hpp"
 #include "app/NotificationsCommand.hpp"
 #include "app/PlayStageCommand.hpp"
 #include "app/ReplayCommand.hpp"
@@ -39,7 +41,9 @@ const std::vector<Command> COMMANDS = {
      "builds a stage from a semicolon-separated spreadsheet, shows it, or converts it", RunSheetCommand},
     {"save", "show|import FILE [--data-dir DIR]", "prints the progress record, or imports one as the save",
      RunSaveCommand},
-    {"stats", "[--data-dir DIR]", "prints your own play history from analytics.jsonl", RunStatsCommand},
+    {"stats", "[--json] [--data-dir DIR]",
+     "prints your own play history: per stage the best medal, the fewest steps and jumps, the fastest time, the last day played",
+     RunStatsCommand},
     {"notifications", "[deliver] [--data-dir DIR] [--now SECONDS] [--wait SECONDS] [-- OPTIONS]",
      "lists the scheduled notifications, or posts the due ones to the desktop",
      [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -48,7 +52,54 @@ const std::vector<Command> COMMANDS = {
 };
 
 bool AsksForHelp(const std::vector<std::string>& args) {
-    return std::find(args.begin() + 1, args.end(), "--help") != args.end();
+    for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i)
+        if (args[i] == "--help" || args[i] == "-h") return true;
+    return false;
+}
+
+constexpr std::size_t HELP_WIDTH = 80;
+constexpr std::size_t OPTION_COLUMN = 24;
+
+// `text` in lines of at most HELP_WIDTH columns: the first starts with `first`, the others with
+// `indent` spaces. A word longer than a line gets a line of its own rather than being cut.
+void Wrap(std::ostream& out, std::string first, const std::string& text, std::size_t indent) {
+    std::string line = std::move(first);
+    bool empty = true;  // no word on the line yet
+    std::size_t at = 0;
+    while (at < text.size()) {
+        // An option in brackets stays on one line with its value: `[--as W-S]`, `[-- OPTIONS]`.
+        std::size_t end = at;
+        for (int depth = 0; end < text.size() && (depth > 0 || text[end] != ' '); ++end)
+            depth += text[end] == '[' ? 1 : text[end] == ']' ? -1 : 0;
+        const std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;
+        if (!empty && line.size() + 1 + word.size() > HELP_WIDTH) {
+            out << line << "\n";
+            line.assign(indent, ' ');
+            empty = true;
+        }
+        if (!empty || (!line.empty() && line.back() != ' ')) line += ' ';
+        line += word;
+        empty = false;
+    }
+    out << line << "\n";
+}
+
+void PrintCommandUsage(std::ostream& out, const Command& c, const char* lead, std::size_t helpIndent) {
+    const std::string head = std::string(lead) + c.name;
+    Wrap(out, head, c.arguments, head.size() + 1);
+    Wrap(out, std::string(helpIndent, ' '), c.help, helpIndent);
+}
+
+// What sub-command `c` reads as options, `--as=1-4` spelt out as `--as 1-4`: the options its
+// usage names, and the game's own, which some commands pass on to a window.
+std::optional<std::vector<std::string>> ExpandOptions(const Command& c, const std::vector<std::string>& args, std::string& error) {
+    LongOptions known = LongOptions::FromUsage(c.arguments);
+    LongOptions game;
+    for (const auto& o : CommandLine::Options()) (o.value ? game.valued : game.switches).push_back(o.name);
+    known.Add(game);
+    return known.Expand(args, error);
 }
 }  // namespace
 
@@ -67,23 +118,37 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 2;
     }
     if (AsksForHelp(args)) {
-        out << "usage: pobbin " << command->name << " " << command->arguments << "\n  " << command->help << "\n";
+        PrintCommandUsage(out, *command, "usage: pobbin ", 2);
         return 0;
     }
-    return command->run({args.begin() + 1, args.end()}, out, err);
+    std::string error;
+    const auto expanded = ExpandOptions(*command, {args.begin() + 1, args.end()}, error);
+    if (!expanded) {
+        err << "pobbin " << command->name << ": " << error << "; see pobbin " << command->name << " --help\n";
+        return 2;
+    }
+    return command->run(*expanded, out, err);
 }
 
 void PrintHelp(std::ostream& out) {
-    auto row = [&out](std::string left, const char* help) {
-        left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
-        out << "  " << left << help << "\n";
-    };
     out << "usage: pobbin [OPTION]...             plays the game\n"
-           "       pobbin COMMAND [ARGUMENT]...   runs one of the tools\n\ncommands:\n";
-    for (const auto& c : COMMANDS) row(std::string(c.name) + " " + c.arguments, c.help);
+           "       pobbin COMMAND [ARGUMENT]...   runs one of the tools\n"
+           "       pobbin COMMAND --help          shows how to run one of them\n\ncommands:\n";
+    for (const auto& c : COMMANDS) PrintCommandUsage(out, c, "  ", 6);
     out << "\noptions:\n";
-    for (const auto& o : CommandLine::Options())
-        row(std::string(o.name) + (o.value ? std::string(" ") + o.value : ""), o.help);
+    for (const auto& o : CommandLine::Options()) {
+        const char* shortName = CommandLine::ShortName(o);
+        std::string left = std::string(shortName ? shortName : "  ") + (shortName ? ", " : "  ") + o.name;
+        if (o.value) left += std::string("=") + o.value;
+        left = "  " + left;
+        // An option too long for its column has its help start on the next line.
+        if (left.size() + 2 > OPTION_COLUMN) {
+            out << left << "\n";
+            left.clear();
+        }
+        left.resize(OPTION_COLUMN, ' ');
+        Wrap(out, left, o.help, OPTION_COLUMN);
+    }
 }
 
 std::string VersionLine() { return std::string("pobbin ") + POBBIN_VERSION; }

@@ -28,7 +28,7 @@ int RunGradeCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     auto stage = StageFile::Load(o.file, error);
     if (!stage) {
-        err << error << "\n";
+        err << "pobbin grade: " << error << "\n";
         return 2;
     }
     rules::SearchBudget budget = rules::Grader::DefaultBudget();

@@ -27,6 +27,12 @@ std::int64_t Seconds(const nlohmann::json& line) {
     return static_cast<std::int64_t>(timegm(&utc));
 }
 
+// The lower of a kept value (-1 for none yet) and a new one (ignored when -1).
+template <typename T>
+void KeepLower(T& kept, T value) {
+    if (value >= 0 && (kept < 0 || value < kept)) kept = value;
+}
+
 Rank RankOf(int number) { return number >= 0 && number <= 3 ? static_cast<Rank>(number) : Rank::None; }
 }  // namespace
 
@@ -56,8 +62,11 @@ void PlayHistory::Add(std::string_view text) {
     }
     const std::int64_t time = Seconds(line);
     Stage& stage = stages[key];
-    if (hasOpenStart_ && open_.stage == key && event != "level_start" && time >= open_.time && open_.time >= 0)
+    if (hasOpenStart_ && open_.stage == key && event != "level_start" && time >= open_.time && open_.time >= 0) {
         stage.seconds += time - open_.time;
+        if (event == "level_complete") KeepLower(stage.fastestSeconds, time - open_.time);
+    }
+    stage.lastPlayed = std::max(stage.lastPlayed, time);
     hasOpenStart_ = event == "level_start";
     open_ = {key, time};
     if (event == "level_start") ++stage.played;
@@ -66,6 +75,9 @@ void PlayHistory::Add(std::string_view text) {
         ++stage.finished;
         stage.latest = RankOf(Number(params, "level_rank"));
         stage.best = std::max(stage.best, stage.latest);
+        // Finishes recorded before the counts were reported have none.
+        KeepLower(stage.fewestSteps, Number(params, "level_steps"));
+        KeepLower(stage.fewestJumps, Number(params, "level_jumps"));
     }
 }
 
@@ -77,6 +89,7 @@ PlayHistory::Stage PlayHistory::Totals() const {
         total.restarted += s.restarted;
         total.seconds += s.seconds;
         total.best = std::max(total.best, s.best);
+        total.lastPlayed = std::max(total.lastPlayed, s.lastPlayed);
     }
     return total;
 }

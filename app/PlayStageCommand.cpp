@@ -60,7 +60,7 @@ int RunPlayStageCommand(const std::vector<std::string>& args, std::ostream& out,
     }
     auto stage = StageFile::Load(o.file, error);
     if (!stage) {
-        err << error << "\n";
+        err << "pobbin play-stage: " << error << "\n";
         return 2;
     }
     if (!StageRunner::CheckMoves(o.moves, error)) {

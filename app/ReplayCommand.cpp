@@ -145,7 +145,7 @@ int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     auto stage = StageFile::Parse(*found.bytes, Excerpt(found.path.string(), 200), error);
     if (!stage) {
-        err << error << "\n";
+        err << "pobbin replay: " << error << "\n";
         return 2;
     }
     auto description = std::make_shared<const StageDescription>(std::move(*stage));

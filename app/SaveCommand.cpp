@@ -1,5 +1,7 @@
 #include "app/SaveCommand.hpp"
 
+#include "platform/Excerpt.hpp"
+
 #include "app/CommandArguments.hpp"
 
 #include <ostream>
@@ -36,7 +38,11 @@ bool ParseArgs(const std::vector<std::string>& args, SaveArgs& parsed, std::ostr
     const bool show = words.size() == 1 && words[0] == "show";
     const bool import = words.size() == 2 && words[0] == "import";
     if (!show && !import) {
-        err << USAGE;
+        std::string given;
+        for (const std::string& w : words) given += (given.empty() ? "" : " ") + w;
+        err << "pobbin save: expected show, or import with one FILE"
+            << (given.empty() ? std::string() : ", not \"" + Excerpt(given) + "\"") << "\n"
+            << USAGE;
         return false;
     }
     parsed.verb = words[0];

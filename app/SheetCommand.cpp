@@ -65,7 +65,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& sheet, std::ostre
     harness.Step();  // the builder lays the sheet out when the scene starts
     const ParserManager* builder = Object::FindObjectOfType<ParserManager>();
     if (!builder || !builder->level) {
-        err << (builder ? builder->readError : "pobbin sheet: the builder did not run") << "\n";
+        err << "pobbin sheet: " << (builder ? builder->readError : "the builder did not run") << "\n";
         return 2;
     }
     const SheetReport report = SheetReport::Collect(*builder);
@@ -73,7 +73,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& sheet, std::ostre
     if (o.toStage.empty()) return 0;
     std::optional<std::string> stage = report.ToStage(sheet, error);
     if (!stage) {
-        err << error << "\n";
+        err << "pobbin sheet: " << error << "\n";
         return 2;
     }
     // The stage goes into a folder that is there already: a typo in its path makes no new folders.
@@ -126,6 +126,11 @@ int RunSheetCommand(const std::vector<std::string>& args, std::ostream& out, std
     // Resolved before any scratch folder takes the data folder's place.
     const std::filesystem::path sheet = o.file.empty() ? ParserManager::DefaultFile() : std::filesystem::path(o.file);
     if (o.json || !o.toStage.empty()) return RunHeadless(o, sheet, out, err);
+    // Said here, not in a window that would open only to show nothing (or not open at all).
+    if (const Storage::FileRead read = Storage::Read(sheet); !read.bytes) {
+        err << "pobbin sheet: " << sheet.string() << ": " << read.reason << "\n";
+        return 1;
+    }
 #ifdef POBBIN_HAVE_SDL
     return RunInWindow(*cl, sheet, err);
 #else

@@ -22,7 +22,7 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     auto stage = StageFile::Load(o.file, error);
     if (!stage) {
-        err << error << "\n";
+        err << "pobbin solve: " << error << "\n";
         return 2;
     }
     const rules::RulesStage rules = BuildStageRules(*stage, o.place);

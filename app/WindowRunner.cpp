@@ -38,7 +38,9 @@ int RunWindow(const CommandLine& cl) {
     std::string error;
     auto backend = SdlBackend::Create(options, error);
     if (!backend) {
-        std::fprintf(stderr, "pobbin: %s; run it under a virtual display with `xvfb-run -a pobbin`, or without a window with `--headless`\n",
+        // Said to a player who started the game outside a desktop (a console, ssh): nothing here names
+        // a tool of the source tree, which an installed game does not have.
+        std::fprintf(stderr, "pobbin: %s; start the game from a desktop session (the commands that pobbin --help lists need no window)\n",
                      error.c_str());
         return 1;
     }

@@ -410,8 +410,12 @@ GameManager* StageBuilder::BuildManagers() {
 void StageBuilder::ConnectManager(GameManager& manager) {
     manager.handCameraToBackground = StageScenery::HandCameraToBackground;
     manager.reportLevel = [](const std::string& eventName, const LevelReport& report) {
-        AnalyticsDispatcher::DispatchAnalyticsEvent(eventName, report.levelName, report.stage, report.world,
-                                                    static_cast<int>(report.rank));
+        if (report.steps >= 0 && report.jumps >= 0)
+            AnalyticsDispatcher::DispatchLevelResult(eventName, report.levelName, report.stage, report.world,
+                                                     static_cast<int>(report.rank), report.steps, report.jumps);
+        else
+            AnalyticsDispatcher::DispatchAnalyticsEvent(eventName, report.levelName, report.stage, report.world,
+                                                        static_cast<int>(report.rank));
     };
     manager.setMenuState = [](MenuState state) { MenuManager::menuState = state; };
 }

@@ -80,6 +80,14 @@ void StageHud::BuildPausePanel(SceneObject& canvas, HUDManager& hud) {
                    OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), secondary);
     ui::TextButton(face, "Exit", TOP, {0, -360}, {400, 60}, "Exit game", OnHud(hud, [](HUDManager& h) { h.ExitGame(); }),
                    secondary);
+    // Below the card, on a dark strip of its own (the stage behind may be light): shown only while
+    // the pause is for an unplugged pad.
+    Image* notice = ui::Card(*panel, "Gamepad notice", CENTRE, {0, -292}, {1100, 80}, ui::INK, 22);
+    ui::Label(notice->gameObject(), "Label", CENTRE, {0, 0}, {1060, 64},
+              "Gamepad disconnected: plug it in again, or play on with the keys", 30, Color::White());
+    SceneObject& holder = ui::Holder(*notice);  // the face and its shadow together
+    holder.SetActive(false);
+    hud.lostGamepadNotice = &holder;
     hud.pausePanel = panel;
     hud.pauseFirstSelection = &resume->gameObject();
     panel->SetActive(false);

@@ -151,9 +151,14 @@ void GameManager::SetControlType(ScreenControlType mobileControl) {
 
 // A tutorial card reopened during play takes the back key (it closes the card) and the pad's Start
 // (it turns a page): the pause must not open under it.
+// A pad unplugged mid-stage leaves a player on it with no controls at all: the stage pauses and says
+// why (the pad plugged in again, or the keys, resume it).
 void GameManager::Update() {
     const bool cardOpen = tutorial && tutorial->pagesObject().activeInHierarchy();
-    if (gameState == GameState::Playing && Input::GetButtonDown("Start") && !levelEnded && hudManager && !cardOpen)
+    if (gameState != GameState::Playing || levelEnded || !hudManager || cardOpen) return;
+    if (Input::GetGamepadRemoved())
+        hudManager->PauseForLostGamepad();
+    else if (Input::GetButtonDown("Start"))
         hudManager->TogglePausePanel();
 }
 
@@ -177,7 +182,7 @@ void GameManager::EndLevel() {
     {
         SaveSystem::OneWrite write;
         result = outsideCatalogue ? RecordOutsideCatalogue(rank, steps, jumps) : RecordResult(stage, rank, steps, jumps);
-        Report("level_complete", stage, rank);
+        Report("level_complete", stage, rank, steps, jumps);
         if (LevelFinished) LevelFinished->Raise();
     }
     if (!outsideCatalogue) result.unsaved = SaveSystem::unsavedReason();
@@ -215,9 +220,9 @@ StageResult GameManager::RecordOutsideCatalogue(Rank rank, int steps, int jumps)
 }
 
 // A stage outside the catalogue is not reported as the catalogue stage the cursor happens to be on.
-void GameManager::Report(const char* eventName, const StageIndex& stage, Rank rank) const {
+void GameManager::Report(const char* eventName, const StageIndex& stage, Rank rank, int steps, int jumps) const {
     if (!reportLevel || outsideCatalogue) return;
-    reportLevel(eventName, LevelReport{LevelName(stage.world, stage.level), stage.level, stage.world, rank});
+    reportLevel(eventName, LevelReport{LevelName(stage.world, stage.level), stage.level, stage.world, rank, steps, jumps});
 }
 
 // ---- navigation

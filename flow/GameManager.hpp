@@ -114,7 +114,7 @@ private:
     void EnterTutorialOrPlay();
     StageResult RecordResult(const StageIndex& stage, Rank rank, int steps, int jumps) const;
     StageResult RecordOutsideCatalogue(Rank rank, int steps, int jumps) const;
-    void Report(const char* eventName, const StageIndex& stage, Rank rank) const;
+    void Report(const char* eventName, const StageIndex& stage, Rank rank, int steps = -1, int jumps = -1) const;
     void LoadLevel(const std::string& scene);
     void LoadFound(const SceneLookup& lookup);
     bool Navigating() const { return gameState == GameState::Transition; }

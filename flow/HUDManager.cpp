@@ -54,11 +54,17 @@ void HUDManager::TogglePausePanel() {
     if (!gm || !gm->IsPlaying() || !pausePanel) return;
     const bool pausing = !isPaused();
     pausePanel->SetActive(pausing);
+    if (lostGamepadNotice) lostGamepadNotice->SetActive(false);  // a later pause has reasons of its own
     if (pauseIcon) pauseIcon->sprite = pausing ? resumeSprite : pauseSprite;
     if (GameEvent* e = pausing ? PausedEvent : UnpausedEvent) e->Raise();
     Time::timeScale = pausing ? 0.0f : 1.0f;
     if (EventSystem* events = EventSystem::current())
         events->SetSelectedGameObject(pausing && GameManager::PlayingOnPC() ? pauseFirstSelection.Get() : nullptr);
+}
+
+void HUDManager::PauseForLostGamepad() {
+    if (!isPaused()) TogglePausePanel();
+    if (isPaused() && lostGamepadNotice) lostGamepadNotice->SetActive(true);
 }
 
 void HUDManager::ShowResults(const StageResult& result) {

@@ -35,6 +35,7 @@ public:
     ScreenInputController* screenInputBase = nullptr;
     ScreenInputController* screenInputTilted = nullptr;
     Ref<SceneObject> pauseFirstSelection;  // selected when the panel opens
+    Ref<SceneObject> lostGamepadNotice;    // on the pause panel while a pause is for an unplugged pad
     GameEvent* LeftTheSession = nullptr;
     GameEvent* PausedEvent = nullptr;
     GameEvent* UnpausedEvent = nullptr;
@@ -48,6 +49,7 @@ public:
     bool isPaused() const;
     bool pausePanelOpen() const override { return isPaused(); }
     void TogglePausePanel() override;
+    void PauseForLostGamepad() override;
     void ShowResults(const StageResult& result) override;
     void SetTutorialButton(ITutorial* tutorial) override;
 

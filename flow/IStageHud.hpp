@@ -16,6 +16,8 @@ public:
     virtual void SetTutorialButton(ITutorial* tutorial) = 0;
     virtual void TogglePausePanel() = 0;  // closing it also restores normal time
     virtual bool pausePanelOpen() const = 0;
+    // Opens the pause panel (unless it is open) and says on it that the gamepad was unplugged.
+    virtual void PauseForLostGamepad() = 0;
     virtual void ShowResults(const StageResult& result) = 0;
 };
 

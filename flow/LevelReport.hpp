@@ -11,6 +11,10 @@ struct LevelReport {
     int stage = 0;
     int world = 0;
     Rank rank = Rank::None;
+    // The counts a finish was made with, so the player's own history can show the fewest; -1 for
+    // the reports that are no finish.
+    int steps = -1;
+    int jumps = -1;
 };
 
 }  // namespace pobbin

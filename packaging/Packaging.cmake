@@ -39,6 +39,10 @@ add_custom_command(OUTPUT ${POBBIN_PACKAGING_OUT}/changelog.gz
   DEPENDS ${POBBIN_PACKAGING_DIR}/changelog
   COMMENT "Compressing the changelog")
 install(FILES ${POBBIN_PACKAGING_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The metainfo's screenshots, made by the game (scripts/metainfo-screenshots): the metainfo can name
+# them only by web address, so the package carries the pictures themselves for a catalogue built
+# offline and for the player.
+install(DIRECTORY ${POBBIN_PACKAGING_DIR}/screenshots/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/screenshots FILES_MATCHING PATTERN "*.png")
 
 # Manual pages are installed compressed, as the system's own are.
 configure_file(${POBBIN_PACKAGING_DIR}/pobbin.6.in ${POBBIN_PACKAGING_OUT}/pobbin.6 @ONLY)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 
 #include "platform/Log.hpp"
 
@@ -68,6 +69,8 @@ struct State {
     int screenWidth = 1280;
     int screenHeight = 720;
     InputDevice lastDevice = InputDevice::None;
+    bool padRemovedSinceFrame = false;
+    bool padRemoved = false;
 };
 
 void DefaultBindings(std::vector<Binding>& out) {
@@ -236,6 +239,7 @@ float Input::GetGamepadAxis(GamepadAxis axis) {
     auto i = static_cast<std::size_t>(axis);
     return i < S().axes.size() ? S().axes[i] : 0.0f;
 }
+bool Input::GetGamepadRemoved() { return S().padRemoved; }
 
 bool Input::GetMouseButton(int button) {
     Switch* s = Mouse(button);
@@ -298,6 +302,12 @@ void Input::SetGamepadAxis(GamepadAxis axis, float value) {
     }
     S().axes[i] = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
 }
+void Input::RemoveGamepad() {
+    State& s = S();
+    for (Switch& b : s.buttons) b.Set(false);
+    s.axes.fill(0.0f);
+    s.padRemovedSinceFrame = true;
+}
 void Input::SetMouseButton(int button, bool down) {
     if (Switch* s = Mouse(button)) s->Set(down);
 }
@@ -349,6 +359,7 @@ void Input::BeginFrame() {
     for (Switch& k : s.keys) k.BeginFrame();
     for (Switch& b : s.buttons) b.BeginFrame();
     for (Switch& m : s.mouse) m.BeginFrame();
+    s.padRemoved = std::exchange(s.padRemovedSinceFrame, false);
     UpdateSticks(s);
     for (Binding& b : s.bindings) UpdateBinding(s, b);
     UpdateTouches(s);

@@ -45,6 +45,8 @@ public:
     static bool GetGamepadButton(GamepadButton button);
     static bool GetGamepadButtonDown(GamepadButton button);
     static float GetGamepadAxis(GamepadAxis axis);
+    // A gamepad was unplugged since the previous frame.
+    static bool GetGamepadRemoved();
 
     // Mouse buttons: 0 primary, 1 secondary, 2 middle.
     static bool GetMouseButton(int button);
@@ -76,6 +78,10 @@ public:
     static void SetKey(KeyCode key, bool down);
     static void SetGamepadButton(GamepadButton button, bool down);
     static void SetGamepadAxis(GamepadAxis axis, float value);  // clamped to [-1, 1]
+    // A gamepad was unplugged: what the pads held is let go (no event says so for a pad that is
+    // gone, and a stick left leaning would walk the hero on), and GetGamepadRemoved answers true
+    // for the next frame.
+    static void RemoveGamepad();
     static void SetMouseButton(int button, bool down);
     static void SetMousePosition(Vector2 position);
     // A finger is down at position (call when it lands and whenever it moves).

@@ -14,12 +14,26 @@ bool IsBlank(const std::string& text) {
 }
 }  // namespace
 
+namespace {
+AnalyticsParameters StageParameters(const std::string& levelName, int levelIndex, int levelWorld, int rank) {
+    return {{"level_name", "Stage " + levelName},
+            {"level_index", std::to_string(levelIndex)},
+            {"world_level", std::to_string(levelWorld)},
+            {"level_rank", std::to_string(rank)}};
+}
+}  // namespace
+
 bool AnalyticsDispatcher::DispatchAnalyticsEvent(const std::string& name, const std::string& levelName, int levelIndex,
                                                  int levelWorld, int rank) {
-    return SendEvent(name, {{"level_name", "Stage " + levelName},
-                            {"level_index", std::to_string(levelIndex)},
-                            {"world_level", std::to_string(levelWorld)},
-                            {"level_rank", std::to_string(rank)}});
+    return SendEvent(name, StageParameters(levelName, levelIndex, levelWorld, rank));
+}
+
+bool AnalyticsDispatcher::DispatchLevelResult(const std::string& name, const std::string& levelName, int levelIndex,
+                                              int levelWorld, int rank, int steps, int jumps) {
+    AnalyticsParameters parameters = StageParameters(levelName, levelIndex, levelWorld, rank);
+    parameters.push_back({"level_steps", std::to_string(steps)});
+    parameters.push_back({"level_jumps", std::to_string(jumps)});
+    return SendEvent(name, parameters);
 }
 
 bool AnalyticsDispatcher::DispatchAnalyticsEvent(const std::string& name, const std::string& returingFactor) {

@@ -16,6 +16,9 @@ public:
     // level_name "Stage " + levelName, level_index, world_level, level_rank.
     static bool DispatchAnalyticsEvent(const std::string& name, const std::string& levelName, int levelIndex,
                                        int levelWorld, int rank);
+    // The same, then level_steps and level_jumps: a finish with the counts it was made with.
+    static bool DispatchLevelResult(const std::string& name, const std::string& levelName, int levelIndex,
+                                    int levelWorld, int rank, int steps, int jumps);
     // Nothing is sent for a blank factor. return_push_value, return_push_24, return_push_48.
     static bool DispatchAnalyticsEvent(const std::string& name, const std::string& returingFactor);
     static bool DispatchSkinIdEvent(const std::string& name, const std::string& skinId);

@@ -115,6 +115,7 @@ void InputTranslator::Handle(const SDL_Event& e) {
             if (ButtonFor(e.cbutton.button, b)) Input::SetGamepadButton(b, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         }
+        case SDL_CONTROLLERDEVICEREMOVED: Input::RemoveGamepad(); break;
         case SDL_CONTROLLERAXISMOTION: {
             GamepadAxis a;
             if (!AxisFor(e.caxis.axis, a)) break;

@@ -251,7 +251,12 @@ bool SdlBackend::PollInput() {
                 if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
                 if (!e.key.repeat && e.key.keysym.sym == SDLK_F3) DevOverlay::Toggle();
                 break;
+            // A pad plugged in mid-game is opened at once, so its next press already counts; one
+            // unplugged is closed (its index may go to the next pad plugged in).
             case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(pad);
+                break;
             default: break;
         }
         input_.Handle(e);

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "platform/Engine.hpp"
 #include "platform/FileAside.hpp"
@@ -36,7 +38,29 @@ std::string FirstFault(const std::string& content) {
     }
     return "";
 }
+
+// N of "analytics.N.jsonl", or 0 for any other name.
+long RotatedNumber(const std::string& name) {
+    const std::string prefix = LocalAnalyticsService::ROTATED_PREFIX, suffix = LocalAnalyticsService::ROTATED_SUFFIX;
+    if (name.size() <= prefix.size() + suffix.size() || name.rfind(prefix, 0) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') return 0;
+    return std::stol(digits);
+}
 }  // namespace
+
+std::vector<fs::path> LocalAnalyticsService::RotatedPaths(const fs::path& folder) {
+    std::vector<std::pair<long, fs::path>> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (const long n = RotatedNumber(it->path().filename().string()); n > 0) found.emplace_back(n, it->path());
+    std::sort(found.begin(), found.end());
+    std::vector<fs::path> paths;
+    for (auto& [n, path] : found) paths.push_back(std::move(path));
+    return paths;
+}
 
 LocalAnalyticsService::LocalAnalyticsService(fs::path folder, Clock clock)
     : folder_(std::move(folder)), clock_(clock ? std::move(clock) : Clock(SystemNow)),
@@ -110,12 +134,15 @@ void LocalAnalyticsService::LoadOnce() {
 }
 
 bool LocalAnalyticsService::Rotate() {
-    // One rename moves the full file over the rotated one, whole; the new file then starts with only
-    // the new lines. A kill at any moment leaves every line in exactly one of the two files.
+    // One rename moves the full file, whole, to a name no file has; the new file then starts with only
+    // the new lines. A kill at any moment leaves every line in exactly one file.
+    const std::vector<fs::path> rotated = RotatedPaths(folder_);
+    const long next = rotated.empty() ? 1 : RotatedNumber(rotated.back().filename().string()) + 1;
+    const fs::path to = folder_ / (std::string(ROTATED_PREFIX) + std::to_string(next) + ROTATED_SUFFIX);
     std::error_code ec;
-    fs::rename(path(), rotatedPath(), ec);
+    fs::rename(path(), to, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {
-        Log::Error(LOG_CATEGORY, "cannot move " + path().string() + " to " + rotatedPath().string() + ": " + ec.message());
+        Log::Error(LOG_CATEGORY, "cannot move " + path().string() + " to " + to.string() + ": " + ec.message());
         return false;
     }
     content_.clear();

@@ -14,7 +14,9 @@ namespace pobbin {
 //   {"time":"2026-12-24T05:00:00Z","event":"level_start","params":{"level_name":"Stage 1-1",...}}
 // appended to analytics.jsonl in the data folder. Events are gathered during a frame and written once
 // at its end (at once when no engine runs). The file is kept under MAX_FILE_BYTES: when a write would
-// pass it, the file becomes analytics.1.jsonl (replacing the older one) and a new file starts.
+// pass it, the file is renamed to the next free analytics.N.jsonl (1, 2, ...: the higher, the newer)
+// and a new file starts. No rotated file is ever replaced, so the player's history keeps all its
+// play: about 128 KiB for every few hundred stages played.
 // A file with a line that is not an event is set aside and a new one started; one that cannot even
 // be opened (no permission) is left alone and events are dropped for the run.
 class LocalAnalyticsService : public IAnalyticsService {
@@ -32,11 +34,13 @@ public:
     bool Flush();
 
     std::filesystem::path path() const { return folder_ / FILE_NAME; }
-    std::filesystem::path rotatedPath() const { return folder_ / ROTATED_FILE_NAME; }
+    // The rotated files of `folder`, oldest first.
+    static std::vector<std::filesystem::path> RotatedPaths(const std::filesystem::path& folder);
     std::size_t pendingCount() const { return pending_.size(); }
 
     static constexpr const char* FILE_NAME = "analytics.jsonl";
-    static constexpr const char* ROTATED_FILE_NAME = "analytics.1.jsonl";
+    static constexpr const char* ROTATED_PREFIX = "analytics.";  // analytics.N.jsonl
+    static constexpr const char* ROTATED_SUFFIX = ".jsonl";
     static constexpr std::size_t MAX_FILE_BYTES = 128 * 1024;
 
     // "2026-12-24T05:00:00Z"

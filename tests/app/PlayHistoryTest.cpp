@@ -37,4 +37,28 @@ TEST(PlayHistoryTest, CountsRanksAndTimeFromEachStartToWhatClosedIt) {
     EXPECT_EQ(history.Totals().seconds, 150);
 }
 
+// Fewest steps and jumps each over all finishes, the fastest start-to-finish (a restart is no
+// finish), and the day of the latest line; finishes written before counts were reported have none.
+TEST(PlayHistoryTest, KeepsTheFewestCountsTheFastestFinishAndTheLastDay) {
+    auto finish = [](const char* time, int steps, int jumps) {
+        return std::string("{\"time\":\"2026-12-24T05:") + time +
+               "Z\",\"event\":\"level_complete\",\"params\":{\"level_index\":\"1\",\"world_level\":\"1\","
+               "\"level_rank\":\"3\",\"level_steps\":\"" + std::to_string(steps) + "\",\"level_jumps\":\"" +
+               std::to_string(jumps) + "\"}}\n";
+    };
+    PlayHistory history;
+    history.Read(Line("00:00", "level_start", 1, 1, 0) + Line("00:50", "level_complete", 1, 1, 1) +  // no counts
+                 Line("01:00", "level_start", 1, 1, 0) + finish("01:45", 9, 0) +
+                 Line("02:00", "level_start", 1, 1, 0) + Line("02:05", "level_reset", 1, 1, 0));
+    history.Read(Line("03:00", "level_start", 1, 1, 0) + finish("03:30", 11, 2) + Line("04:00", "level_start", 1, 2, 0));
+    const auto& s = history.stages.at({1, 1});
+    EXPECT_EQ(s.fewestSteps, 9);
+    EXPECT_EQ(s.fewestJumps, 0);
+    EXPECT_EQ(s.fastestSeconds, 30);
+    EXPECT_EQ(s.lastPlayed, 1798088400 + 3 * 60 + 30);  // 2026-12-24T05:03:30Z
+    const auto& unfinished = history.stages.at({1, 2});
+    EXPECT_EQ(unfinished.fewestSteps, -1);
+    EXPECT_EQ(unfinished.fastestSeconds, -1);
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "app/NotificationsCommand.hpp"
@@ -13,6 +15,7 @@
 #include "content/GameAssets.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/Storage.hpp"
+#include "platform/UtcTime.hpp"
 #include "platform/services/INotificationPoster.hpp"
 #include "platform/services/LocalNotificationService.hpp"
 #include "services/AnalyticsSwitch.hpp"
@@ -61,17 +64,81 @@ TEST_F(ServicesCommandsTest, PlayingAStageRecordsItsStartFinishAndRestartWithThe
     ASSERT_EQ(events.size(), expected.size());
     for (std::size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i]["event"], expected[i].first) << i;
-        EXPECT_EQ(events[i]["params"].dump(), nlohmann::ordered_json({{"level_name", "Stage 1-1"},
-                                                                      {"level_index", "1"},
-                                                                      {"world_level", "1"},
-                                                                      {"level_rank", expected[i].second}})
-                                                  .dump())
-            << i;
+        nlohmann::ordered_json params = {{"level_name", "Stage 1-1"},
+                                         {"level_index", "1"},
+                                         {"world_level", "1"},
+                                         {"level_rank", expected[i].second}};
+        // A finish carries the counts it was made with.
+        if (expected[i].first == "level_complete") params.update({{"level_steps", "5"}, {"level_jumps", "0"}});
+        EXPECT_EQ(events[i]["params"].dump(), params.dump()) << i;
     }
     std::ostringstream out, err;
     EXPECT_EQ(RunStatsCommand({"--data-dir", folder.string()}, out, err), 0);
     EXPECT_NE(out.str().find("Stages played: 2 (1 different), finished: 1, restarted: 1"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("    1      1       2         1          1  Gold    Gold"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("  1-1       2         1         1  Gold        5      0     0:0"), std::string::npos) << out.str();
+}
+
+// What stats --json says is what was played, over every file of the history: a rotated file from
+// before finishes carried their counts, one rotated since, and the current one.
+TEST_F(ServicesCommandsTest, StatsJsonMatchesWhatWasPlayedAcrossEveryRotatedFile) {
+    std::ofstream(folder / "analytics.1.jsonl")
+        << R"({"time":"2026-12-20T10:00:00Z","event":"level_start","params":{"level_index":"1","world_level":"1","level_rank":"0"}})" "\n"
+           R"({"time":"2026-12-20T10:00:40Z","event":"level_complete","params":{"level_index":"1","world_level":"1","level_rank":"1"}})" "\n"
+           R"({"time":"2026-12-20T10:01:00Z","event":"level_start","params":{"level_index":"2","world_level":"1","level_rank":"0"}})" "\n";
+    const std::string today = UtcTime::Format(UtcTime::Now(), "%Y-%m-%d");
+    Play("URLRRUU");  // Silver, 7 steps
+    fs::rename(folder / "analytics.jsonl", folder / "analytics.2.jsonl");  // as the game rotates a full file
+    Play("URRUU");  // Gold, 5 steps
+    Play("L");      // restarted
+    std::ostringstream played, playErr;
+    ASSERT_EQ(RunPlayStageCommand({(GameDataFolder() / "stages" / "Level104.stage").string(), "--moves", "RRUUJU", "--as", "1-4",
+                                   "--data-dir", folder.string()},
+                                  played, playErr),
+              0)
+        << playErr.str();
+
+    std::ostringstream out, err;
+    ASSERT_EQ(RunStatsCommand({"--json", "--data-dir", folder.string()}, out, err), 0) << err.str();
+    const auto stats = nlohmann::json::parse(out.str(), nullptr, false);
+    ASSERT_TRUE(stats.is_object()) << out.str();
+    ASSERT_TRUE(stats["stages"].is_array());
+    ASSERT_EQ(stats["stages"].size(), 3u) << out.str();
+    const std::set<std::string> keys = {"world", "stage", "played", "finished", "restarted", "best_medal", "latest_medal",
+                                        "fewest_steps", "fewest_jumps", "fastest_seconds", "last_played", "seconds_played"};
+    for (const auto& s : stats["stages"]) {
+        std::set<std::string> found;
+        for (const auto& [key, value] : s.items()) found.insert(key);
+        EXPECT_EQ(found, keys) << s.dump();
+    }
+    const auto& first = stats["stages"][0];
+    EXPECT_EQ(first["world"], 1);
+    EXPECT_EQ(first["stage"], 1);
+    EXPECT_EQ(first["played"], 4);
+    EXPECT_EQ(first["finished"], 3);
+    EXPECT_EQ(first["restarted"], 1);
+    EXPECT_EQ(first["best_medal"], "Gold");
+    EXPECT_EQ(first["latest_medal"], "Gold");
+    EXPECT_EQ(first["fewest_steps"], 5);
+    EXPECT_EQ(first["fewest_jumps"], 0);
+    // The runs just played took well under the 40 s of the old one.
+    ASSERT_TRUE(first["fastest_seconds"].is_number_integer());
+    EXPECT_LT(first["fastest_seconds"].get<int>(), 40);
+    EXPECT_GE(first["last_played"].get<std::string>(), today);
+    // Started once long ago and never finished: nothing to tell of counts or times.
+    const auto& never = stats["stages"][1];
+    EXPECT_EQ(never["stage"], 2);
+    EXPECT_EQ(never["finished"], 0);
+    EXPECT_EQ(never["best_medal"], "None");
+    EXPECT_TRUE(never["fewest_steps"].is_null() && never["fewest_jumps"].is_null() && never["fastest_seconds"].is_null());
+    EXPECT_EQ(never["last_played"], "2026-12-20");
+    const auto& fourth = stats["stages"][2];
+    EXPECT_EQ(fourth["stage"], 4);
+    EXPECT_EQ(fourth["best_medal"], "Gold");
+    EXPECT_EQ(fourth["fewest_steps"], 5);
+    EXPECT_EQ(fourth["fewest_jumps"], 1);
+    EXPECT_EQ(stats["totals"]["played"], 6);
+    EXPECT_EQ(stats["totals"]["finished"], 4);
+    EXPECT_EQ(stats["unreadable_lines"], 0);
 }
 
 TEST_F(ServicesCommandsTest, WithAnalyticsOffNoFileAppearsAndTheSaveIsStillWritten) {

@@ -188,11 +188,11 @@ TEST_F(SheetCommandTest, AnUnreadableSheetOrABadHeaderIsExitStatusTwoWithTheErro
         Built b = Run({Write(c.bytes).string(), "--json"});
         EXPECT_EQ(b.status, 2);
         EXPECT_TRUE(b.out.empty());
-        EXPECT_EQ(b.errors, (folder / "fase.csv").string() + c.fault + "\n");
+        EXPECT_EQ(b.errors, "pobbin sheet: " + (folder / "fase.csv").string() + c.fault + "\n");
     }
     Built missing = Run({(folder / "nothing.csv").string(), "--json"});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.errors, (folder / "nothing.csv").string() + ": the file is missing\n");
+    EXPECT_EQ(missing.errors, "pobbin sheet: " + (folder / "nothing.csv").string() + ": the file is missing\n");
     // Without a file it reads Fases/fase.csv in the data folder.
     fs::create_directories(folder / "Fases");
     Write("4;0\nP;F", "Fases/fase.csv");

@@ -44,6 +44,11 @@ struct RecordingHud : IStageHud {
         pauseOpen = !pauseOpen;
     }
     bool pausePanelOpen() const override { return pauseOpen; }
+    int lostGamepadPauses = 0;
+    void PauseForLostGamepad() override {
+        ++lostGamepadPauses;
+        pauseOpen = true;
+    }
     void ShowResults(const StageResult& result) override { results.push_back(result); }
     void SetScreenInputs(bool tilted, ScreenInputReader*) override { screenInputs.push_back(tilted ? "tilted" : "base"); }
     void DeactivateScreenInputs() override { screenInputs.push_back("off"); }

@@ -8,6 +8,7 @@
 #include "input/KeyboardInputReader.hpp"
 #include "progress/AwardsList.hpp"
 #include "progress/ScriptableAward.hpp"
+#include "platform/Input.hpp"
 #include "tests/flow/FlowStageFixture.hpp"
 
 namespace pobbin::testing {
@@ -106,6 +107,33 @@ TEST_F(GameManagerTest, StartTogglesThePauseOnlyWhilePlayingAndBeforeTheGoal) {
     gm->gameState = GameState::Outro;
     PressKey("Start");
     EXPECT_EQ(hud.pauseToggles, 3);
+}
+
+// An unplugged pad pauses a stage in play and says why; it does nothing before play or at the goal.
+TEST_F(GameManagerTest, AnUnpluggedPadPausesTheStageInPlay) {
+    StartAt(1, 1);
+    auto unplug = [&] {
+        Input::RemoveGamepad();
+        h.Step();
+    };
+    h.input().PressButton(GamepadButton::DPadLeft);
+    h.Step();
+    unplug();
+    EXPECT_EQ(hud.lostGamepadPauses, 1);
+    EXPECT_TRUE(hud.pauseOpen);
+    EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::DPadLeft)) << "what the pad held stays held";
+    EXPECT_FALSE(Input::GetButton("Left"));
+    h.Step();
+    EXPECT_EQ(hud.lostGamepadPauses, 1) << "one unplugging, one pause";
+    PressKey("Start");
+    EXPECT_FALSE(hud.pauseOpen);
+
+    gm->levelEnded = true;
+    unplug();
+    gm->levelEnded = false;
+    gm->gameState = GameState::Tutorial;
+    unplug();
+    EXPECT_EQ(hud.lostGamepadPauses, 1);
 }
 
 // ---- control type

@@ -27,6 +27,15 @@
 
 namespace pobbin::testing {
 
+// What a new run of the game starts from: nothing of the last one but the files on disk.
+inline void ResetMenuRun() {
+    SaveSystem::ResetForTests();
+    StaticDataManager::ResetForTests();
+    AwardsList::ResetForTests();
+    MenuManager::ResetForTests();
+    WorldDataScriptableObject::ResetForTests();
+}
+
 class MenuTest : public ::testing::Test {
 protected:
     Harness h;
@@ -39,14 +48,7 @@ protected:
     }
     void TearDown() override { ResetRun(); }
 
-    // What a new run of the game starts from: nothing of the last one but the files on disk.
-    static void ResetRun() {
-        SaveSystem::ResetForTests();
-        StaticDataManager::ResetForTests();
-        AwardsList::ResetForTests();
-        MenuManager::ResetForTests();
-        WorldDataScriptableObject::ResetForTests();
-    }
+    static void ResetRun() { ResetMenuRun(); }
     void Restart() {
         ResetRun();
         std::string error;

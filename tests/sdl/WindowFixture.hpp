@@ -33,16 +33,8 @@ struct WindowFixture : ::testing::Test {
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "no display; scripts/test.d/window-tests runs these under xvfb-run";
         h = std::make_unique<Harness>();
-        SdlBackendOptions options;
-        options.fixedStep = true;
-        options.audio = false;
-        std::string error;
-        backend = SdlBackend::Create(options, error);
-        ASSERT_TRUE(backend) << error;
-        KeepDriverMapped();
-        h->engine().SetBackend(backend.get());
-        std::string why;
-        ASSERT_TRUE(RegisterGameAssets(why) && RegisterGameScenes(why)) << why;
+        OpenWindow(*h, backend);
+        if (HasFatalFailure()) return;
         TutorialManager::displayedTutorials = {"Level101"};  // the stage in play, its pages already seen
         // The renderer's tests count pixels and redrawn areas: drifting clouds would make them depend on
         // where a cloud happens to be (the scenery has tests of its own).
@@ -56,6 +48,20 @@ struct WindowFixture : ::testing::Test {
         backend.reset();
         h.reset();
         SceneManager::ClearRegistry();
+    }
+
+    // The window backend on fixed 1/60 s frames, without sound, driving h's engine, with the game's
+    // assets and scenes registered.
+    static void OpenWindow(Harness& h, std::unique_ptr<SdlBackend>& backend) {
+        SdlBackendOptions options;
+        options.fixedStep = true;
+        options.audio = false;
+        std::string error;
+        backend = SdlBackend::Create(options, error);
+        ASSERT_TRUE(backend) << error;
+        KeepDriverMapped();
+        h.engine().SetBackend(backend.get());
+        ASSERT_TRUE(RegisterGameAssets(error) && RegisterGameScenes(error)) << error;
     }
 
     // Mesa unloads its driver when the last window closes; whatever the driver keeps allocated then

@@ -1,5 +1,5 @@
 // A run killed at any moment of writing its history, rotation included, leaves every event it wrote
-// in exactly one of the two files, so the play history counts each play once.
+// in exactly one file, so the play history counts each play once.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -40,7 +40,8 @@ long PrepareNearlyFullFiles(const fs::path& folder) {
     while (rotated.size() + 200 < Service::MAX_FILE_BYTES) rotated += EventLine(n++);
     // Room for one more event: the second one the run writes rotates the files.
     while (current.size() + 2 * EventLine(n).size() <= Service::MAX_FILE_BYTES) current += EventLine(n++);
-    std::ofstream(folder / Service::ROTATED_FILE_NAME, std::ios::trunc) << rotated;
+    for (const fs::path& old : Service::RotatedPaths(folder)) fs::remove(old);
+    std::ofstream(folder / "analytics.1.jsonl", std::ios::trunc) << rotated;
     std::ofstream(folder / Service::FILE_NAME, std::ios::trunc) << current;
     return n;
 }
@@ -66,16 +67,22 @@ TEST(AnalyticsRotationKillTest, AKillAtAnyMomentLeavesEveryEventInExactlyOneFile
             [&](const std::function<void()>& started) { WriteEventsForEver(folder, first, started); }, delayMicros(random)))
             << "round " << round;
 
-        std::vector<long> all = Sequences(folder / Service::ROTATED_FILE_NAME);
+        std::vector<long> all;
+        const std::vector<fs::path> rotated = Service::RotatedPaths(folder);
+        if (rotated.size() > 1) ++rotationsSeen;
+        for (const fs::path& file : rotated) {
+            const std::vector<long> some = Sequences(file);
+            all.insert(all.end(), some.begin(), some.end());
+            Storage::RemoveStaleTemporaries(file);
+        }
         const std::vector<long> current = Sequences(folder / Service::FILE_NAME);
-        if (!all.empty() && all.front() != 0) ++rotationsSeen;
         all.insert(all.end(), current.begin(), current.end());
         ASSERT_FALSE(all.empty());
         // One run of consecutive events, none twice, reaching at least the one the child confirmed.
         for (std::size_t i = 1; i < all.size(); ++i)
             ASSERT_EQ(all[i], all[i - 1] + 1) << "round " << round << ": event " << all[i] << " after " << all[i - 1];
         ASSERT_GE(all.back(), first) << "round " << round;
-        for (const char* name : {Service::FILE_NAME, Service::ROTATED_FILE_NAME}) Storage::RemoveStaleTemporaries(folder / name);
+        Storage::RemoveStaleTemporaries(folder / Service::FILE_NAME);
     }
     fs::remove_all(folder);
     EXPECT_GT(rotationsSeen, 20) << "the kills should fall after a rotation often";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "backends/headless/Harness.hpp"
@@ -59,17 +60,27 @@ TEST_F(LocalAnalyticsServiceTest, SwitchedOffNothingIsWritten) {
     EXPECT_EQ(Lines(analytics.path()).size(), 1u);
 }
 
-TEST_F(LocalAnalyticsServiceTest, AFullFileMovesToTheRotatedOneAndBothStayBounded) {
+// A full file is renamed to the next number and never replaced: the history keeps all its play.
+TEST_F(LocalAnalyticsServiceTest, AFullFileMovesToTheNextRotatedOneAndNoneIsReplaced) {
     const std::string padding(2000, 'x');
+    const auto rotated = [&] { return LocalAnalyticsService::RotatedPaths(analytics.path().parent_path()); };
+    std::ofstream(analytics.path().parent_path() / "analytics.01.jsonl") << "not one of ours\n";
     int written = 0;
-    while (!fs::exists(analytics.rotatedPath()) && written < 5000) {
+    while (rotated().size() < 2 && written < 5000) {
         analytics.CustomEvent("level_start", {{"level_name", padding}});
         ++written;
         h.Step();
     }
-    ASSERT_TRUE(fs::exists(analytics.rotatedPath()));
-    EXPECT_LE(fs::file_size(analytics.rotatedPath()), LocalAnalyticsService::MAX_FILE_BYTES);
-    EXPECT_EQ(Lines(analytics.rotatedPath()).size() + Lines(analytics.path()).size(), static_cast<std::size_t>(written));
+    const auto files = rotated();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].filename(), "analytics.1.jsonl");
+    EXPECT_EQ(files[1].filename(), "analytics.2.jsonl");
+    std::size_t lines = Lines(analytics.path()).size();
+    for (const auto& f : files) {
+        EXPECT_LE(fs::file_size(f), LocalAnalyticsService::MAX_FILE_BYTES);
+        lines += Lines(f).size();
+    }
+    EXPECT_EQ(lines, static_cast<std::size_t>(written));
 }
 
 TEST_F(LocalAnalyticsServiceTest, AnUnreadableFileIsSetAsideAndANewOneStarted) {

@@ -291,8 +291,7 @@ void SdlBackend::Present() {
     }
     // Never a swap here: it may hand back a buffer without the last frame in it. The window
     // already shows everything outside the region, and nothing changed at all when it is empty.
-    const ScreenBounds& region = renderer_->redrawnRegion();
-    if (!region.empty()) presenter_.Present(region.x(), region.y(), region.width(), region.height());
+    for (const PixelRect& rect : renderer_->redrawnRegion().rects()) presenter_.Present(rect.x, rect.y, rect.width, rect.height);
 }
 
 void SdlBackend::Render(Engine& engine) {

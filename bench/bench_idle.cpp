@@ -106,9 +106,9 @@ int main(int argc, char** argv) {
     // The opening show and any tutorial's arrival are over by the time the measuring starts.
     const std::vector<Scenario> scenarios{
         {"the title", {}},
-        {"stage 1-1", {"--stage", "1-1"}},
-        {"stage 6-10", {"--stage", "6-10"}},
-        {"stage 1-2 (opens with a tutorial card)", {"--stage", "1-2"}},
+        {"stage 1-1 at rest (its two-page card closed)", {"--stage", "1-1", "--press", "Return@2.5,Return@3.5"}},
+        {"stage 6-10 (bobbing pickables, clouds)", {"--stage", "6-10"}},
+        {"stage 1-2 behind its tutorial card", {"--stage", "1-2"}},
     };
     std::printf("idle processor time with no input, %.0f s measured after %.0f s, %d runs each, 1280 x 720\n", seconds,
                 settle, repeat);
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
             arguments.insert(arguments.end(), s.arguments.begin(), s.arguments.end());
             shares.push_back(IdleShare(game.string(), arguments, settle, seconds));
         }
-        std::printf("  %-42s %s\n", s.name.c_str(), Median(shares).c_str());
+        std::printf("  %-46s %s\n", s.name.c_str(), Median(shares).c_str());
     }
     fs::remove_all(data, ec);
     if (!OnPath("neverball")) {
@@ -130,6 +130,6 @@ int main(int argc, char** argv) {
     }
     std::vector<double> shares;
     for (int r = 0; r < repeat; ++r) shares.push_back(IdleShare("neverball", {}, settle, seconds));
-    std::printf("  %-42s %s\n", "neverball's title, for comparison", Median(shares).c_str());
+    std::printf("  %-46s %s\n", "neverball's title, for comparison", Median(shares).c_str());
     return 0;
 }

@@ -229,6 +229,8 @@ void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, floa
     const Sky& sky = scene.sky ? *scene.sky : DefaultSky();
     const bool withSky = scene.camera && scene.camera->clearMode == Camera::ClearMode::Sky;
     const Color clear = scene.camera ? scene.camera->backgroundColor : sky.horizonColor;
+    changedShare_ = width <= 0 || height <= 0 ? 0.0f
+                                              : static_cast<float>(touched.pixels()) / static_cast<float>(width * height);
     redrawn_ = redraw_.Plan(touched, width, height, BackgroundOf(withSky, sky, clear));
     // Each rectangle is a pass of its own: the scissor keeps the renderer's work to its pixels, and
     // a pass draws only the meshes that reach its rectangle. A frame that draws nothing keeps the

@@ -63,6 +63,8 @@ public:
     void RedrawWhole() { redraw_.RedrawWhole(); }
     // What the last frame drew again: the whole drawable, a part of it, or nothing.
     const ScreenRegion& redrawnRegion() const { return redrawn_; }
+    // The share of the screen the last frame's changes covered, whether or not it was drawn whole.
+    float changedShare() const { return changedShare_; }
     TextRenderer& text() { return text_; }
 
     // Screen-space drawing in drawable pixels from the top-left, on top of the scene. The UI draw
@@ -128,6 +130,7 @@ private:
     std::vector<GLuint> triangleTextures_;  // scratch: a batch's textures this frame
     float smoothedFrame_ = 1.0f / 60;
     float redrawnShare_ = 0, presentedPerSecond_ = 0, countedSeconds_ = 0;
+    float changedShare_ = 1;
     int presentedCount_ = 0;
     long frames_ = 0;
 };

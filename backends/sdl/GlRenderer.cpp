@@ -85,18 +85,20 @@ void Uniform3(ShaderProgram& p, const char* name, const Color& c, float scale = 
 }  // namespace
 
 GLuint GlRenderer::UiTexture(const UiQuad& quad) {
+    // A sprite already uploaded is drawn from its texture without a look at its pixels: a painted
+    // one has let them go (see Sprite::ReleasePixels) and would only paint them again.
+    if (quad.sprite) {
+        auto found = uiTextures_.find(quad.sprite.get());
+        if (found != uiTextures_.end() && found->second.texture && !found->second.sprite.expired()) return found->second.texture;
+    }
     if (quad.sprite && quad.sprite->hasPixels()) {
         UiSpriteTexture& entry = uiTextures_[quad.sprite.get()];
-        if (entry.texture && entry.sprite.expired()) {
-            glDeleteTextures(1, &entry.texture);
-            entry.texture = 0;
-        }
-        if (!entry.texture) {
-            Bitmap img(quad.sprite->width(), quad.sprite->height());
-            img.rgba = quad.sprite->pixels();
-            entry.texture = TextureCache::Upload(img, true);
-            entry.sprite = quad.sprite;
-        }
+        if (entry.texture) glDeleteTextures(1, &entry.texture);  // its sprite is gone; this one took its address
+        Bitmap img(quad.sprite->width(), quad.sprite->height());
+        img.rgba = quad.sprite->pixels();
+        entry.texture = TextureCache::Upload(img, true);
+        entry.sprite = quad.sprite;
+        quad.sprite->ReleasePixels();
         return entry.texture;
     }
     return quad.spriteName.empty() ? textures_.white() : textures_.Get(quad.spriteName);

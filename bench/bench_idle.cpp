@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchProcess.hpp"
 #include "bench/BenchTiming.hpp"
 
 namespace fs = std::filesystem;
@@ -43,20 +44,10 @@ double CpuSeconds(pid_t pid) {
     return (utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-pid_t Launch(const std::string& program, const std::vector<std::string>& arguments) {
-    pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execvp(program.c_str(), argv.data());
-    std::_Exit(127);
-}
-
 // Share of one core the program used between settle and settle + seconds after its launch; -1 when
 // it did not stay up that long.
 double IdleShare(const std::string& program, const std::vector<std::string>& arguments, double settle, double seconds) {
-    pid_t pid = Launch(program, arguments);
+    pid_t pid = pobbin::bench::Launch(program, arguments);
     if (pid < 0) return -1;
     std::this_thread::sleep_for(std::chrono::duration<double>(settle));
     const double before = CpuSeconds(pid);

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchProcess.hpp"
 #include "bench/BenchTiming.hpp"
 
 namespace fs = std::filesystem;
@@ -43,20 +44,10 @@ double CpuSeconds(pid_t pid) {
     return (utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-pid_t Launch(const std::string& program, const std::vector<std::string>& arguments) {
-    pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execvp(program.c_str(), argv.data());
-    std::_Exit(127);
-}
-
 // Share of one core the program used between settle and settle + seconds after its launch; -1 when
 // it did not stay up that long.
 double IdleShare(const std::string& program, const std::vector<std::string>& arguments, double settle, double seconds) {
-    pid_t pid = Launch(program, arguments);
+    pid_t pid = pobbin::bench::Launch(program, arguments);
     if (pid < 0) return -1;
     std::this_thread::sleep_for(std::chrono::duration<double>(settle));
     const double before = CpuSeconds(pid);
@@ -106,9 +97,9 @@ int main(int argc, char** argv) {
     // The opening show and any tutorial's arrival are over by the time the measuring starts.
     const std::vector<Scenario> scenarios{
         {"the title", {}},
-        {"stage 1-1", {"--stage", "1-1"}},
-        {"stage 6-10", {"--stage", "6-10"}},
-        {"stage 1-2 (opens with a tutorial card)", {"--stage", "1-2"}},
+        {"stage 1-1 at rest (its two-page card closed)", {"--stage", "1-1", "--press", "Return@2.5,Return@3.5"}},
+        {"stage 6-10 (bobbing pickables, clouds)", {"--stage", "6-10"}},
+        {"stage 1-2 behind its tutorial card", {"--stage", "1-2"}},
     };
     std::printf("idle processor time with no input, %.0f s measured after %.0f s, %d runs each, 1280 x 720\n", seconds,
                 settle, repeat);
@@ -121,7 +112,7 @@ int main(int argc, char** argv) {
             arguments.insert(arguments.end(), s.arguments.begin(), s.arguments.end());
             shares.push_back(IdleShare(game.string(), arguments, settle, seconds));
         }
-        std::printf("  %-42s %s\n", s.name.c_str(), Median(shares).c_str());
+        std::printf("  %-46s %s\n", s.name.c_str(), Median(shares).c_str());
     }
     fs::remove_all(data, ec);
     if (!OnPath("neverball")) {
@@ -130,6 +121,6 @@ int main(int argc, char** argv) {
     }
     std::vector<double> shares;
     for (int r = 0; r < repeat; ++r) shares.push_back(IdleShare("neverball", {}, settle, seconds));
-    std::printf("  %-42s %s\n", "neverball's title, for comparison", Median(shares).c_str());
+    std::printf("  %-46s %s\n", "neverball's title, for comparison", Median(shares).c_str());
     return 0;
 }

@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
         {KeyCode::DownArrow, 5},   {KeyCode::Return, 40},                                    // options
         {KeyCode::Escape, 40},     {KeyCode::Escape, 30},
     };
-    std::vector<double> times, renders;
+    std::vector<double> times, renders, redrawn;
+    const auto screen = [&] { return static_cast<double>(backend->drawableWidth()) * backend->drawableHeight(); };
     for (const Step& step : steps) {
         backend->PushKey(step.key, true);
         for (int i = 0; i < step.frames; ++i) {
@@ -117,17 +118,25 @@ int main(int argc, char** argv) {
             harness.engine().Frame(backend->NextFrameDelta());
             times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             renders.push_back(backend->lastRenderSeconds() * 1000.0);
+            redrawn.push_back(static_cast<double>(backend->renderer().redrawnRegion().pixels()) / screen());
         }
     }
     if (!dumpPath.empty()) {
         std::ofstream out(dumpPath);
-        // Per frame: the whole frame and the part of it spent drawing, in milliseconds.
-        for (std::size_t i = 0; i < times.size(); ++i) out << times[i] << ' ' << renders[i] << '\n';
+        // Per frame: the whole frame and the part of it spent drawing, in milliseconds, and the
+        // share of the screen it redrew (0: nothing drawn or shown).
+        for (std::size_t i = 0; i < times.size(); ++i) out << times[i] << ' ' << renders[i] << ' ' << redrawn[i] << '\n';
     }
     const auto over = std::count_if(times.begin(), times.end(), [](double t) { return t > 16.7; });
     std::printf("page and world switches: %zu frames at %d x %d, median %.2f ms, 99th percentile %.2f ms, max %.2f ms, "
                 "%ld over 16.7 ms\n",
                 times.size(), backend->drawableWidth(), backend->drawableHeight(), Percentile(times, 0.5),
                 Percentile(times, 0.99), *std::max_element(times.begin(), times.end()), static_cast<long>(over));
+    double redrawnSum = 0;
+    for (double r : redrawn) redrawnSum += r;
+    const auto shown = std::count_if(redrawn.begin(), redrawn.end(), [](double r) { return r > 0; });
+    std::printf("redrawn: %.0f %% of the screen a frame on average; %ld of the %zu frames showed anything\n",
+                100 * redrawnSum / static_cast<double>(std::max<std::size_t>(1, redrawn.size())), static_cast<long>(shown),
+                redrawn.size());
     return 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The browser build's figures, measured in headless Chromium with SwiftShader's WebGL 2:
 the download (.wasm + .js + data) gzip-compressed, the time from page load to the first frame,
-and stage 1-1's frames at 1280x720 (the browser's frame interval and the game's own time in each
-frame), with the desktop's bench_render beside them when a native build has it.
+and stage 1-3's frames at 1280x720 and as a phone held upright at 390x844 (the browser's frame
+interval and the game's own time in each frame), with the desktop's bench_render beside them when a
+native build has it.
 
     scripts/web --build && python3 bench/web_frames.py [--frames N] [--loads N] [--desktop BENCH_RENDER]
 """
@@ -45,9 +46,13 @@ def first_frames(browser, server, loads):
     return times
 
 
-def frames(browser, server, count):
+# The page sizes measured: a desktop window and a phone held upright.
+SIZES = ((1280, 720, False), (390, 844, True))
+
+
+def frames(browser, server, count, width, height, mobile):
     page = browser.page()
-    page.call("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1, mobile=False)
+    page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=mobile)
     page.navigate(server.url("index.html?stage=1-3&seed=1"))  # a stage that opens without a tutorial
     page.wait_for("(() => { const s = window.pobbinState && pobbinState(); return s && s.hero && s.hero.accepts; })()",
                   timeout=30)
@@ -86,24 +91,25 @@ def main():
             if loads:
                 print("first frame: median %.0f ms after the page starts loading (%d loads, %.0f to %.0f ms)"
                       % (statistics.median(loads), len(loads), min(loads), max(loads)))
-            paced = frames(browser, server, args.frames)
+            paced = [frames(browser, server, args.frames, *size) for size in SIZES]
         finally:
             browser.close()
         # Without the display's pacing the animation frames come as fast as the browser draws them.
         browser = Chromium(1280, 720, ["--disable-gpu-vsync", "--disable-frame-rate-limit"])
         try:
-            unpaced = frames(browser, server, args.frames)
+            unpaced = [frames(browser, server, args.frames, *size) for size in SIZES]
         finally:
             browser.close()
     finally:
         server.close()
-    for label, (intervals, work, renderer) in (("paced at 60 Hz", paced), ("unpaced", unpaced)):
-        print("browser %s, stage 1-1 at 1280 x 720, %d frames: frame interval median %.2f ms, 99th percentile"
-              " %.2f ms; the game's own part of a frame median %.2f ms, 99th percentile %.2f ms"
-              % (label, len(intervals), statistics.median(intervals), percentile(intervals, 99),
-                 statistics.median(work), percentile(work, 99)))
+    for label, runs in (("paced at 60 Hz", paced), ("unpaced", unpaced)):
+        for (width, height, _), (intervals, work, renderer) in zip(SIZES, runs):
+            print("browser %s, stage 1-3 at %d x %d, %d frames: frame interval median %.2f ms, 99th percentile"
+                  " %.2f ms; the game's own part of a frame median %.2f ms, 99th percentile %.2f ms"
+                  % (label, width, height, len(intervals), statistics.median(intervals), percentile(intervals, 99),
+                     statistics.median(work), percentile(work, 99)))
     print("  WebGL: %s. The game's part is its frame function on the page's thread; the browser draws the"
-          " frame in its GPU process, so the unpaced interval is what one whole frame costs." % paced[2])
+          " frame in its GPU process, so the unpaced interval is what one whole frame costs." % paced[0][2])
     if os.access(args.desktop, os.X_OK):
         out = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", args.desktop, "--frames", str(args.frames)],
                              capture_output=True, text=True, env={**os.environ, "LIBGL_ALWAYS_SOFTWARE": "1",

@@ -85,18 +85,20 @@ void Uniform3(ShaderProgram& p, const char* name, const Color& c, float scale = 
 }  // namespace
 
 GLuint GlRenderer::UiTexture(const UiQuad& quad) {
+    // A sprite already uploaded is drawn from its texture without a look at its pixels: a painted
+    // one has let them go (see Sprite::ReleasePixels) and would only paint them again.
+    if (quad.sprite) {
+        auto found = uiTextures_.find(quad.sprite.get());
+        if (found != uiTextures_.end() && found->second.texture && !found->second.sprite.expired()) return found->second.texture;
+    }
     if (quad.sprite && quad.sprite->hasPixels()) {
         UiSpriteTexture& entry = uiTextures_[quad.sprite.get()];
-        if (entry.texture && entry.sprite.expired()) {
-            glDeleteTextures(1, &entry.texture);
-            entry.texture = 0;
-        }
-        if (!entry.texture) {
-            Bitmap img(quad.sprite->width(), quad.sprite->height());
-            img.rgba = quad.sprite->pixels();
-            entry.texture = TextureCache::Upload(img, true);
-            entry.sprite = quad.sprite;
-        }
+        if (entry.texture) glDeleteTextures(1, &entry.texture);  // its sprite is gone; this one took its address
+        Bitmap img(quad.sprite->width(), quad.sprite->height());
+        img.rgba = quad.sprite->pixels();
+        entry.texture = TextureCache::Upload(img, true);
+        entry.sprite = quad.sprite;
+        quad.sprite->ReleasePixels();
         return entry.texture;
     }
     return quad.spriteName.empty() ? textures_.white() : textures_.Get(quad.spriteName);
@@ -222,16 +224,26 @@ void GlRenderer::Collect(Engine& engine, Scene3D& out) {
 void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, float frameSeconds) {
     // The overlay is laid out before anything is drawn, so it shows the counts of the frame before.
     lastStats_ = stats_;
-    stats_ = {};
     glViewport(0, 0, width, height);
     Scene3D scene;
     Collect(engine, scene);
-    ScreenBounds touched = Prepare(scene, width, height, uiScale, frameSeconds);
+    ScreenRegion touched = Prepare(scene, width, height, uiScale, frameSeconds);
     const Sky& sky = scene.sky ? *scene.sky : DefaultSky();
     const bool withSky = scene.camera && scene.camera->clearMode == Camera::ClearMode::Sky;
     const Color clear = scene.camera ? scene.camera->backgroundColor : sky.horizonColor;
+    changedShare_ = width <= 0 || height <= 0 ? 0.0f
+                                              : static_cast<float>(touched.pixels()) / static_cast<float>(width * height);
     redrawn_ = redraw_.Plan(touched, width, height, BackgroundOf(withSky, sky, clear));
-    if (!redrawn_.empty()) DrawRegion(scene, redrawn_, withSky, clear, width, height);
+    // Each rectangle is a pass of its own: the scissor keeps the renderer's work to its pixels, and
+    // a pass draws only the meshes that reach its rectangle. A frame that draws nothing keeps the
+    // last one's counts.
+    const std::vector<PixelRect> rects = redrawn_.rects();
+    if (!rects.empty()) {
+        stats_ = {};
+        instancesUploaded_ = false;
+    }
+    for (const PixelRect& rect : rects) DrawRegion(scene, rect, redrawn_.whole(), withSky, clear, width, height);
+    if (!rects.empty()) stats_.passes = static_cast<int>(rects.size());
     CountRedrawn(width, height, frameSeconds);
     decals_->Clear();
     effects_->Clear();
@@ -245,56 +257,36 @@ void GlRenderer::Draw(Engine& engine, int width, int height, float uiScale, floa
 #endif
 }
 
-ScreenBounds GlRenderer::Prepare(Scene3D& scene, int width, int height, float uiScale, float frameSeconds) {
+ScreenRegion GlRenderer::Prepare(Scene3D& scene, int width, int height, float uiScale, float frameSeconds) {
     // Everything is built before anything is drawn: the pixels the frame touches decide how much
     // is drawn again.
-    ScreenBounds touched(width, height);
+    ScreenRegion touched(width, height);
     if (scene.camera) {
         float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
         scene.viewProjection = scene.camera->ProjectionMatrix(aspect) * scene.camera->worldToCameraMatrix();
         scene.eye = scene.camera->transform().position();
         PrepareMeshes(scene, touched);
         PrepareFlat(scene);
-        changes_.AddBatch(decals_->vertices(), lastDecals_, touched);
-        changes_.AddBatch(effects_->vertices(), lastEffects_, touched);
+        decals_->TriangleTextures(triangleTextures_);
+        changes_.AddBatch(decals_->vertices(), triangleTextures_, lastDecals_, touched);
+        effects_->TriangleTextures(triangleTextures_);
+        changes_.AddBatch(effects_->vertices(), triangleTextures_, lastEffects_, touched);
     }
     PrepareOverlay(height, uiScale, frameSeconds);
-    AddScreenChanges(touched, height);
+    // The interface and the overlay mostly stand still, and where they do the last frame already
+    // shows them: only the triangles that moved, changed or came and went need the screen redrawn.
+    // Whatever region is redrawn still draws every one of them.
+    screen_->TriangleTextures(triangleTextures_);
+    SceneChanges::AddScreenBatch(screen_->vertices(), triangleTextures_, lastScreen_, touched);
     return touched;
 }
 
-// The interface and the overlay mostly stand still, and where they do the last frame already shows
-// them: only the triangles that moved, changed or came and went (where they are and where they
-// were) need the screen redrawn. Whatever region is redrawn still draws every one of them.
-void GlRenderer::AddScreenChanges(ScreenBounds& touched, int height) {
-    const std::vector<TexturedVertex>& now = screen_->vertices();
-    std::vector<GLuint>& textures = screenTextures_;
-    screen_->TriangleTextures(textures);
-    auto add = [&](const std::vector<TexturedVertex>& list, std::size_t first, std::size_t count) {
-        for (std::size_t i = first; i < first + count && i < list.size(); ++i)
-            touched.AddPixel(list[i].x, static_cast<float>(height) - list[i].y);
-    };
-    if (now.size() != lastScreen_.size()) {
-        add(now, 0, now.size());
-        add(lastScreen_, 0, lastScreen_.size());
-    } else {
-        for (std::size_t t = 0; t < textures.size(); ++t) {
-            const bool same = textures[t] == lastScreenTextures_[t] &&
-                              std::memcmp(&now[t * 3], &lastScreen_[t * 3], 3 * sizeof(TexturedVertex)) == 0;
-            if (same) continue;
-            add(now, t * 3, 3);
-            add(lastScreen_, t * 3, 3);
-        }
-    }
-    lastScreen_ = now;
-    lastScreenTextures_.swap(textures);
-}
-
-void GlRenderer::DrawRegion(const Scene3D& scene, const ScreenBounds& region, bool withSky, const Color& clear, int width, int height) {
-    // Nothing is drawn outside the region: the last frame's pixels there are already right.
-    if (!region.whole()) {
+void GlRenderer::DrawRegion(const Scene3D& scene, const PixelRect& rect, bool whole, bool withSky, const Color& clear, int width,
+                            int height) {
+    // Nothing is drawn outside the rectangle: the last frame's pixels there are already right.
+    if (!whole) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(region.x(), region.y(), region.width(), region.height());
+        glScissor(rect.x, rect.y, rect.width, rect.height);
     }
     glClearColor(clear.r, clear.g, clear.b, 1);
     glDepthMask(GL_TRUE);
@@ -304,10 +296,10 @@ void GlRenderer::DrawRegion(const Scene3D& scene, const ScreenBounds& region, bo
     glClear(withSky ? GL_DEPTH_BUFFER_BIT : (GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT));
     if (withSky) DrawSky(scene);
     if (scene.camera) {
-        DrawMeshes(scene);
-        DrawFlat(scene.viewProjection);
+        DrawMeshes(scene, whole ? nullptr : &rect);
+        DrawFlat(scene.viewProjection, whole ? nullptr : &rect, width, height);
     }
-    DrawScreen(width, height);
+    DrawScreen(width, height, whole ? nullptr : &rect);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -347,7 +339,7 @@ void GlRenderer::SetLightUniforms(const Scene3D& scene, const Vector3& eye) {
     glUniform2f(lit_.Uniform("uFogRange"), farPlane * 0.25f, farPlane);
 }
 
-void GlRenderer::PrepareMeshes(const Scene3D& scene, ScreenBounds& touched) {
+void GlRenderer::PrepareMeshes(const Scene3D& scene, ScreenRegion& touched) {
     solid_.clear();
     clear_.clear();
     for (MeshRenderer* r : scene.meshes) {
@@ -363,12 +355,18 @@ void GlRenderer::PrepareMeshes(const Scene3D& scene, ScreenBounds& touched) {
     std::sort(clear_.begin(), clear_.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     instanceData_.clear();
+    instanceBoxes_.clear();
     changes_.Begin(ViewOf(scene));
     auto add = [&](const DrawItem& d) {
         Matrix4 model = d.renderer->transform().localToWorldMatrix();
         instanceData_.push_back(MakeInstance(*d.renderer, model));
-        if (const GpuMesh* gpu = meshes_->Get(d.renderer->mesh))
+        ScreenBounds box = ScreenBounds::Whole(touched.width(), touched.height());
+        if (const GpuMesh* gpu = meshes_->Get(d.renderer->mesh)) {
             changes_.Add({d.mesh, d.renderer->mesh->version(), d.texture, d.unlit, instanceData_.back(), gpu->boundsMin, gpu->boundsMax});
+            box = ScreenBounds(touched.width(), touched.height());
+            box.AddBox(scene.viewProjection * model, gpu->boundsMin, gpu->boundsMax);
+        }
+        instanceBoxes_.push_back(PixelRect::Of(box));
     };
     for (const DrawItem& d : solid_) add(d);
     for (const DrawItem& d : clear_) add(d);
@@ -388,11 +386,15 @@ SceneChanges::View GlRenderer::ViewOf(const Scene3D& scene) {
     return view;
 }
 
-void GlRenderer::DrawMeshes(const Scene3D& scene) {
+void GlRenderer::DrawMeshes(const Scene3D& scene, const PixelRect* pass) {
     if (instanceData_.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(MeshInstance)), instanceData_.data(),
-                 GL_STREAM_DRAW);
+    // Once a frame: a buffer filled again between passes makes the driver wait for the last pass.
+    if (!instancesUploaded_) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(MeshInstance)), instanceData_.data(),
+                     GL_STREAM_DRAW);
+        instancesUploaded_ = true;
+    }
     lit_.Use();
     glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, scene.viewProjection.m);
     glUniform1i(lit_.Uniform("uTexture"), 0);
@@ -415,15 +417,25 @@ void GlRenderer::DrawMeshes(const Scene3D& scene) {
             GpuMesh* gpu = meshes_->Get(items[i].renderer->mesh);
             if (gpu) {
                 glBindVertexArray(gpu->vao);
-                meshes_->BindInstances(base + i);
                 glUniform1f(lit_.Uniform("uUseTexture"), items[i].texture ? 1.0f : 0.0f);
                 glUniform1f(lit_.Uniform("uUnlit"), items[i].unlit ? 1.0f : 0.0f);
                 glBindTexture(GL_TEXTURE_2D, items[i].texture);
-                auto count = static_cast<GLsizei>(j - i);
-                glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, count);
-                ++stats_.drawCalls;
-                stats_.instances += count;
-                stats_.triangles += gpu->indexCount / 3 * count;
+                // The instances of the run that reach the pass, in unbroken stretches.
+                for (std::size_t k = i; k < j;) {
+                    if (!Reaches(base + k, pass)) {
+                        ++k;
+                        continue;
+                    }
+                    std::size_t end = k + 1;
+                    while (end < j && Reaches(base + end, pass)) ++end;
+                    meshes_->BindInstances(base + k);
+                    auto count = static_cast<GLsizei>(end - k);
+                    glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, count);
+                    ++stats_.drawCalls;
+                    stats_.instances += count;
+                    stats_.triangles += gpu->indexCount / 3 * count;
+                    k = end;
+                }
             }
             i = j;
         }
@@ -440,6 +452,8 @@ void GlRenderer::DrawMeshes(const Scene3D& scene) {
     }
     glBindVertexArray(0);
 }
+
+bool GlRenderer::Reaches(std::size_t instance, const PixelRect* pass) const { return !pass || instanceBoxes_[instance].Overlaps(*pass); }
 
 void GlRenderer::PrepareFlat(const Scene3D& scene) {
     const Vector3& eye = scene.eye;
@@ -497,7 +511,7 @@ void GlRenderer::PrepareFlat(const Scene3D& scene) {
     }
 }
 
-void GlRenderer::DrawFlat(const Matrix4& viewProjection) {
+void GlRenderer::DrawFlat(const Matrix4& viewProjection, const PixelRect* pass, int width, int height) {
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -505,9 +519,9 @@ void GlRenderer::DrawFlat(const Matrix4& viewProjection) {
     // Shadows and icons lie on block faces: pull them towards the eye so they never fight the face.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2, -4);
-    stats_.drawCalls += decals_->Flush(textured_, viewProjection);
+    stats_.drawCalls += decals_->Flush(textured_, viewProjection, pass, width, height);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    stats_.drawCalls += effects_->Flush(textured_, viewProjection);
+    stats_.drawCalls += effects_->Flush(textured_, viewProjection, pass, width, height);
     glDepthMask(GL_TRUE);
 }
 
@@ -548,8 +562,8 @@ void GlRenderer::PrepareOverlay(int height, float uiScale, float frameSeconds) {
         char head[96];
         std::snprintf(head, sizeof head, "frame %.2f ms (%.0f fps)", smoothedFrame_ * 1000, smoothedFrame_ > 0 ? 1 / smoothedFrame_ : 0.0f);
         char counts[96];
-        std::snprintf(counts, sizeof counts, "draw calls %d, instances %d, triangles %d", lastStats_.drawCalls, lastStats_.instances,
-                      lastStats_.triangles);
+        std::snprintf(counts, sizeof counts, "draw calls %d, instances %d, triangles %d, passes %d", lastStats_.drawCalls,
+                      lastStats_.instances, lastStats_.triangles, lastStats_.passes);
         char redrawn[96];
         std::snprintf(redrawn, sizeof redrawn, "redrawn %.0f %% of the screen, %.0f frames shown a second", redrawnShare_ * 100,
                       presentedPerSecond_);
@@ -567,13 +581,13 @@ void GlRenderer::PrepareOverlay(int height, float uiScale, float frameSeconds) {
     }
 }
 
-void GlRenderer::DrawScreen(int width, int height) {
+void GlRenderer::DrawScreen(int width, int height, const PixelRect* pass) {
     if (screen_->empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     Matrix4 ortho = Matrix4::Orthographic(0, static_cast<float>(width), static_cast<float>(height), 0, -1, 1);
-    stats_.drawCalls += screen_->Flush(textured_, ortho);
+    stats_.drawCalls += screen_->Flush(textured_, ortho, pass, width, height);
 }
 
 }  // namespace pobbin

@@ -33,6 +33,7 @@ struct RenderStats {
     int drawCalls = 0;
     int instances = 0;
     int triangles = 0;
+    int passes = 0;  // how many rectangles of the screen the frame was drawn in (0: none)
 };
 
 // Draws every visible renderer of the loaded scenes (and the persistent one) from the main camera:
@@ -51,7 +52,7 @@ public:
     // width and height in drawable pixels; uiScale is drawable pixels per window point.
     void Draw(Engine& engine, int width, int height, float uiScale, float frameSeconds);
 
-    // The counts of the last frame drawn.
+    // The counts of the last frame that drew anything, for one of its passes.
     const RenderStats& stats() const { return stats_; }
 
     // Partial frames are only allowed where the backend can show part of the back buffer and
@@ -61,7 +62,9 @@ public:
     // The next frame is drawn whole (the window was exposed, restored or changed).
     void RedrawWhole() { redraw_.RedrawWhole(); }
     // What the last frame drew again: the whole drawable, a part of it, or nothing.
-    const ScreenBounds& redrawnRegion() const { return redrawn_; }
+    const ScreenRegion& redrawnRegion() const { return redrawn_; }
+    // The share of the screen the last frame's changes covered, whether or not it was drawn whole.
+    float changedShare() const { return changedShare_; }
     TextRenderer& text() { return text_; }
 
     // Screen-space drawing in drawable pixels from the top-left, on top of the scene. The UI draw
@@ -87,17 +90,18 @@ private:
     GLuint UiTexture(const UiQuad& quad);
     void Collect(Engine& engine, Scene3D& out);
     void DrawSky(const Scene3D& scene);
-    ScreenBounds Prepare(Scene3D& scene, int width, int height, float uiScale, float frameSeconds);
-    void DrawRegion(const Scene3D& scene, const ScreenBounds& region, bool withSky, const Color& clear, int width, int height);
-    void PrepareMeshes(const Scene3D& scene, ScreenBounds& touched);
+    ScreenRegion Prepare(Scene3D& scene, int width, int height, float uiScale, float frameSeconds);
+    void DrawRegion(const Scene3D& scene, const PixelRect& rect, bool whole, bool withSky, const Color& clear, int width, int height);
+    void PrepareMeshes(const Scene3D& scene, ScreenRegion& touched);
     static SceneChanges::View ViewOf(const Scene3D& scene);
     void CountRedrawn(int width, int height, float frameSeconds);
-    void DrawMeshes(const Scene3D& scene);
+    // pass: the rectangle a partial pass draws (null: the whole screen).
+    void DrawMeshes(const Scene3D& scene, const PixelRect* pass);
+    bool Reaches(std::size_t instance, const PixelRect* pass) const;
     void PrepareFlat(const Scene3D& scene);
-    void DrawFlat(const Matrix4& viewProjection);
+    void DrawFlat(const Matrix4& viewProjection, const PixelRect* pass, int width, int height);
     void PrepareOverlay(int height, float uiScale, float frameSeconds);
-    void DrawScreen(int width, int height);
-    void AddScreenChanges(ScreenBounds& touched, int height);
+    void DrawScreen(int width, int height, const PixelRect* pass);
     void SetLightUniforms(const Scene3D& scene, const Vector3& eye);
 
     ShaderProgram lit_, sky_, textured_;
@@ -109,23 +113,24 @@ private:
     GLuint instanceBuffer_ = 0;
     GLuint emptyVao_ = 0;
     std::vector<MeshInstance> instanceData_;
+    std::vector<PixelRect> instanceBoxes_;  // where each instance lands on screen, in instanceData_'s order
+    bool instancesUploaded_ = false;
     std::vector<DrawItem> solid_, clear_;
     RedrawPlanner redraw_;
-    ScreenBounds redrawn_;
+    ScreenRegion redrawn_;
     struct UiSpriteTexture {
         std::weak_ptr<const Sprite> sprite;
         GLuint texture = 0;
     };
     std::unordered_map<const Sprite*, UiSpriteTexture> uiTextures_;
     RenderStats stats_, lastStats_;
-    // The screen pass of the last frame, to find what changed in it.
-    std::vector<TexturedVertex> lastScreen_;
     SceneChanges changes_;
-    std::vector<TexturedVertex> lastDecals_, lastEffects_;
-    std::vector<GLuint> lastScreenTextures_;
-    std::vector<GLuint> screenTextures_;  // this frame's, swapped into lastScreenTextures_
+    // The batches as the last frame drew them, to find what changed in them.
+    SceneChanges::Triangles lastDecals_, lastEffects_, lastScreen_;
+    std::vector<GLuint> triangleTextures_;  // scratch: a batch's textures this frame
     float smoothedFrame_ = 1.0f / 60;
     float redrawnShare_ = 0, presentedPerSecond_ = 0, countedSeconds_ = 0;
+    float changedShare_ = 1;
     int presentedCount_ = 0;
     long frames_ = 0;
 };

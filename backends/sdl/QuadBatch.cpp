@@ -28,6 +28,7 @@ QuadBatch::~QuadBatch() {
 
 void QuadBatch::Add(const TexturedVertex c[4], GLuint texture, BlendMode blend) {
     auto first = static_cast<GLsizei>(vertices_.size());
+    uploaded_ = placed_ = false;
     vertices_.insert(vertices_.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
     if (!runs_.empty() && runs_.back().texture == texture && runs_.back().blend == blend)
         runs_.back().count += 6;
@@ -37,6 +38,7 @@ void QuadBatch::Add(const TexturedVertex c[4], GLuint texture, BlendMode blend) 
 
 void QuadBatch::AddTriangle(const TexturedVertex c[3], GLuint texture, BlendMode blend) {
     auto first = static_cast<GLsizei>(vertices_.size());
+    uploaded_ = placed_ = false;
     vertices_.insert(vertices_.end(), {c[0], c[1], c[2]});
     if (!runs_.empty() && runs_.back().texture == texture && runs_.back().blend == blend)
         runs_.back().count += 3;
@@ -52,34 +54,65 @@ void QuadBatch::AddQuad(const Vector3 p[4], float u0, float v0, float u1, float 
     Add(corners, texture, blend);
 }
 
-int QuadBatch::Flush(ShaderProgram& program, const Matrix4& viewProjection) {
+int QuadBatch::Flush(ShaderProgram& program, const Matrix4& viewProjection, const PixelRect* pass, int width, int height) {
     if (vertices_.empty()) return 0;
+    if (pass && !placed_) PlaceTriangles(viewProjection, width, height);
     program.Use();
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
     glUniform1i(program.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(TexturedVertex)), vertices_.data(), GL_STREAM_DRAW);
+    // Once a frame: a buffer filled again between passes makes the driver wait for the last pass.
+    if (!uploaded_) {
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(TexturedVertex)), vertices_.data(), GL_STREAM_DRAW);
+        uploaded_ = true;
+    }
     int calls = 0;
     for (const Run& run : runs_) {
         if (run.blend == BlendMode::Additive)
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         else
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBindTexture(GL_TEXTURE_2D, run.texture);
-        glDrawArrays(GL_TRIANGLES, run.first, run.count);
-        ++calls;
+        bool bound = false;
+        // The run's triangles that reach the pass, in unbroken stretches: a software renderer
+        // pays for every triangle it is handed, even those the scissor then throws away.
+        const auto firstTriangle = static_cast<std::size_t>(run.first / 3), end = firstTriangle + static_cast<std::size_t>(run.count / 3);
+        for (std::size_t t = firstTriangle; t < end;) {
+            if (pass && !Reaches(t, *pass)) {
+                ++t;
+                continue;
+            }
+            std::size_t stretch = t + 1;
+            while (stretch < end && (!pass || Reaches(stretch, *pass))) ++stretch;
+            if (!bound) glBindTexture(GL_TEXTURE_2D, run.texture);
+            bound = true;
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(3 * t), static_cast<GLsizei>(3 * (stretch - t)));
+            ++calls;
+            t = stretch;
+        }
     }
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(0);
-    Clear();
     return calls;
 }
+
+void QuadBatch::PlaceTriangles(const Matrix4& viewProjection, int width, int height) {
+    places_.clear();
+    for (std::size_t v = 0; v + 2 < vertices_.size(); v += 3) {
+        ScreenBounds box(width, height);
+        for (std::size_t k = v; k < v + 3; ++k) box.AddWorldPoint(viewProjection, {vertices_[k].x, vertices_[k].y, vertices_[k].z});
+        places_.push_back(PixelRect::Of(box));
+    }
+    placed_ = true;
+}
+
+bool QuadBatch::Reaches(std::size_t triangle, const PixelRect& pass) const { return places_[triangle].Overlaps(pass); }
 
 void QuadBatch::Clear() {
     vertices_.clear();
     runs_.clear();
+    uploaded_ = placed_ = false;
 }
 
 void QuadBatch::TriangleTextures(std::vector<GLuint>& out) const {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "backends/sdl/Gl.hpp"
+#include "backends/sdl/ScreenRegion.hpp"
 #include "platform/Color.hpp"
 #include "platform/Matrix4.hpp"
 #include "platform/Vector3.hpp"
@@ -39,8 +40,10 @@ public:
     void TriangleTextures(std::vector<GLuint>& out) const;
     // Drops what was added without drawing it.
     void Clear();
-    // Draws everything added since the last flush; returns the number of draw calls.
-    int Flush(ShaderProgram& program, const Matrix4& viewProjection);
+    // Draws everything added since the last Clear (a frame drawn in several passes draws it in
+    // each); returns the number of draw calls. A pass over part of the screen (pass, in drawable
+    // pixels of a width x height drawable) draws only the triangles that reach it.
+    int Flush(ShaderProgram& program, const Matrix4& viewProjection, const PixelRect* pass = nullptr, int width = 0, int height = 0);
 
 private:
     struct Run {
@@ -49,9 +52,15 @@ private:
         GLsizei first;
         GLsizei count;
     };
+    void PlaceTriangles(const Matrix4& viewProjection, int width, int height);
+    bool Reaches(std::size_t triangle, const PixelRect& pass) const;
+
     std::vector<TexturedVertex> vertices_;
     std::vector<Run> runs_;
+    std::vector<PixelRect> places_;  // where each triangle lands, once a partial pass needs it
+    bool placed_ = false;
     GLuint vao_ = 0, vbo_ = 0;
+    bool uploaded_ = false;  // the buffer holds vertices_
 };
 
 }  // namespace pobbin

@@ -1,16 +1,15 @@
 #pragma once
 #include <array>
 
-#include "backends/sdl/ScreenBounds.hpp"
+#include "backends/sdl/ScreenRegion.hpp"
 
 namespace pobbin {
 
 // Decides how much of the screen a frame redraws. Where the back buffer still holds the last frame
-// when the next one starts (it is shown without a swap, see PartialPresenter), only the part where
-// something was drawn last frame or is drawn now needs redrawing: everywhere else the last frame
-// already shows the background, which depends on nothing but the screen position. A new size, a
-// new background or a window event makes the next frame whole; so does anything that cannot be
-// placed on screen.
+// when the next one starts (it is shown without a swap, see PartialPresenter), only where something
+// changed needs redrawing (the changes name both where a thing was and where it is): everywhere
+// else the last frame is still right. A new size, a new background or a window event makes the
+// next frame whole; so does anything that cannot be placed on screen.
 class RedrawPlanner {
 public:
     // The background as drawn: its kind and colours. A change redraws everything.
@@ -21,13 +20,12 @@ public:
     bool allowed() const { return allowed_; }
     void RedrawWhole() { wholeNext_ = true; }
 
-    // The region to redraw, given the pixels this frame's drawing touches.
-    ScreenBounds Plan(const ScreenBounds& content, int width, int height, const Background& background);
+    // The region to redraw, given the pixels this frame's changes touch.
+    ScreenRegion Plan(const ScreenRegion& changed, int width, int height, const Background& background);
 
 private:
     bool allowed_ = false;
     bool wholeNext_ = true;
-    ScreenBounds previous_;
     int width_ = 0, height_ = 0;
     Background background_{};
 };

@@ -4,7 +4,7 @@
 
 #include "backends/sdl/MeshCache.hpp"
 #include "backends/sdl/QuadBatch.hpp"
-#include "backends/sdl/ScreenBounds.hpp"
+#include "backends/sdl/ScreenRegion.hpp"
 #include "platform/Matrix4.hpp"
 
 namespace pobbin {
@@ -26,6 +26,11 @@ public:
     };
     // Everything the world's pixels depend on besides the items (the view-projection first).
     using View = std::vector<float>;
+    // A batch of triangles as a frame drew it: three vertices a triangle, and each one's texture.
+    struct Triangles {
+        std::vector<TexturedVertex> vertices;
+        std::vector<GLuint> textures;
+    };
 
     void Begin(const View& view) {
         view_ = view;
@@ -33,14 +38,18 @@ public:
     }
     void Add(const Item& item) { items_.push_back(item); }
     // Adds to touched where the meshes changed (all of them, then and now, under a new view).
-    void End(ScreenBounds& touched);
-    // A batch of triangles built on the CPU this frame, against its last frame's copy in last
-    // (after End).
-    void AddBatch(const std::vector<TexturedVertex>& now, std::vector<TexturedVertex>& last, ScreenBounds& touched) const;
+    void End(ScreenRegion& touched);
+    // A batch of world triangles built on the CPU this frame (shadows, sprites, effects), against
+    // its last frame's copy in last (after End): the triangles that changed, came or went.
+    void AddBatch(const std::vector<TexturedVertex>& vertices, const std::vector<GLuint>& textures, Triangles& last,
+                  ScreenRegion& touched) const;
+    // The same for a batch in drawable pixels from the top-left (the interface), whatever the view.
+    static void AddScreenBatch(const std::vector<TexturedVertex>& vertices, const std::vector<GLuint>& textures, Triangles& last,
+                               ScreenRegion& touched);
 
 private:
     static Matrix4 ViewProjectionOf(const View& view);
-    static void AddItem(const Matrix4& viewProjection, const Item& item, ScreenBounds& touched);
+    static void AddItem(const Matrix4& viewProjection, const Item& item, ScreenBounds& box);
 
     View view_, lastView_;
     Matrix4 now_, before_;  // the view-projections of this frame and the last

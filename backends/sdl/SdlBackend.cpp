@@ -161,12 +161,21 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::Pace() {
-    if (!sleepPacing_) return;
-    const double target = 1.0 / std::max(1, Application::targetFrameRate);
+    const double normal = 1.0 / std::max(1, Application::targetFrameRate);
+    idle_.Frame(sawInput_, renderer_->changedShare(), lastDelta_);
+    sawInput_ = false;
+    const double target = idle_.Interval(normal);
+    if (!sleepPacing_ && target <= normal) return;
     const double elapsed = Seconds(SDL_GetPerformanceCounter() - lastFrame_);
+    if (elapsed >= target) return;
     // Only sleep: spinning out the last millisecond for an even rhythm kept a core busy on a still
     // screen. A frame may start up to a millisecond late; its delta is measured, so motion keeps time.
-    if (elapsed < target) SDL_Delay(static_cast<Uint32>(std::lround((target - elapsed) * 1000)));
+    const auto ms = static_cast<Uint32>(std::lround((target - elapsed) * 1000));
+    // A slow idle rhythm waits on the event queue instead: the first key press ends the wait.
+    if (target > normal)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    else
+        SDL_Delay(ms);
 }
 
 float SdlBackend::NextFrameDelta() {
@@ -238,6 +247,7 @@ bool SdlBackend::PollInput() {
     bool keepRunning = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        sawInput_ = true;
         switch (e.type) {
             case SDL_QUIT: keepRunning = false; break;
             case SDL_WINDOWEVENT:
@@ -296,8 +306,7 @@ void SdlBackend::Present() {
     }
     // Never a swap here: it may hand back a buffer without the last frame in it. The window
     // already shows everything outside the region, and nothing changed at all when it is empty.
-    const ScreenBounds& region = renderer_->redrawnRegion();
-    if (!region.empty()) presenter_.Present(region.x(), region.y(), region.width(), region.height());
+    for (const PixelRect& rect : renderer_->redrawnRegion().rects()) presenter_.Present(rect.x, rect.y, rect.width, rect.height);
 }
 
 void SdlBackend::Render(Engine& engine) {

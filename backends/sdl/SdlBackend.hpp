@@ -7,6 +7,7 @@
 
 #include "backends/sdl/AudioDevice.hpp"
 #include "backends/sdl/GlRenderer.hpp"
+#include "backends/sdl/IdlePacer.hpp"
 #include "backends/sdl/InputTranslator.hpp"
 #include "backends/sdl/PartialPresenter.hpp"
 #include "backends/sdl/SdlWindowControl.hpp"
@@ -105,6 +106,8 @@ private:
     float lastRender_ = 0;
     int fastFrames_ = 0;
     long frameIndex_ = 0;
+    IdlePacer idle_;
+    bool sawInput_ = false;  // an event came in the last input poll
     std::function<void(const Bitmap&)> capture_;
     PartialPresenter presenter_;
     SdlWindowControl windowControl_;

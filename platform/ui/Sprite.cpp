@@ -23,9 +23,15 @@ std::shared_ptr<Sprite> Sprite::Painted(std::string name, int width, int height,
 }
 
 void Sprite::PaintNow() const {
-    Painter paint = std::move(paint_);
+    repaint_ = std::move(paint_);
     paint_ = nullptr;
-    pixels_ = Checked(name, width_, height_, paint());
+    pixels_ = Checked(name, width_, height_, repaint_());
+}
+
+void Sprite::ReleasePixels() const {
+    if (!repaint_) return;
+    std::vector<std::uint8_t>().swap(pixels_);
+    paint_ = repaint_;
 }
 
 std::vector<std::uint8_t> Sprite::Checked(const std::string& name, int width, int height, std::vector<std::uint8_t> rgba) {

@@ -35,6 +35,10 @@ public:
         if (paint_) PaintNow();
         return pixels_;
     }
+    // Once a backend holds the pixels as a texture, a painted sprite lets its own copy go (a page-
+    // sized card is megabytes); a later read paints it again. Pixels given at creation are kept,
+    // since nothing could make them again.
+    void ReleasePixels() const;
 
 private:
     void PaintNow() const;
@@ -45,6 +49,7 @@ private:
     int height_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
     mutable Painter paint_;
+    mutable Painter repaint_;  // the painter of a painted sprite once it has painted
 };
 
 }  // namespace pobbin

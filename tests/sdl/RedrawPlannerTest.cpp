@@ -9,25 +9,28 @@ namespace {
 constexpr int W = 200, H = 100;
 const RedrawPlanner::Background SKY = {1, 0.3f, 0.6f, 0.9f};
 
-ScreenBounds Box(float x0, float y0, float x1, float y1) {
+ScreenRegion Box(float x0, float y0, float x1, float y1) {
     ScreenBounds b(W, H);
     b.AddPixel(x0, y0);
     b.AddPixel(x1, y1);
-    return b;
+    ScreenRegion r(W, H);
+    r.Add(b);
+    return r;
 }
 
-TEST(RedrawPlannerTest, RedrawsWhatWasAndIsDrawnAndEverythingAfterAChange) {
+TEST(RedrawPlannerTest, RedrawsWhatChangedAndEverythingAfterAChange) {
     RedrawPlanner planner;
     EXPECT_TRUE(planner.Plan(Box(10, 10, 20, 20), W, H, SKY).whole()) << "not allowed yet";
     planner.SetAllowed(true);
 
-    // Moved: the old place and the new one, widened by a pixel for edges that round outwards.
-    ScreenBounds moved = planner.Plan(Box(50, 30, 60, 40), W, H, SKY);
-    EXPECT_FALSE(moved.whole());
-    EXPECT_EQ(moved.x(), 9);
-    EXPECT_EQ(moved.y(), 9);
-    EXPECT_EQ(moved.width(), 61 - 9);
-    EXPECT_EQ(moved.height(), 41 - 9);
+    // What changed, widened by a pixel for edges that round outwards.
+    ScreenRegion moved = planner.Plan(Box(50, 30, 60, 40), W, H, SKY);
+    ASSERT_FALSE(moved.whole());
+    ASSERT_EQ(moved.rects().size(), 1u);
+    EXPECT_EQ(moved.rects()[0].x, 49);
+    EXPECT_EQ(moved.rects()[0].y, 29);
+    EXPECT_EQ(moved.rects()[0].width, 61 - 49);
+    EXPECT_EQ(moved.rects()[0].height, 41 - 29);
 
     struct Case {
         const char* what;
@@ -47,9 +50,8 @@ TEST(RedrawPlannerTest, RedrawsWhatWasAndIsDrawnAndEverythingAfterAChange) {
         planner.Plan(Box(50, 30, 60, 40), W, H, SKY);  // settle back
     }
 
-    // Nothing drawn now or before: nothing to redraw.
-    planner.Plan(ScreenBounds(W, H), W, H, SKY);
-    EXPECT_TRUE(planner.Plan(ScreenBounds(W, H), W, H, SKY).empty());
+    // Nothing changed: nothing to redraw.
+    EXPECT_TRUE(planner.Plan(ScreenRegion(W, H), W, H, SKY).empty());
 }
 
 TEST(RedrawPlannerTest, PointsAreProjectedClampedAndBehindTheEyeMeanTheWholeScreen) {

@@ -13,6 +13,7 @@
 #include "platform/Object.hpp"
 #include "platform/Scene.hpp"
 #include "platform/Storage.hpp"
+#include "platform/render/MeshFactory.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/PngEncoder.hpp"
@@ -180,14 +181,24 @@ TEST_F(WindowTest, PartialFramesShowWhatWholeFramesShow) {
     SceneObject* sparks = SceneObject::Create("Sparks");
     sparks->AddComponent<ParticleSystem>()->burstCount = 40;
     if (SceneObject* block = Object::FindWithTag("Ground")) Object::Destroy(block);
+    // A cube far from the hero: the last frame moves both, so it is redrawn in two places.
+    SceneObject* far = SceneObject::Create("Far cube");
+    far->AddComponent<MeshRenderer>()->mesh = MeshFactory::Cube();
+    const Vector3 farPlace = home + Vector3{-4, 0, 3};
+    far->transform().SetPosition(farPlace);
     hero->transform().SetPosition(home);
     Run(20);
-
-    // The same state drawn twice: first as the planner chooses, then whole.
+    // The last steps are drawn in part; then the same state is drawn whole.
+    hero->transform().SetPosition(home + Vector3{1, 0, 0});
+    far->transform().SetPosition(farPlace + Vector3{0, 0.5f, 0});
+    Run(1);
+    hero->transform().SetPosition(home);
+    far->transform().SetPosition(farPlace);
     Bitmap partial, whole;
     backend->CaptureNextFrame([&](const Bitmap& img) { partial = img; });
     backend->Render(h->engine());
-    const int redrawn = backend->renderer().redrawnRegion().pixels();
+    const long redrawn = backend->renderer().redrawnRegion().pixels();
+    EXPECT_GE(backend->renderer().redrawnRegion().rects().size(), 2u) << "the hero and the far cube apart";
     // Partial frames are also shown in part: the window itself must hold the same picture.
     Bitmap shown = WindowPixels(backend->window());
     backend->renderer().RedrawWhole();
@@ -224,6 +235,8 @@ TEST_F(WindowTest, AWindowEventRedrawsTheWholeScreen) {
 TEST_F(WindowTest, CubesSharingAMeshAreDrawnTogether) {
     HideHud();
     Run(2);
+    backend->renderer().RedrawWhole();  // one pass over the whole screen: every mesh is drawn
+    Run(1);
     const RenderStats& s = backend->renderer().stats();
     // The six blocks of the first stage among the instances, in a handful of draw calls.
     EXPECT_GE(s.instances, 6);

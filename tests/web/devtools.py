@@ -156,7 +156,13 @@ class Page:
         """Polls a JavaScript expression until it is truthy; returns its value or None on timeout."""
         limit = time.monotonic() + timeout
         while time.monotonic() < limit:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError as e:
+                # A page that is navigating has no document to ask for a moment: ask again.
+                if "navigated or closed" not in str(e) and "Cannot find context" not in str(e):
+                    raise
+                value = None
             if value:
                 return value
             time.sleep(interval)
@@ -224,6 +230,15 @@ class Chromium:
                 return page
             time.sleep(0.05)
         raise RuntimeError("Chromium shows no page")
+
+    def new_page(self, url="about:blank"):
+        """A further tab, as a player opens one beside the first."""
+        request = urllib.request.Request("http://127.0.0.1:%d/json/new?%s" % (self.port, url), method="PUT")
+        target = json.load(urllib.request.urlopen(request))
+        page = Page(target["webSocketDebuggerUrl"])
+        page.call("Page.enable")
+        page.call("Runtime.enable")
+        return page
 
     def cpu_seconds(self):
         """CPU time of the browser's processes so far (they are not this process's children to

@@ -143,6 +143,9 @@ class Page:
         elif method == "Runtime.exceptionThrown":
             details = message["params"]["exceptionDetails"]
             self.console.append("exception: " + details.get("exception", {}).get("description", details.get("text", "")))
+        elif method == "Log.entryAdded":  # the browser's own warnings, WebGL's among them
+            entry = message["params"]["entry"]
+            self.console.append("%s %s: %s" % (entry.get("source"), entry.get("level"), entry.get("text")))
         elif method:
             self.events.append(message)
 
@@ -152,12 +155,12 @@ class Page:
             raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"].get("text")))
         return result["result"].get("value")
 
-    def wait_for(self, expression, timeout=30, interval=0.05):
+    def wait_for(self, expression, timeout=30, interval=0.05, await_promise=False):
         """Polls a JavaScript expression until it is truthy; returns its value or None on timeout."""
         limit = time.monotonic() + timeout
         while time.monotonic() < limit:
             try:
-                value = self.evaluate(expression)
+                value = self.evaluate(expression, await_promise)
             except RuntimeError as e:
                 # A page that is navigating has no document to ask for a moment: ask again.
                 if "navigated or closed" not in str(e) and "Cannot find context" not in str(e):
@@ -227,6 +230,7 @@ class Chromium:
                 page = Page(pages[0]["webSocketDebuggerUrl"])
                 page.call("Page.enable")
                 page.call("Runtime.enable")
+                page.call("Log.enable")
                 return page
             time.sleep(0.05)
         raise RuntimeError("Chromium shows no page")
@@ -238,6 +242,7 @@ class Chromium:
         page = Page(target["webSocketDebuggerUrl"])
         page.call("Page.enable")
         page.call("Runtime.enable")
+        page.call("Log.enable")
         return page
 
     def cpu_seconds(self):

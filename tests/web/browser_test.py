@@ -176,6 +176,7 @@ def pixel_cap(browser, server):
         sizes.append(state(page)["canvas"])
     check(sizes == [[1688, 780], [2532, 1170], [2532, 1170], [1688, 780]],
           "a 3x screen draws at 2x, at full resolution when asked (and remembered), then at 2x again (%s)" % sizes)
+    page.navigate("about:blank")  # the checks after this one want no tab of the game open
     page.close()
 
 

@@ -10,7 +10,7 @@ import urllib.request
 
 import png
 from devtools import FolderServer
-from playing import STAGE_1_1, check, open_page, press, wait_idle, wait_ready
+from playing import STAGE_1_1, check, close_tab, open_page, press, wait_idle, wait_ready
 
 SHIPPED = ["index.html", "manifest.webmanifest", "worker.js", "pobbin.js", "pobbin.wasm", "pobbin.data", "icons"]
 
@@ -56,7 +56,7 @@ def played_offline(browser, folder):
     kept = page.wait_for(KEPT, timeout=30, await_promise=True) if wait_ready(page) else None
     check(bool(kept), "the worker keeps the game for offline play (%s)" % kept)
     if not kept:
-        page.close()
+        close_tab(page)
         server.close()
         return None
     installable(page, server)
@@ -88,7 +88,7 @@ def without_webgl2(browser, folder):
     shot = png.colour_count(page.screenshot())
     check(said and "WebGL 2" in (still or "") and shot[2] > 2,
           "without WebGL 2 the page says so, and the message stays (%r)" % still)
-    page.close()
+    close_tab(page)
     server.close()
 
 
@@ -97,7 +97,7 @@ def run(browser, build):
     try:
         played = played_offline(browser, folder)
         if played:
-            played.close()
+            close_tab(played)
         without_webgl2(browser, folder)
     finally:
         shutil.rmtree(folder, ignore_errors=True)

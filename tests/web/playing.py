@@ -66,3 +66,12 @@ def open_page(page, url, width, height, scale=1, phone=False):
     page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale, mobile=phone)
     page.call("Emulation.setTouchEmulationEnabled", enabled=phone, maxTouchPoints=5 if phone else 1)
     page.navigate(url)
+
+
+def close_tab(page):
+    """Closes the tab itself, not only the connection to it, as a player closing it would."""
+    try:
+        page.call("Page.close")
+    except ConnectionError:
+        pass
+    page.close()

@@ -4,7 +4,7 @@ closed or reloaded at random moments after a goal, and two tabs of the game open
 import random
 import time
 
-from playing import STAGE_1_1, check, open_page, press, state, wait_idle, wait_ready
+from playing import STAGE_1_1, check, close_tab, open_page, press, state, wait_idle, wait_ready
 
 STAGE_1_2 = "UUURRR"  # the stage file's best line
 
@@ -76,7 +76,7 @@ def moment():
 
 
 def closed_after_goal(browser, server, rounds):
-    lost, page = [], browser.page()
+    lost, page = [], browser.new_page()
     for round in range(rounds):
         # The next tab is opened first, so closing this one is one quick call at the moment chosen.
         successor = browser.new_page()
@@ -85,23 +85,19 @@ def closed_after_goal(browser, server, rounds):
             lost.append("round %d did not reach the goal" % round)
         else:
             time.sleep(moment())
-            try:
-                page.call("Page.close")
-            except ConnectionError:
-                pass
-        page.close()
+        close_tab(page)
         page = successor
         origin_page(page, server)
         saved = page.evaluate(STORED_SAVE, await_promise=True)
         if GOLD_1_1 not in saved or UNLOCKED_1_2 not in saved:
             lost.append("round %d: %s" % (round, saved[:120]))
-    page.close()
+    close_tab(page)
     check(not lost, "the tab closed at random moments after a goal, %d times: every medal kept%s"
           % (rounds, "" if not lost else " (lost: %s)" % "; ".join(lost)))
 
 
 def reloaded_after_goal(browser, server, rounds):
-    lost, page = [], browser.page()
+    lost, page = [], browser.new_page()
     for round in range(rounds):
         # The page reloads itself, timed from the frame that saved, as a player's reload would land.
         if to_the_goal(page, server, then="window.reloading = true; setTimeout(() => location.reload(), %d)" % (1000 * moment())) is None:
@@ -111,14 +107,14 @@ def reloaded_after_goal(browser, server, rounds):
         again = page.wait_for("window.pobbinState && pobbinState()", timeout=30)
         if not (again and again["progress"]["1-1"]["rank"] == "Gold" and again["progress"]["1-2"]["unlocked"]):
             lost.append("round %d: %s" % (round, again and again["progress"]))
-    page.close()
+    close_tab(page)
     check(not lost, "the page reloaded at random moments after a goal, %d times: every medal kept%s"
           % (rounds, "" if not lost else " (lost: %s)" % "; ".join(lost)))
 
 
 def two_tabs(browser, server):
     """The second tab waits for the first, saying so, and then goes on from what the first saved."""
-    first = browser.page()
+    first = browser.new_page()
     origin_page(first, server)
     first.evaluate(FORGET_SAVE, await_promise=True)
     open_page(first, server.url("index.html?stage=1-1&seed=1"), 640, 360)
@@ -132,11 +128,7 @@ def two_tabs(browser, server):
     first.call("Page.bringToFront")  # a tab in the background draws no frames
     play(first, STAGE_1_1)
     first.wait_for("pobbinState().progress['1-1'].played && !Module.pobbinFlushPending()", timeout=10)
-    try:
-        first.call("Page.close")
-    except ConnectionError:
-        pass
-    first.close()
+    close_tab(first)
     second.call("Page.bringToFront")
     ready = wait_ready(second)
     check(ready is not None and ready["scene"] == "Level102" and ready["progress"]["1-1"]["rank"] == "Gold",
@@ -149,21 +141,19 @@ def two_tabs(browser, server):
     second.wait_for("new TextDecoder().decode(FS.readFile('/save/p.zud')).includes('%s') && !Module.pobbinFlushPending()"
                     % GOLD_1_2, timeout=10)
     third = browser.new_page()
-    try:
-        second.call("Page.close")
-    except ConnectionError:
-        pass
-    second.close()
+    close_tab(second)
     open_page(third, server.url("index.html?seed=1"), 640, 360)
     later = third.wait_for("window.pobbinState && pobbinState()", timeout=30)
     saved = third.evaluate("new TextDecoder().decode(FS.readFile('/save/p.zud'))") if later else ""
     check(later is not None and later["progress"]["1-1"]["rank"] == "Gold" and
           GOLD_1_2 in saved,
           "after two tabs, both medals are kept (1-1 and 1-2 Gold, 1-2 unlocked)")
-    third.close()
+    close_tab(third)
 
 
 def run(browser, server, rounds=20):
+    """Each check opens its own tabs and closes them: a tab of the game left open elsewhere would
+    hold the save (and a second tab would wait for it)."""
     two_tabs(browser, server)
     closed_after_goal(browser, server, rounds)
     reloaded_after_goal(browser, server, rounds)

@@ -26,10 +26,19 @@ STORED_SAVE = """new Promise(done => {
   };
 })"""
 
+# Empties the save's store rather than deleting the database: a deletion waits for every page that
+# ever opened it, which includes one the browser keeps for going back.
 FORGET_SAVE = """new Promise(done => {
-  const gone = indexedDB.deleteDatabase('/save');
-  gone.onsuccess = () => done(true);
-  gone.onerror = () => done(false);
+  const open = indexedDB.open('/save');
+  open.onerror = () => done(false);
+  open.onsuccess = () => {
+    const db = open.result;
+    if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); done(true); return; }
+    const clearing = db.transaction('FILE_DATA', 'readwrite');
+    clearing.objectStore('FILE_DATA').clear();
+    clearing.oncomplete = () => { db.close(); done(true); };
+    clearing.onerror = () => { db.close(); done(false); };
+  };
 })"""
 
 # Resolves in the frame in which the game has recorded stage 1-1 as played (the goal's save),
@@ -62,7 +71,8 @@ def to_the_goal(page, server, then=""):
     if not page.evaluate(FORGET_SAVE, await_promise=True):
         return None
     open_page(page, server.url("index.html?stage=1-1&seed=1"), 1280, 720)
-    if wait_ready(page) is None:
+    ready = wait_ready(page)
+    if ready is None or ready["progress"]["1-1"]["played"]:  # a medal left from before would prove nothing
         return None
     play(page, STAGE_1_1[:-1])
     press(page, STAGE_1_1[-1])

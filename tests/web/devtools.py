@@ -240,10 +240,21 @@ class Chromium:
         request = urllib.request.Request("http://127.0.0.1:%d/json/new?%s" % (self.port, url), method="PUT")
         target = json.load(urllib.request.urlopen(request))
         page = Page(target["webSocketDebuggerUrl"])
+        page.target_id = target["id"]
         page.call("Page.enable")
         page.call("Runtime.enable")
         page.call("Log.enable")
         return page
+
+    def wait_gone(self, page, timeout=10):
+        """Until the browser lists a closed tab no more."""
+        limit = time.monotonic() + timeout
+        while time.monotonic() < limit:
+            targets = json.load(urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self.port))
+            if all(t.get("id") != getattr(page, "target_id", None) for t in targets):
+                return True
+            time.sleep(0.05)
+        return False
 
     def cpu_seconds(self):
         """CPU time of the browser's processes so far (they are not this process's children to

@@ -96,6 +96,7 @@ def closed_after_goal(browser, server, rounds):
         else:
             time.sleep(moment())
         close_tab(page)
+        browser.wait_gone(page)  # a closed tab goes a little after it is told to
         page = successor
         origin_page(page, server)
         saved = page.evaluate(STORED_SAVE, await_promise=True)

@@ -4,6 +4,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -61,6 +62,15 @@ bool TakeControlsOption(std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
+// The page's --full-resolution (?resolution=full): every device pixel drawn, not at most two per
+// CSS pixel. Taken out of the arguments before the shared command line reads them.
+bool TakeFullResolution(std::vector<std::string>& args) {
+    const auto found = std::find(args.begin(), args.end(), "--full-resolution");
+    if (found == args.end()) return false;
+    args.erase(found);
+    return true;
+}
+
 void Frame(void* data) {
     auto* game = static_cast<WebGame*>(data);
     const double start = emscripten_get_now();
@@ -88,6 +98,8 @@ std::string StateJson(WebGame& game) {
     json += ",\"frames\":" + std::to_string(game.backend->framesDrawn());
     json += ",\"mobile\":" + std::string(Application::isMobilePlatform ? "true" : "false");
     json += ",\"touchesBegun\":" + std::to_string(game.backend->input().touchesBegun());
+    json += ",\"contextLost\":" + std::string(game.backend->contextLost() ? "true" : "false");
+    json += ",\"inputPaused\":" + std::string(game.backend->input().paused() ? "true" : "false");
     json += ",\"canvas\":[" + std::to_string(game.backend->drawableWidth()) + "," + std::to_string(game.backend->drawableHeight()) + "]";
     if (SceneObject* hero = Object::FindWithTag("Player")) {
         if (auto* unit = hero->GetComponent<UnitMovement>()) {
@@ -130,6 +142,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     Storage::SetDataFolder(SAVE_FOLDER);
+    const bool fullResolution = TakeFullResolution(args);
     auto cl = TakeControlsOption(args, error) ? CommandLine::Parse(args, error) : std::nullopt;
     if (!cl) {
         std::fprintf(stderr, "pobbin: %s\n", error.c_str());
@@ -143,6 +156,7 @@ int main(int argc, char** argv) {
     Application::isMobilePlatform = cl->mobile;
     WebBackendOptions options;
     options.mouseIsFinger = cl->mobile;
+    if (fullResolution) options.maxPixelRatio = 0;
     // The game lives as long as the page: the frame loop never returns here.
     auto* game = new WebGame;
     game->backend = WebBackend::Create(options, error);

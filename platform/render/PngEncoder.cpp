@@ -6,6 +6,10 @@
 #include "platform/Log.hpp"
 #include "platform/Storage.hpp"
 
+#if POBBIN_HAVE_ZLIB
+#include <zlib.h>
+#endif
+
 namespace pobbin {
 
 namespace {
@@ -61,6 +65,21 @@ std::string StoredZlib(const std::string& raw) {
     return z;
 }
 
+// The image data as a zlib stream: compressed where the build has zlib (a 1280 x 720 frame is 3.7 MB
+// stored), stored blocks where it has not (the browser build) or compressing fails.
+std::string ZlibStream(const std::string& raw) {
+#if POBBIN_HAVE_ZLIB
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string z(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                  static_cast<uLong>(raw.size()), 6) == Z_OK) {
+        z.resize(size);
+        return z;
+    }
+#endif
+    return StoredZlib(raw);
+}
+
 }  // namespace
 
 std::uint32_t PngEncoder::Crc32(std::string_view bytes) {
@@ -98,7 +117,7 @@ std::string PngEncoder::Encode(const Bitmap& image) {
         raw.push_back('\0');  // filter type "none" for every row
         raw.append(reinterpret_cast<const char*>(image.At(0, y)), rowBytes);
     }
-    PutChunk(out, "IDAT", StoredZlib(raw));
+    PutChunk(out, "IDAT", ZlibStream(raw));
     PutChunk(out, "IEND", {});
     return out;
 }

@@ -68,7 +68,8 @@ TEST_F(WindowTest, FirstStageShowsManyColoursAndTheHero) {
     ASSERT_TRUE(PngEncoder::Write(shot, path.string()));
     auto bytes = Storage::ReadAll(path);
     ASSERT_TRUE(bytes.has_value());
-    EXPECT_GT(bytes->size(), static_cast<std::size_t>(shot.width) * static_cast<std::size_t>(shot.height) * 4);
+    // The whole frame as encoded (compressed now; PngEncoderTest reads the pixels back).
+    EXPECT_EQ(*bytes, PngEncoder::Encode(shot));
 }
 
 TEST_F(WindowTest, InactiveObjectsAndDisabledRenderersAreNotDrawn) {

@@ -7,6 +7,10 @@
 #include "platform/Storage.hpp"
 #include "platform/render/PngEncoder.hpp"
 
+#if POBBIN_HAVE_ZLIB
+#include <zlib.h>
+#endif
+
 using namespace pobbin;
 
 namespace {
@@ -33,7 +37,8 @@ struct Decoded {
     bool adlerOk = false;
 };
 
-// Reads back what the encoder writes: chunks with their CRCs, and stored deflate blocks.
+// Reads back what the encoder writes: chunks with their CRCs, and the zlib stream (compressed where the
+// build has zlib, stored deflate blocks where it has not).
 Decoded Decode(const std::string& png) {
     Decoded d;
     std::string idat;
@@ -51,6 +56,14 @@ Decoded Decode(const std::string& png) {
         at += 12 + len;
     }
     std::string raw;
+#if POBBIN_HAVE_ZLIB
+    // Compressed: zlib checks the stream's own checksum as it inflates.
+    uLongf size = static_cast<uLongf>(d.height) * (static_cast<uLongf>(d.width) * 4 + 1);
+    raw.assign(size, '\0');
+    d.adlerOk = uncompress(reinterpret_cast<Bytef*>(raw.data()), &size, reinterpret_cast<const Bytef*>(idat.data()),
+                           static_cast<uLong>(idat.size())) == Z_OK &&
+                size == raw.size();
+#else
     std::size_t p = 2;
     for (;;) {
         bool last = idat[p] & 1;
@@ -65,6 +78,7 @@ Decoded Decode(const std::string& png) {
         b = (b + a) % 65521;
     }
     d.adlerOk = ReadU32(idat, p) == ((b << 16) | a);
+#endif
     const std::size_t row = static_cast<std::size_t>(d.width) * 4;
     for (int y = 0; y < d.height; ++y) {
         EXPECT_EQ(raw[y * (row + 1)], '\0');
@@ -100,6 +114,26 @@ TEST(PngEncoderTest, PixelsSurviveAndChecksumsHoldAcrossBlockSizes) {
         EXPECT_EQ(d.pixels, std::string(img.rgba.begin(), img.rgba.end())) << w << "x" << h;
     }
 }
+
+#if POBBIN_HAVE_ZLIB
+// A frame of the game is mostly flat colour: stored, 1280 x 720 was 3.7 MB.
+TEST(PngEncoderTest, AScreenSizedFrameIsWrittenCompressed) {
+    Bitmap img(1280, 720);
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            std::uint8_t* p = img.At(x, y);
+            p[0] = std::uint8_t(y / 3);
+            p[1] = std::uint8_t(x < 640 ? 200 : 40);
+            p[2] = 120;
+            p[3] = 255;
+        }
+    std::string png = PngEncoder::Encode(img);
+    EXPECT_LT(png.size(), img.rgba.size() / 20);
+    Decoded d = Decode(png);
+    EXPECT_TRUE(d.adlerOk);
+    EXPECT_EQ(d.pixels, std::string(img.rgba.begin(), img.rgba.end()));
+}
+#endif
 
 TEST(PngEncoderTest, EmptyImageIsRefusedAndWriteGoesToDisk) {
     Harness h;

@@ -1,5 +1,6 @@
 #include "app/CommandArguments.hpp"
 
+#include "content/GameAssets.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
 #include "app/CommandLine.hpp"
@@ -44,12 +45,14 @@ bool TakeFile(const std::string& arg, std::string& file, const char* oneAtATime,
 }
 
 bool ParseStageSearchOptions(const std::vector<std::string>& args, StageSearchOptions& o, const char* usage, std::string& error) {
+    bool placed = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--json") {
             o.json = true;
         } else if (a == "--as") {
             if (!TakeStagePlace(args, i, o.place, error)) return false;
+            placed = true;
         } else if (a == "--max-states") {
             if (!TakeMaxStates(args, i, o.maxStates, error)) return false;
         } else if (!TakeFile(a, o.file, "one stage file at a time", error)) {
@@ -57,7 +60,9 @@ bool ParseStageSearchOptions(const std::vector<std::string>& args, StageSearchOp
         }
     }
     if (o.file.empty()) return error = usage, false;
-    return true;
+    // A place is one of the catalogue's, as play-stage takes it: the rules of the place are the game's.
+    if (placed && !WorldDataScriptableObject::GetWorldData() && !RegisterGameAssets(error)) return false;
+    return !placed || CheckCataloguePlace(o.place, error);
 }
 
 bool TakeWindowOption(const std::vector<std::string>& args, std::size_t& i, std::vector<std::string>& window) {

@@ -110,6 +110,8 @@ TEST(CommandLineTest, SubCommandsRefuseAnEmptyFolderAndAPlaceOutsideTheCatalogue
         {"play-stage " + stage + " --moves U --as 9-99 --data-dir /tmp/never-made-pobbin",
          "--as 9-99 is not a stage of the catalogue"},
         {"play-stage " + stage + " --moves U --data-dir ''", "--data-dir needs a folder, not an empty name"},
+        {"solve " + stage + " --as 9-99", "--as 9-99 is not a stage of the catalogue"},
+        {"grade " + stage + " --as 7-1", "--as 7-1 is not a stage of the catalogue"},
         {"stats --data-dir ''", "--data-dir needs a folder, not an empty name"},
         {"save show --data-dir ''", "--data-dir needs a folder, not an empty name"},
         {"notifications --data-dir ''", "--data-dir needs a folder, not an empty name"},

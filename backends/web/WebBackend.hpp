@@ -36,6 +36,8 @@ public:
     // (browsers keep sound off until then); detach before the engine goes away.
     void AttachAudio(Engine& engine);
     void DetachAudio(Engine& engine);
+    // After each frame: the sound that frame started is mixed and handed to the browser.
+    void PumpAudio() { audio_.Pump(); }
 
     GlRenderer& renderer() { return *renderer_; }
     int drawableWidth() const { return drawableW_; }

@@ -18,6 +18,7 @@ from devtools import Chromium, FolderServer  # noqa: E402
 import png  # noqa: E402
 import offline  # noqa: E402
 import saves  # noqa: E402
+import sound  # noqa: E402
 from playing import STAGE_1_1, check, failures, open_page, press, press_key, state, wait_idle, wait_ready  # noqa: E402
 
 
@@ -168,6 +169,26 @@ def phone(browser, server):
     page.close()
 
 
+SWIPES = {"U": (0, -150), "D": (0, 150), "L": (-150, 0), "R": (150, 0)}
+
+
+def touch_default(browser, server):
+    """A phone that has never been told how to steer plays 1-1 by swipes, held upright and sideways."""
+    page = browser.page()
+    for width, height in ((390, 844), (844, 390)):
+        open_page(page, server.url("index.html?stage=1-1&seed=1&music=off"), width, height, scale=2, phone=True)
+        ready = wait_ready(page, tap=True)
+        for move in STAGE_1_1 if ready else "":
+            dx, dy = SWIPES[move]
+            swipe(page, (width / 2, height / 2), (width / 2 + dx, height / 2 + dy))
+            wait_idle(page)
+        end = page.wait_for("(() => { const s = pobbinState(); return s.ended && s; })()", timeout=5) if ready else None
+        check(ready is not None and ready["hero"]["gesture"] and end is not None,
+              "at %dx%d a phone starts with swipes, and swipes play stage 1-1 to the goal" % (width, height))
+    page.navigate("about:blank")
+    page.close()
+
+
 def pixel_cap(browser, server):
     """A 3x phone draws at 2x unless the player asks for every pixel; the choice is remembered."""
     page = browser.page()
@@ -190,8 +211,10 @@ def shipped_only(folder):
         found.update(os.path.relpath(os.path.join(root, name), folder) for name in files + dirs
                      if not os.path.isdir(os.path.join(root, name)) or os.path.islink(os.path.join(root, name)))
     originals = sorted(name for name in found if not name.endswith((".gz", ".br")))
+    scores = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "music")
+    songs = sorted("music/" + name[:-len(".song")] + ".ogg" for name in os.listdir(scores) if name.endswith(".song"))
     expected = ["icons/icon-180.png", "icons/icon-192.png", "icons/icon-32.png", "icons/icon-512.png", "index.html",
-                "manifest.webmanifest", "pobbin.data", "pobbin.js", "pobbin.wasm", "worker.js"]
+                "manifest.webmanifest"] + songs + ["pobbin.data", "pobbin.js", "pobbin.wasm", "worker.js"]
     same = True
     for name in originals:
         if name + ".gz" not in found or name + ".br" not in found:
@@ -214,8 +237,10 @@ def main():
         desktop(browser, server)
         # A fresh tab on the same origin keeps the browser's storage: the stage 1-1 result
         # does not matter to the phone check.
+        touch_default(browser, server)
         phone(browser, server)
         pixel_cap(browser, server)
+        sound.run(browser, server)
         offline.run(browser, build)
         saves.run(browser, server, rounds=int(os.environ.get("POBBIN_WEB_ROUNDS", "20")))
         print("chromium used %.1f CPU-seconds" % browser.cpu_seconds())

@@ -12,7 +12,7 @@ import png
 from devtools import FolderServer
 from playing import STAGE_1_1, check, close_tab, open_page, press, wait_idle, wait_ready
 
-SHIPPED = ["index.html", "manifest.webmanifest", "worker.js", "pobbin.js", "pobbin.wasm", "pobbin.data", "icons"]
+SHIPPED = ["index.html", "manifest.webmanifest", "worker.js", "pobbin.js", "pobbin.wasm", "pobbin.data", "icons", "music"]
 
 KEPT = """navigator.serviceWorker.ready.then(async () => {
   if (!navigator.serviceWorker.controller) return false;
@@ -92,6 +92,50 @@ def without_webgl2(browser, folder):
     server.close()
 
 
+def new_version(folder):
+    """Puts a new build in the served folder: a worker of another version, and a page that says
+    which it is."""
+    worker = os.path.join(folder, "worker.js")
+    text = open(worker).read()
+    start = text.index('var VERSION = "') + len('var VERSION = "')
+    old = text[start:text.index('"', start)]
+    open(worker, "w").write(text.replace(old, "new-" + old, 1))
+    page = os.path.join(folder, "index.html")
+    text = open(page).read()
+    open(page, "w").write(text.replace("<title>", "<meta name=\"pobbin-test\" content=\"new\"><title>", 1))
+    later = time.time() + 10  # past the last-modified times the browser has seen, to the second
+    for name in (worker, page):
+        os.utime(name, (later, later))
+    return "pobbin-new-" + old
+
+
+def updated(browser, folder):
+    """A new version on the server: the page's own check finds it, the new worker takes the old one's
+    place (the old cache goes) and the next load plays the new version."""
+    server = FolderServer(folder)
+    page = browser.new_page()
+    page.call("Page.bringToFront")
+    open_page(page, server.url("index.html?seed=1"), 640, 360)
+    kept = page.wait_for("window.pobbinState && pobbinState()", timeout=30) and page.wait_for(KEPT, timeout=30, await_promise=True)
+    cache = new_version(folder) if kept else None
+    # What the page does once it draws and whenever it is shown again.
+    page.evaluate("Module.pobbinAskForUpdate(); true")
+    now = page.wait_for("caches.keys().then(k => JSON.stringify(k.filter(n => n.startsWith('pobbin-'))))",
+                        await_promise=True, timeout=30)
+    deadline = time.time() + 30
+    while kept and now != json.dumps([cache]) and time.time() < deadline:
+        time.sleep(0.2)
+        now = page.evaluate("caches.keys().then(k => JSON.stringify(k.filter(n => n.startsWith('pobbin-'))))",
+                            await_promise=True)
+    page.call("Page.reload", ignoreCache=False)
+    again = page.wait_for("window.pobbinState && pobbinState()", timeout=30)
+    marked = page.evaluate("!!document.querySelector('meta[name=pobbin-test]')")
+    check(kept and now == json.dumps([cache]) and again and marked,
+          "a new version on the server replaces the kept one, and the next load plays it (caches %s, new page %s)" % (now, marked))
+    close_tab(page)
+    server.close()
+
+
 def run(browser, build):
     folder = copy_of(build)
     try:
@@ -99,5 +143,6 @@ def run(browser, build):
         if played:
             close_tab(played)
         without_webgl2(browser, folder)
+        updated(browser, folder)
     finally:
         shutil.rmtree(folder, ignore_errors=True)

@@ -1,11 +1,24 @@
 """What a player does to the page, for the browser checks: open it at a size, wait until the hero
 takes input, press keys, and note each check's outcome."""
 
+import os
 import time
 
 KEYS = {"U": ("ArrowUp", 38), "R": ("ArrowRight", 39), "D": ("ArrowDown", 40), "L": ("ArrowLeft", 37),
         "J": ("Space", 32)}
-STAGE_1_1 = "URRUU"  # the stage file's best line
+
+
+def best_line(stage):
+    """The moves of the stage file's best line (its "best" row), so a re-authored stage is played
+    as it now is."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "stages", stage + ".stage")
+    for line in open(path, encoding="utf-8"):
+        if line.split()[:1] == ["best"]:
+            return line.split()[1]
+    raise ValueError("%s has no best line" % path)
+
+
+STAGE_1_1 = best_line("Level101")
 failures = []
 
 
@@ -51,9 +64,17 @@ def wait_idle(page, timeout=10):
                          timeout=timeout)
 
 
+FRAMES = "window.pobbinState && pobbinState() ? pobbinState().frames : -1"
+
+
 def press_key(page, key, code, text=None):
+    """Held for two of the game's frames at least: on a busy machine a press and release within one
+    frame would never be seen as held."""
+    frames = page.evaluate(FRAMES)
     page.key(key, text or key, code, True)
     time.sleep(0.05)
+    if frames >= 0:
+        page.wait_for("(%s) >= %d" % (FRAMES, frames + 2), timeout=2, interval=0.02)
     page.key(key, text or key, code, False)
 
 

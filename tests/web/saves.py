@@ -4,9 +4,9 @@ closed or reloaded at random moments after a goal, and two tabs of the game open
 import random
 import time
 
-from playing import STAGE_1_1, check, close_tab, open_page, press, state, wait_idle, wait_ready
+from playing import STAGE_1_1, best_line, check, close_tab, open_page, press, state, wait_idle, wait_ready
 
-STAGE_1_2 = "UUURRR"  # the stage file's best line
+STAGE_1_2 = best_line("Level102")
 
 # Stage 1-1's record once it is finished with Gold, as the save's text holds it.
 GOLD_1_1 = '{"world":1,"level":1,"rank":3,"unlocked":true,"played":true}'
@@ -41,9 +41,14 @@ FORGET_SAVE = """new Promise(done => {
   };
 })"""
 
+# True once no page of the origin holds or waits for the save's lock: every game page is gone, and
+# whatever its leaving flushed was begun before this, so IndexedDB runs it before a later clearing.
+NO_GAME_LEFT = """navigator.locks.query().then(q => ![...q.held, ...q.pending].some(l => l.name == 'pobbin-save'))"""
+
 # Resolves in the frame in which the game has recorded stage 1-1 as played (the goal's save),
-# after running THEN there.
+# after running THEN there; null when that has not come within 20 s.
 RECORDED = """new Promise(done => {
+  setTimeout(() => done(null), 20000);
   const look = () => {
     const s = pobbinState();
     if (s && s.progress['1-1'].played) { THEN; done(performance.now()); } else requestAnimationFrame(look);
@@ -66,17 +71,24 @@ def play(page, line):
 
 def to_the_goal(page, server, then=""):
     """A fresh save, stage 1-1 played to one move before the goal, the last move made: returns once
-    the game has recorded the result, or None."""
+    the game has recorded the result; or None and why not."""
     origin_page(page, server)
+    # The page of the round before (closed, reloaded or navigated away) flushes its save as it goes:
+    # emptied before that, the store would get the old medal back.
+    if not page.wait_for(NO_GAME_LEFT, timeout=30, await_promise=True):
+        return None, "a page of the game is still open"
     if not page.evaluate(FORGET_SAVE, await_promise=True):
-        return None
+        return None, "the save could not be emptied"
     open_page(page, server.url("index.html?stage=1-1&seed=1"), 1280, 720)
     ready = wait_ready(page)
-    if ready is None or ready["progress"]["1-1"]["played"]:  # a medal left from before would prove nothing
-        return None
+    if ready is None:
+        return None, "the game did not start"
+    if ready["progress"]["1-1"]["played"]:  # a medal left from before would prove nothing
+        return None, "the emptied save still had 1-1 played"
     play(page, STAGE_1_1[:-1])
     press(page, STAGE_1_1[-1])
-    return page.evaluate(RECORDED.replace("THEN", then), await_promise=True)
+    recorded = page.evaluate(RECORDED.replace("THEN", then), await_promise=True)
+    return recorded, None if recorded else "no result was recorded (%s)" % state(page)
 
 
 def moment():
@@ -91,8 +103,9 @@ def closed_after_goal(browser, server, rounds):
         # The next tab is opened first, so closing this one is one quick call at the moment chosen.
         successor = browser.new_page()
         page.call("Page.bringToFront")  # a tab in the background draws no frames
-        if to_the_goal(page, server) is None:
-            lost.append("round %d did not reach the goal" % round)
+        reached, why = to_the_goal(page, server)
+        if reached is None:
+            lost.append("round %d did not reach the goal: %s" % (round, why))
         else:
             time.sleep(moment())
         close_tab(page)
@@ -111,8 +124,10 @@ def reloaded_after_goal(browser, server, rounds):
     lost, page = [], browser.new_page()
     for round in range(rounds):
         # The page reloads itself, timed from the frame that saved, as a player's reload would land.
-        if to_the_goal(page, server, then="window.reloading = true; setTimeout(() => location.reload(), %d)" % (1000 * moment())) is None:
-            lost.append("round %d did not reach the goal" % round)
+        reached, why = to_the_goal(page, server, then="window.reloading = true; setTimeout(() => location.reload(), %d)"
+                                   % (1000 * moment()))
+        if reached is None:
+            lost.append("round %d did not reach the goal: %s" % (round, why))
             continue
         page.wait_for("!window.reloading", timeout=10)
         again = page.wait_for("window.pobbinState && pobbinState()", timeout=30)

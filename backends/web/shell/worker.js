@@ -5,6 +5,9 @@ var VERSION = "@VERSION@";
 var CACHE = "pobbin-" + VERSION;
 var FILES = [
 @FILE_LIST@];
+// Fetched by the page after the game has started, one at a time; each is kept as it comes.
+var SONGS = [
+@SONG_LIST@];
 
 self.addEventListener("install", function (event) {
   // A page already playing has every file it needs in memory: the new version need not wait for it.
@@ -25,11 +28,20 @@ self.addEventListener("activate", function (event) {
 self.addEventListener("fetch", function (event) {
   var request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-  // The page is one page whatever its address says (?stage=, ?seed=): its copy is index.html.
-  var key = request.mode === "navigate" ? "index.html" : request;
+  // The game's page is one page whatever its query says (?stage=, ?seed=): its copy is index.html.
+  // Any other address of the site is not the game's, and goes to the server as it would without us.
+  var path = new URL(request.url).pathname, scope = new URL(self.registration.scope).pathname;
+  var page = request.mode === "navigate";
+  if (page && path !== scope && path !== scope + "index.html") return;
+  var key = page ? "index.html" : request;
   event.respondWith(caches.open(CACHE).then(function (cache) {
-    return cache.match(key, { ignoreSearch: request.mode === "navigate" }).then(function (kept) {
-      return kept || fetch(request);
+    return cache.match(key, { ignoreSearch: page }).then(function (kept) {
+      if (kept) return kept;
+      var song = SONGS.indexOf(path.slice(scope.length)) >= 0;
+      return fetch(request).then(function (response) {
+        if (song && response.ok) cache.put(request, response.clone());
+        return response;
+      });
     });
   }));
 });

@@ -5,8 +5,10 @@ the folder scripts/web --dist writes:
     are counted apart);
   - the first frame on this machine's loopback, in a fresh browser (nothing kept) and once the
     offline worker keeps the game;
-  - on a slow phone link (150 ms, 1.6 Mbit/s, over DevTools), when the page first shows its loading
-    bar and how the bar fills;
+  - on a slow phone link (150 ms, 1.6 Mbit/s), when the page first shows its loading bar and how the
+    bar fills. DevTools' network throttling leaves this headless Chromium's requests alone (seen: a
+    500 ms latency asked for, the page's first byte at 27 ms), so the link is made slow by the server
+    here, which also sends the brotli copies as a web server would;
   - the frame rate of stage 1-3 at 390 x 844 (a phone held upright, 3x screen drawn at 2x).
 
     scripts/web --dist build/web-dist && python3 bench/web_phone.py [--dist build/web-dist] [--frames N]
@@ -21,7 +23,37 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
-from devtools import Chromium, FolderServer  # noqa: E402
+from devtools import Chromium, FolderServer, QuietHandler  # noqa: E402
+
+LATENCY = 0.150
+BYTES_PER_SECOND = 1.6e6 / 8
+
+
+class SlowHandler(QuietHandler):
+    """Every answer comes a round trip late and at the link's rate; a file with a brotli copy beside
+    it is sent as that copy to a browser that takes brotli."""
+
+    def do_GET(self):
+        time.sleep(LATENCY)
+        path = self.translate_path(self.path)
+        brotli = "br" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path + ".br")
+        if not os.path.isfile(path):
+            return super().do_GET()
+        body = open(path + ".br" if brotli else path, "rb").read()
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Length", str(len(body)))
+        if brotli:
+            self.send_header("Content-Encoding", "br")
+        self.end_headers()
+        try:
+            for start in range(0, len(body), 4096):
+                self.wfile.write(body[start:start + 4096])
+                time.sleep(4096 / BYTES_PER_SECOND)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the browser went before the file was through (the bench is over)
+
+
 
 # What the page shows of its loading, noted every animation frame from the document's start.
 WATCH_LOADING = """(() => {
@@ -71,17 +103,15 @@ def first_frame(server, reuse=None):
             browser.close()
 
 
-def slow_link(server):
+def slow_link(folder):
     browser = Chromium(390, 844)
+    server = FolderServer(folder, SlowHandler)
     try:
         page = browser.new_page()
-        page.call("Network.enable")
-        page.call("Network.emulateNetworkConditions", offline=False, latency=150,
-                  downloadThroughput=1.6e6 / 8, uploadThroughput=0.75e6 / 8)
         page.call("Page.addScriptToEvaluateOnNewDocument", source=WATCH_LOADING)
         page.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True)
         page.navigate(server.url("index.html?seed=1&music=off"))
-        first = page.wait_for("window.Module && Module.pobbinFirstFrame", timeout=120, interval=0.5)
+        first = page.wait_for("window.Module && Module.pobbinFirstFrame", timeout=180, interval=0.5)
         seen = page.evaluate("loadingSeen")
         paint = page.evaluate("(performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime")
         response = page.evaluate("performance.getEntriesByType('navigation')[0].responseStart")
@@ -89,6 +119,7 @@ def slow_link(server):
         return first, seen, paint, response
     finally:
         browser.close()
+        server.close()
 
 
 def phone_frames(server, count):
@@ -138,12 +169,16 @@ def main():
             if loads:
                 print("first frame on localhost, %s: median %.0f ms (%d loads, %.0f to %.0f ms)"
                       % (label, statistics.median(loads), len(loads), min(loads), max(loads)))
-        first, seen, paint, response = slow_link(server)
+        first, seen, paint, response = slow_link(args.dist)
         shown = next((t for t, visible, _ in seen if visible), None)
         print("slow link (150 ms, 1.6 Mbit/s): page's first byte at %.0f ms, first paint at %s ms, loading bar shown at %s ms,"
               " first frame at %s ms" % (response, "%.0f" % paint if paint else "?", "%.0f" % shown if shown else "never",
                                          "%.0f" % first if first else "never"))
-        print("  the bar: " + ", ".join("%.0f ms %s" % (t, fill) for t, visible, fill in seen if visible))
+        marks = []
+        for share in ("0%", "25%", "50%", "75%", "100%"):
+            at = next((t for t, visible, fill in seen if visible and int(fill[:-1]) >= int(share[:-1])), None)
+            marks.append("%s at %s" % (share, "%.0f ms" % at if at is not None else "never"))
+        print("  the bar: " + ", ".join(marks) + " (%d changes)" % len(seen))
         canvas, intervals = phone_frames(server, args.frames)
         ordered = sorted(intervals)
         print("stage 1-3 at 390 x 844 (canvas %s), %d frames: %.1f fps (median interval %.2f ms, 99th percentile %.2f ms)"

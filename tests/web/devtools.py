@@ -28,8 +28,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class FolderServer:
     """Serves a folder on 127.0.0.1 at a free port, from a thread of this process."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, handler_class=None):
+        handler = functools.partial(handler_class or QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.port = self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

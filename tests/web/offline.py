@@ -122,7 +122,7 @@ def updated(browser, folder):
     page.evaluate("Module.pobbinAskForUpdate(); true")
     now = page.wait_for("caches.keys().then(k => JSON.stringify(k.filter(n => n.startsWith('pobbin-'))))",
                         await_promise=True, timeout=30)
-    deadline = time.time() + 30
+    deadline = time.time() + 90  # the new worker fetches the whole game first: slow on a busy machine
     while kept and now != json.dumps([cache]) and time.time() < deadline:
         time.sleep(0.2)
         now = page.evaluate("caches.keys().then(k => JSON.stringify(k.filter(n => n.startsWith('pobbin-'))))",

@@ -2,11 +2,18 @@
 # songs (kept once the page has fetched them) and a version that changes whenever any of them
 # does. Beside it, shipped.txt names every file to ship (those and the worker), one a line, for
 # scripts/web --dist.
-#   cmake -DTEMPLATE=worker.js -DOUT=build/worker.js -DFILES="a;b" -DSONGS="c;d" -DICONS=folder -P StampWorker.cmake
+# The page is written first, from its template, with the program's and the data's sizes for its
+# loading bar.
+#   cmake -DTEMPLATE=worker.js -DOUT=build/worker.js -DPAGE=shell/index.html -DFILES="a;b" -DSONGS="c;d"
+#         -DICONS=folder -P StampWorker.cmake
 file(GLOB icons ${ICONS}/*.png)
 set(hashes "")
 set(shipped "worker.js\n")
 get_filename_component(folder ${OUT} DIRECTORY)
+file(SIZE ${folder}/pobbin.wasm WASM_BYTES)
+file(SIZE ${folder}/pobbin.data DATA_BYTES)
+configure_file(${PAGE} ${folder}/index.html.tmp @ONLY)
+file(RENAME ${folder}/index.html.tmp ${folder}/index.html)
 
 # The worker's list of the paths, as JavaScript strings, into list_var; each path is also hashed
 # into the version and named in shipped.txt.

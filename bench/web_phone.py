@@ -139,7 +139,7 @@ def phone_frames(server, count):
     finally:
         browser.close()
     intervals = [b[0] - a[0] for a, b in zip(samples, samples[1:])]
-    return canvas, intervals
+    return canvas, intervals, [sample[1] for sample in samples[1:]]
 
 
 def main():
@@ -179,11 +179,12 @@ def main():
             at = next((t for t, visible, fill in seen if visible and int(fill[:-1]) >= int(share[:-1])), None)
             marks.append("%s at %s" % (share, "%.0f ms" % at if at is not None else "never"))
         print("  the bar: " + ", ".join(marks) + " (%d changes)" % len(seen))
-        canvas, intervals = phone_frames(server, args.frames)
+        canvas, intervals, work = phone_frames(server, args.frames)
         ordered = sorted(intervals)
-        print("stage 1-3 at 390 x 844 (canvas %s), %d frames: %.1f fps (median interval %.2f ms, 99th percentile %.2f ms)"
+        print("stage 1-3 at 390 x 844 (canvas %s), %d frames: %.1f fps (median interval %.2f ms, 99th percentile %.2f ms;"
+              " the game's own part of a frame median %.2f ms, the rest is the browser drawing it)"
               % (canvas, len(intervals), 1000 / statistics.mean(intervals), statistics.median(intervals),
-                 ordered[min(len(ordered) - 1, int(0.99 * len(ordered)))]))
+                 ordered[min(len(ordered) - 1, int(0.99 * len(ordered)))], statistics.median(work)))
     finally:
         server.close()
     return 0

@@ -4,15 +4,20 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.hpp"
 #include "app/SceneList.hpp"
+#include "audio/SoundManager.hpp"
 #include "backends/web/WebBackend.hpp"
 #include "content/GameAssets.hpp"
+#include "content/GameAudio.hpp"
 #include "content/StageBuilder.hpp"
 #include "core/UnitMovement.hpp"
 #include "core/UnitResources.hpp"
@@ -23,6 +28,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Storage.hpp"
@@ -60,10 +66,42 @@ bool TakeControlsOption(std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
+// The page's --full-resolution (?resolution=full): every device pixel drawn, not at most two per
+// CSS pixel. Taken out of the arguments before the shared command line reads them.
+bool TakeFullResolution(std::vector<std::string>& args) {
+    const auto found = std::find(args.begin(), args.end(), "--full-resolution");
+    if (found == args.end()) return false;
+    args.erase(found);
+    return true;
+}
+
+// The songs' names (data/music/*.song without the extension), in the playlist's order from a
+// random first song: the order the page fetches them in after the first frame, each joining the
+// playlist as it arrives. So the first to arrive plays first, and the order is the desktop's.
+std::vector<std::string> SongsToFetch(std::uint32_t seed) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(GameDataFolder() / "music", ec))
+        if (entry.path().extension() == ".song") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    if (names.empty()) return names;
+    std::mt19937 random(seed);
+    const auto first = std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(random);
+    std::rotate(names.begin(), names.begin() + static_cast<long>(first), names.end());
+    return names;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names) text += (text.empty() ? "" : "\n") + name;
+    return text;
+}
+
 void Frame(void* data) {
     auto* game = static_cast<WebGame*>(data);
     const double start = emscripten_get_now();
     game->engine.Frame(game->backend->NextFrameDelta());
+    game->backend->PumpAudio();
     // bench/web_frames.py asks for each frame's time by setting Module.pobbinFrameTimes to a list.
     EM_ASM({ if (Module.pobbinFrameTimes) Module.pobbinFrameTimes.push([$0, performance.now() - $0]); }, start);
     if (game->backend->framesDrawn() == 1) {
@@ -87,6 +125,8 @@ std::string StateJson(WebGame& game) {
     json += ",\"frames\":" + std::to_string(game.backend->framesDrawn());
     json += ",\"mobile\":" + std::string(Application::isMobilePlatform ? "true" : "false");
     json += ",\"touchesBegun\":" + std::to_string(game.backend->input().touchesBegun());
+    json += ",\"contextLost\":" + std::string(game.backend->contextLost() ? "true" : "false");
+    json += ",\"inputPaused\":" + std::string(game.backend->input().paused() ? "true" : "false");
     json += ",\"canvas\":[" + std::to_string(game.backend->drawableWidth()) + "," + std::to_string(game.backend->drawableHeight()) + "]";
     if (SceneObject* hero = Object::FindWithTag("Player")) {
         if (auto* unit = hero->GetComponent<UnitMovement>()) {
@@ -107,6 +147,10 @@ std::string StateJson(WebGame& game) {
         const bool pages = gm->TutorialPagesShown();
         json += ",\"tutorial\":" + std::string(pages ? "true" : "false");
     }
+    if (const SoundManager* sound = SoundManager::instance.Get()) {
+        json += ",\"songs\":" + std::to_string(sound->songs.size());
+        if (const AudioData* song = sound->currentSong()) json += ",\"song\":\"" + song->SongName + "\"";
+    }
     const LevelData first = SaveSystem::GetCurrent(1, 1), second = SaveSystem::GetCurrent(1, 2);
     json += ",\"progress\":{\"1-1\":{\"played\":" + std::string(first.played ? "true" : "false") + ",\"rank\":\"" + RankName(first.rank) +
             "\"},\"1-2\":{\"unlocked\":" + (second.unlocked ? "true" : "false") + "}}";
@@ -124,12 +168,29 @@ EMSCRIPTEN_KEEPALIVE const char* pobbin_web_state(void* game) {
     running->state = StateJson(*running);
     return running->state.c_str();
 }
+
+// The page has fetched the rendered song name (one of those it was asked for) into /music: it joins
+// the playlist, and plays at once when nothing plays yet. The file is dropped once read.
+EMSCRIPTEN_KEEPALIVE void pobbin_web_song(const char* name) {
+    SoundManager* sound = SoundManager::instance.Get();
+    const std::filesystem::path score = GameDataFolder() / "music" / (std::string(name) + ".song");
+    const std::filesystem::path clip = std::filesystem::path("/music") / (std::string(name) + ".ogg");
+    std::error_code ec;
+    if (sound && std::filesystem::path(name).filename() == name && std::filesystem::is_regular_file(score, ec)) {
+        if (auto song = LoadSong(score, clip)) {
+            sound->songs.push_back(std::move(song));
+            if (!sound->currentSong()) sound->Play();
+        }
+    }
+    std::filesystem::remove(clip, ec);
+}
 }
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     Storage::SetDataFolder(SAVE_FOLDER);
+    const bool fullResolution = TakeFullResolution(args);
     auto cl = TakeControlsOption(args, error) ? CommandLine::Parse(args, error) : std::nullopt;
     if (!cl) {
         std::fprintf(stderr, "pobbin: %s\n", error.c_str());
@@ -141,8 +202,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     Application::isMobilePlatform = cl->mobile;
+    // On a touch screen the game starts with swipes and taps until the player picks otherwise: they
+    // leave the whole screen to the board, and a swipe goes the way it looks (up is forward), where
+    // the tilted pad's forward is its upper right arrow.
+    if (cl->mobile && !Preferences::HasKey(PlayerControlOptions::ControlTypeTag))
+        PlayerControlOptions::SetControlType(ScreenControlType::Gesture);
     WebBackendOptions options;
     options.mouseIsFinger = cl->mobile;
+    if (fullResolution) options.maxPixelRatio = 0;
     // The game lives as long as the page: the frame loop never returns here.
     auto* game = new WebGame;
     game->backend = WebBackend::Create(options, error);
@@ -154,6 +221,10 @@ int main(int argc, char** argv) {
     game->engine.SetBackend(game->backend.get());
     SceneManager::LoadNow(StartSceneIndex(*cl));
     game->backend->AttachAudio(game->engine);
+    SoundManager* sound = BuildSoundManager({});
+    const std::uint32_t seed = cl->seed ? static_cast<std::uint32_t>(*cl->seed) : std::random_device{}();
+    if (sound && cl->seed) sound->SetRandomSeed(seed);  // the same effect pitches
+    EM_ASM({ Module.pobbinSongsToFetch = UTF8ToString($0).split("\n").filter(Boolean); }, Joined(SongsToFetch(seed)).c_str());
     EM_ASM({ Module.pobbinGame = $0; }, game);
     emscripten_set_main_loop_arg(Frame, game, 0, 1);
     return 0;

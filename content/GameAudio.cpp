@@ -134,6 +134,21 @@ std::filesystem::path RenderedMusicFolder() {
 #endif
 }
 
+std::shared_ptr<const AudioData> LoadSong(const std::filesystem::path& score, const std::filesystem::path& clipFile) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(clipFile, ec)) {
+        Log::Warning("music", "the song '" + score.filename().string() + "' has not been rendered (no " + clipFile.string() +
+                                  "); it is left out");
+        return nullptr;
+    }
+    auto clip = AudioClip::LoadOgg(clipFile);
+    if (!clip) return nullptr;
+    auto song = std::make_shared<AudioData>();
+    ReadHeader(score, *song);
+    song->clip = std::move(clip);
+    return song;
+}
+
 std::vector<std::shared_ptr<const AudioData>> LoadSongs(const std::filesystem::path& scores,
                                                         const std::filesystem::path& rendered) {
     std::vector<std::filesystem::path> files;
@@ -142,20 +157,8 @@ std::vector<std::shared_ptr<const AudioData>> LoadSongs(const std::filesystem::p
         if (entry.path().extension() == ".song") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::vector<std::shared_ptr<const AudioData>> songs;
-    for (const auto& file : files) {
-        std::filesystem::path clipFile = rendered / (file.stem().string() + ".ogg");
-        if (!std::filesystem::is_regular_file(clipFile, ec)) {
-            Log::Warning("music", "the song '" + file.filename().string() + "' has not been rendered (no " +
-                                      clipFile.string() + "); it is left out");
-            continue;
-        }
-        auto clip = AudioClip::LoadOgg(clipFile);
-        if (!clip) continue;
-        auto song = std::make_shared<AudioData>();
-        ReadHeader(file, *song);
-        song->clip = std::move(clip);
-        songs.push_back(std::move(song));
-    }
+    for (const auto& file : files)
+        if (auto song = LoadSong(file, rendered / (file.stem().string() + ".ogg"))) songs.push_back(std::move(song));
     if (songs.empty()) Log::Info("music", "no songs were found; the game plays without music");
     return songs;
 }

@@ -14,6 +14,10 @@ class SoundManager;
 std::vector<std::shared_ptr<const AudioData>> LoadSongs(const std::filesystem::path& scores,
                                                         const std::filesystem::path& rendered);
 
+// One song of the playlist: its score's title and artist with the rendered clip; null, with a log
+// line, when the clip is missing or unreadable.
+std::shared_ptr<const AudioData> LoadSong(const std::filesystem::path& score, const std::filesystem::path& clipFile);
+
 // Where the rendered songs are: "music" beside the executable when it is there (an installed game),
 // else the build's music folder.
 std::filesystem::path RenderedMusicFolder();

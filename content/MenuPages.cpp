@@ -8,6 +8,7 @@
 #include "content/UiParts.hpp"
 #include "core/BufferMoveSettings.hpp"
 #include "input/KeyBindingSettings.hpp"
+#include "platform/Application.hpp"
 #include "menus/ControlTypeManager.hpp"
 #include "menus/KeyRemapper.hpp"
 #include "menus/MenuManager.hpp"
@@ -128,6 +129,9 @@ std::vector<Selectable*> BuildWindowRow(SceneObject& face, SceneObject& page, fl
     return {full, size};
 }
 
+// The height the key rows add to the options card: the rows and their line below what is above.
+constexpr float KEY_ROWS_HEIGHT = 4 + 54 + 106 + 40;
+
 // The six bindings in two rows of three, a line for what happened, and the way back to the defaults.
 // Adds its rows of buttons to `rows`; returns where the next row starts.
 float BuildKeyRows(SceneObject& card, SceneObject& page, float y, std::vector<std::vector<Selectable*>>& rows) {
@@ -169,9 +173,11 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     SceneObject* page = Page(canvas, "Options page");
     menu.pages[static_cast<std::size_t>(MenuState::Options)] = page;
     auto* options = page->AddComponent<OptionsPanel>();
-    // The window row is there only where the game has a window of its own; the card fits what it holds.
+    // The window row is there only where the game has a window of its own, the keys only where there
+    // is a keyboard to press them on (not on a phone); the card fits what it holds.
     IWindowControl* window = WindowSettings::window;
-    const float height = window ? 640 : 640 - ROW;
+    const bool keys = !Application::isMobilePlatform;
+    const float height = (window ? 640 : 640 - ROW) - (keys ? 0 : KEY_ROWS_HEIGHT);
     Image* card = ui::Card(*page, "Card", {0.5f, 0.5f}, {0, -36 + (640 - height) / 2}, {900, height}, ui::PAPER, 28);  // top kept
     SceneObject& face = card->gameObject();
     ui::Label(*page, "Title", TOP, {0, -12}, {600, 64}, "Options", 52);
@@ -197,7 +203,7 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
         y -= ROW;
     }
     rows.push_back(BuildSoundRow(face, *page, y));
-    y = BuildKeyRows(face, *page, y - (ROW + 4), rows);
+    y = keys ? BuildKeyRows(face, *page, y - (ROW + 4), rows) : y - ROW;
 
     options->resetSkinUnlocks = [](const std::string& keptSkinId) {
         if (PlayerSkinManager* skins = PlayerSkinManager::Instance.Get()) skins->ResetUnlockStatus(keptSkinId);

@@ -109,7 +109,8 @@ Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, in
     auto* group = o->AddComponent<CanvasGroup>();
     // Titles and texts may carry colour tags.
     ui::Label(*o, "Title", CENTRE, {0, 178}, {CARD.x - 60, 64}, page.title, 48, INK)->richText = true;
-    ui::Label(*o, "Text", CENTRE, {0, 96}, {CARD.x - 80, 100}, Wrapped(page.text, 44), 28, INK)->richText = true;
+    ui::Label(*o, "Text", CENTRE, {0, 96}, {CARD.x - 80, 100}, Wrapped(page.TextFor(Application::isMobilePlatform), 44), 28, INK)
+        ->richText = true;
     if (!page.picture.empty())
         TutorialPictures::Build(page.picture, *ui::Element(*o, "Picture", CENTRE, {0, -60}, {CARD.x - 60, 170}), warpPairs);
     if (page.picture == "medals") BuildMedalCompanion(*o);

@@ -15,6 +15,7 @@ bool ReadPage(const nlohmann::json& value, const std::string& place, const std::
     entry.String("title", page.title, true);
     entry.String("text", page.text, true);
     entry.String("picture", page.picture);
+    entry.String("touch", page.touchText);
     entry.RejectUnknownKeys();
     if (!entry.ok()) return false;
     if (!page.picture.empty() && std::find(pictures.begin(), pictures.end(), page.picture) == pictures.end()) {

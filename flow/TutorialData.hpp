@@ -10,12 +10,14 @@ namespace pobbin {
 
 // The authored tutorials (data/tutorials.json): each has a name that stage files refer to
 // ("tutorial jumping") and its pages, each with a title, a text that may carry colour tags, and a
-// picture drawn in code by name.
+// picture drawn in code by name. A text that names keys has its touch screen's wording beside it.
 struct TutorialData : Asset {
     struct Page {
         std::string title;
         std::string text;
         std::string picture;
+        std::string touchText;  // on a touch screen, when it differs ("touch")
+        const std::string& TextFor(bool touchScreen) const { return touchScreen && !touchText.empty() ? touchText : text; }
     };
 
     std::string id;

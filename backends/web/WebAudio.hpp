@@ -4,8 +4,10 @@
 
 namespace pobbin {
 
-// The engine's software mix played through Web Audio: a script node asks for blocks of
-// interleaved stereo on the page's only thread, so no lock stands between it and the game.
+// The engine's software mix played through Web Audio. Where the browser has audio worklets, the
+// page mixes a little ahead on its own thread (Pump, once a frame) and posts the blocks to a
+// worklet that plays them on the audio thread: the page has no threads of its own to share memory
+// with it. Elsewhere a script node asks for blocks on the page's thread (Mix).
 // Browsers start sound only after a key, click or touch; until Resume the mix is not pulled.
 class WebAudio {
 public:
@@ -22,7 +24,9 @@ public:
     void Close();
     bool open() const { return sampleRate_ > 0; }
 
-    // Called by the script node: fills and returns the block for frames frames.
+    // Once a frame, after the game has said what it plays: tops up what the worklet has queued.
+    void Pump();
+    // Fills and returns the block for frames frames (the script node's call, and Pump's).
     float* Mix(int frames, int sampleRate);
 
 private:

@@ -70,16 +70,26 @@ bool WebBackend::StartRenderer(std::string& error) {
     return true;
 }
 
+void WebBackend::LoseContext() {
+    contextLost_ = true;
+    // Its buffers, textures and programs went with the context. Let go of them now, while the
+    // context is lost and WebGL ignores the calls: after the restore, deleting them would be an
+    // error for each (they belong to the old context).
+    renderer_.reset();
+    // A swipe the player cannot see the answer to is not taken.
+    input_.SetPaused(true);
+    Log::Info("render", "the WebGL context is lost; waiting for the browser to give it back");
+}
+
 void WebBackend::RestoreContext() {
     emscripten_webgl_make_context_current(context_);
-    // The old renderer's buffers, textures and programs went with the old context.
-    renderer_.reset();
     std::string error;
     if (!StartRenderer(error)) {
         Log::Error("render", error);
         return;
     }
     contextLost_ = false;
+    input_.SetPaused(false);
     Log::Info("render", "the WebGL context is back; drawing again");
 }
 
@@ -93,6 +103,7 @@ void WebBackend::Resize() {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(options_.canvas.c_str(), &cssW, &cssH);
     pixelRatio_ = std::max(1.0, emscripten_get_device_pixel_ratio());
+    if (options_.maxPixelRatio > 0) pixelRatio_ = std::min(pixelRatio_, std::max(1.0, options_.maxPixelRatio));
     const int w = std::max(1, static_cast<int>(std::lround(cssW * pixelRatio_)));
     const int h = std::max(1, static_cast<int>(std::lround(cssH * pixelRatio_)));
     cssW_ = static_cast<float>(cssW);

@@ -12,6 +12,9 @@ namespace pobbin {
 struct WebBackendOptions {
     std::string canvas = "#canvas";  // CSS selector of the page's canvas
     bool mouseIsFinger = false;      // phone mode
+    // Drawable pixels per CSS pixel at most: past 2 a phone's screen looks no sharper to the eye
+    // and a software renderer halves its frame rate. 0 draws every device pixel.
+    double maxPixelRatio = 2;
 };
 
 // The browser: a WebGL 2 context on the page's canvas, drawn by the same renderer as the desktop
@@ -33,6 +36,8 @@ public:
     // (browsers keep sound off until then); detach before the engine goes away.
     void AttachAudio(Engine& engine);
     void DetachAudio(Engine& engine);
+    // After each frame: the sound that frame started is mixed and handed to the browser.
+    void PumpAudio() { audio_.Pump(); }
 
     GlRenderer& renderer() { return *renderer_; }
     int drawableWidth() const { return drawableW_; }
@@ -40,10 +45,12 @@ public:
     long framesDrawn() const { return framesDrawn_; }
     const WebInput& input() const { return input_; }
 
-    // A phone may take the GPU away from a page in the background; the frames wait until the
-    // browser gives a context back, and then everything the GPU held is made again.
-    void LoseContext() { contextLost_ = true; }
+    // A phone may take the GPU away from a page in the background; the frames and the player's
+    // input wait until the browser gives a context back, and then everything the GPU held is made
+    // again.
+    void LoseContext();
     void RestoreContext();
+    bool contextLost() const { return contextLost_; }
 
 private:
     WebBackend() = default;

@@ -18,6 +18,7 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
     Self(data).Gesture();
     KeyCode key = WebInput::KeyFor(e->code);
     if (key == KeyCode::None) return EM_FALSE;  // the browser keeps its own keys (reload, zoom, ...)
+    if (Self(data).paused()) return EM_TRUE;
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     if (down && key == KeyCode::F3 && !e->repeat) DevOverlay::Toggle();
     if (!e->repeat) Input::SetKey(key, down);
@@ -35,6 +36,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
         return EM_FALSE;
     }
     input.Gesture();
+    if (input.paused()) return EM_TRUE;
     input.mouse().Button(e->button == 0 ? 0 : e->button == 2 ? 1 : e->button == 1 ? 2 : -1, type == EMSCRIPTEN_EVENT_MOUSEDOWN, p);
     return EM_TRUE;
 }
@@ -45,6 +47,7 @@ int FingerId(long identifier) { return static_cast<int>(static_cast<unsigned lon
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
     WebInput& input = Self(data);
     if (type == EMSCRIPTEN_EVENT_TOUCHEND) input.Gesture();
+    if (input.paused()) return EM_TRUE;  // still taken from the page: no scrolling meanwhile
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
@@ -142,6 +145,11 @@ void WebInput::SetSizes(Vector2 cssSize, Vector2 drawableSize) {
 Vector2 WebInput::ToScreen(float x, float y) const {
     const float sx = drawable_.x / css_.x, sy = drawable_.y / css_.y;
     return {x * sx, drawable_.y - y * sy};
+}
+
+void WebInput::SetPaused(bool paused) {
+    if (paused && !paused_) Blur();
+    paused_ = paused;
 }
 
 void WebInput::Blur() {

@@ -33,6 +33,10 @@ public:
     Vector2 ToScreen(float cssX, float cssY) const;
     MouseFinger& mouse() { return mouse_; }
     void Blur();
+    // While paused (the page shows no game), every key, click and touch is dropped; pausing lets
+    // go of what is held, as leaving the page does.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
     // Runs once, at the first key, click or touch: browsers start sound only from one.
     void SetFirstGesture(std::function<void()> onGesture) { onFirstGesture_ = std::move(onGesture); }
     void Gesture();
@@ -42,6 +46,7 @@ public:
 
 private:
     long touchesBegun_ = 0;
+    bool paused_ = false;
     MouseFinger mouse_;
     std::function<void()> onFirstGesture_;
     Vector2 css_{1280, 720};

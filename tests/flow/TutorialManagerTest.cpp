@@ -18,12 +18,14 @@
 #include "flow/TutorialData.hpp"
 #include "flow/TutorialRankCheck.hpp"
 #include "input/KeyboardInputReader.hpp"
+#include "platform/Application.hpp"
 #include "platform/Object.hpp"
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "flow/HUDManager.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Text.hpp"
 #include "stages/StageFile.hpp"
 
 namespace pobbin {
@@ -141,7 +143,7 @@ struct TutorialPagesTest : ::testing::Test {
     Harness h;
     TutorialManager* Build(int pages) {
         TutorialData data;
-        for (int i = 0; i < pages; ++i) data.pages.push_back({"Title", "Text", i == 0 ? "jump" : ""});
+        for (int i = 0; i < pages; ++i) data.pages.push_back({"Title", "Text", i == 0 ? "jump" : "", ""});
         TutorialManager* manager = nullptr;
         h.Build([&] { manager = TutorialBuilder::Build(data); });
         h.Step();
@@ -163,6 +165,21 @@ TEST_F(TutorialPagesTest, TwoQuickPressesTurnOnePage) {
     EXPECT_NEAR(t->pages[0]->alpha(), 0, 1e-4f);
     EXPECT_NEAR(t->pages[1]->alpha(), 1, 1e-4f);
     EXPECT_EQ(t->indexDisplay->icons.size(), 3u);
+}
+
+TEST_F(TutorialPagesTest, ATouchScreenShowsThePagesTouchWording) {
+    for (bool touch : {false, true}) {
+        Application::isMobilePlatform = touch;
+        TutorialData data;
+        data.pages.push_back({"Title", "The arrow keys hop", "", "A swipe hops"});
+        data.pages.push_back({"Title", "Walls", "", ""});
+        TutorialManager* t = nullptr;
+        h.Build([&] { t = TutorialBuilder::Build(data); });
+        auto text = [&](int page) { return t->pages[page]->transform().Find("Text")->gameObject().GetComponent<Text>()->text; };
+        EXPECT_EQ(text(0), touch ? "A swipe hops" : "The arrow keys hop");
+        EXPECT_EQ(text(1), "Walls") << "a page without touch wording says the same on both";
+    }
+    Application::isMobilePlatform = false;
 }
 
 TEST_F(TutorialPagesTest, OnePageClosesOnTheFirstNextAndNoPagesHidesTheDots) {

@@ -11,6 +11,7 @@
 #include "flow/ResultsPanel.hpp"
 #include "input/KeyBindingSettings.hpp"
 #include "menus/ConfirmationPanel.hpp"
+#include "menus/ControlTypeManager.hpp"
 #include "menus/KeyRemapper.hpp"
 #include "platform/Input.hpp"
 #include "platform/Preferences.hpp"
@@ -370,6 +371,17 @@ TEST_F(MenuTest, KeysAreRemappedRefusedWhenTakenAndRestored) {
     Click(*ButtonNamed("Default keys"));
     EXPECT_EQ(Input::GetBinding("Up").keys.front(), KeyCode::UpArrow);
     EXPECT_FALSE(Preferences::HasKey(KeyBindingSettings::PreferenceKey("Up")));
+}
+
+TEST_F(MenuTest, APhonesOptionsHaveNoKeysToRemap) {
+    Application::isMobilePlatform = true;
+    Launch();
+    TapAt(ButtonNamed("Options")->screenCenter());
+    ASSERT_TRUE(Shown(MenuState::Options));
+    EXPECT_FALSE(Object::FindObjectOfType<KeyRemapper>(true)) << "no key rows on a touch screen";
+    EXPECT_FALSE(ButtonNamed("Key Up"));
+    EXPECT_FALSE(ButtonNamed("Default keys"));
+    EXPECT_TRUE(Object::FindObjectOfType<ControlTypeManager>()) << "the touch controls stay";
 }
 
 TEST_F(MenuTest, SwipesTurnTheWorldsAndTapsPickAStage) {

@@ -3,10 +3,12 @@
 the canvas shows the game, the keyboard plays stage 1-1 to the goal, the progress outlives a
 reload, and on a phone-sized touch screen a swipe steps and a tap jumps.
 
-    tests/web/browser_test.py BUILD_DIR      (scripts/test.d/web-tests runs it after scripts/web --build)
+    tests/web/browser_test.py DIST_DIR      (scripts/test.d/web-tests runs it on what scripts/web --dist writes)
 """
 
+import gzip
 import os
+import subprocess
 import sys
 import time
 
@@ -14,70 +16,10 @@ sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Chromium, FolderServer  # noqa: E402
 import png  # noqa: E402
-
-KEYS = {"U": ("ArrowUp", 38), "R": ("ArrowRight", 39), "D": ("ArrowDown", 40), "L": ("ArrowLeft", 37),
-        "J": ("Space", 32)}
-STAGE_1_1 = "URRUU"  # the stage file's best line
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def state(page):
-    return page.evaluate("window.pobbinState ? pobbinState() : null")
-
-
-def wait_ready(page, timeout=30, tap=False):
-    """Until the stage's opening show is over and the hero takes input; a tutorial's pages in the way
-    are turned with Return, as a player would."""
-    deadline = time.time() + timeout
-    page.audio_before_input = None
-    while time.time() < deadline:
-        s = state(page)
-        if s and s.get("tutorial"):
-            # Sound may only start with the player's first input: note how it stood before it.
-            if page.audio_before_input is None:
-                page.audio_before_input = page.evaluate("Module.pobbinAudio ? Module.pobbinAudio.context.state : 'no Web Audio'")
-            if tap:  # a phone's player taps the page on
-                page.touch("touchStart", [(200, 200)])
-                time.sleep(0.05)
-                page.touch("touchEnd", [])
-            else:
-                press_key(page, "Enter", 13, "Enter")
-            time.sleep(0.3)
-        elif s and s.get("hero") and s["hero"].get("accepts"):
-            return s
-        else:
-            time.sleep(0.1)
-    return None
-
-
-def wait_idle(page, timeout=10):
-    time.sleep(0.1)
-    return page.wait_for("(() => { const s = pobbinState(); return (s.ended || (s.hero && s.hero.accepts)) && s; })()",
-                         timeout=timeout)
-
-
-def press_key(page, key, code, text=None):
-    page.key(key, text or key, code, True)
-    time.sleep(0.05)
-    page.key(key, text or key, code, False)
-
-
-def press(page, move):
-    key, code = KEYS[move]
-    press_key(page, key, code, " " if move == "J" else key)
-
-
-def open_page(page, url, width, height, scale=1, phone=False):
-    page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale, mobile=phone)
-    page.call("Emulation.setTouchEmulationEnabled", enabled=phone, maxTouchPoints=5 if phone else 1)
-    page.navigate(url)
+import offline  # noqa: E402
+import saves  # noqa: E402
+import sound  # noqa: E402
+from playing import STAGE_1_1, check, failures, open_page, press, press_key, state, wait_idle, wait_ready  # noqa: E402
 
 
 def desktop(browser, server):
@@ -117,27 +59,45 @@ def desktop(browser, server):
                           " && Module.pobbinFlushes > 0 && !Module.pobbinFlushPending() && s; })()", timeout=10)
     check(saved is not None and saved["progress"]["1-2"]["unlocked"],
           "finishing it stores the progress in the browser's storage")
+    print("     the goal's save was in IndexedDB %.0f ms after the game wrote it"
+          % page.evaluate("Module.pobbinLastFlush - Module.pobbinLastSave"))
 
     page.call("Page.reload", ignoreCache=True)
     again = page.wait_for("window.pobbinState && pobbinState()", timeout=30)
     check(again is not None and again["progress"]["1-1"]["played"] and again["progress"]["1-1"]["rank"] == "Gold"
           and again["progress"]["1-2"]["unlocked"], "after a reload the progress is still there")
     unreadable(page)
-    errors = [line for line in page.console if line.startswith("exception")]
-    check(not errors, "no script errors on the page" + ("" if not errors else ": " + errors[0]))
+    errors = [line for line in page.console if line.startswith("exception") or " error: " in line]
+    check(not errors, "no script errors on the page, nor any the browser logs (a missing icon was one)"
+          + ("" if not errors else ": " + errors[0]))
     page.close()
 
 
 def context_loss(page):
-    """The GPU taken away and given back, as phones do to pages in the background."""
+    """The GPU taken away and given back, as phones do to pages in the background: meanwhile the page
+    says so and the game takes no input; afterwards it draws again, and WebGL has nothing to warn of."""
+    before = state(page)
     page.evaluate("window.loser = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');"
                   " loser.loseContext(); true")
-    time.sleep(0.3)
+    lost = page.wait_for("(() => { const s = pobbinState(); return s.contextLost && s; })()", timeout=5)
+    message = page.evaluate("!document.getElementById('status').hidden && document.getElementById('text').textContent")
+    press(page, "U")
+    time.sleep(0.5)
+    during = state(page)
+    check(lost is not None and lost["inputPaused"] and "graphics" in (message or "")
+          and during["hero"]["steps"] == before["hero"]["steps"] and during["hero"]["z"] == before["hero"]["z"],
+          "a lost WebGL context is said on the page and the game takes no keys meanwhile (%r)" % message)
+    warnings_before = len([line for line in page.console if "does not belong" in line])
     page.evaluate("loser.restoreContext(); true")
     frames = state(page)["frames"]
     drawing = page.wait_for("pobbinState().frames > %d + 10" % frames, timeout=10)
     width, height, colours = png.colour_count(page.screenshot())
     check(drawing and colours >= 300, "after losing the WebGL context the game draws again (%d colours)" % colours)
+    after = state(page)
+    hidden = page.evaluate("document.getElementById('status').hidden")
+    warnings = [line for line in page.console if "does not belong" in line or "INVALID_OPERATION" in line]
+    check(hidden and not after["inputPaused"] and len(warnings) == warnings_before == 0,
+          "restored, the message goes, input is taken again and WebGL warns of nothing (%d warnings)" % len(warnings))
 
 
 def settled(page):
@@ -209,15 +169,80 @@ def phone(browser, server):
     page.close()
 
 
+SWIPES = {"U": (0, -150), "D": (0, 150), "L": (-150, 0), "R": (150, 0)}
+
+
+def touch_default(browser, server):
+    """A phone that has never been told how to steer plays 1-1 by swipes, held upright and sideways."""
+    page = browser.page()
+    for width, height in ((390, 844), (844, 390)):
+        open_page(page, server.url("index.html?stage=1-1&seed=1&music=off"), width, height, scale=2, phone=True)
+        ready = wait_ready(page, tap=True)
+        for move in STAGE_1_1 if ready else "":
+            dx, dy = SWIPES[move]
+            swipe(page, (width / 2, height / 2), (width / 2 + dx, height / 2 + dy))
+            wait_idle(page)
+        end = page.wait_for("(() => { const s = pobbinState(); return s.ended && s; })()", timeout=5) if ready else None
+        check(ready is not None and ready["hero"]["gesture"] and end is not None,
+              "at %dx%d a phone starts with swipes, and swipes play stage 1-1 to the goal" % (width, height))
+    page.navigate("about:blank")
+    page.close()
+
+
+def pixel_cap(browser, server):
+    """A 3x phone draws at 2x unless the player asks for every pixel; the choice is remembered."""
+    page = browser.page()
+    sizes = []
+    for query in ("", "&resolution=full", "", "&resolution=2x"):
+        open_page(page, server.url("index.html?seed=1" + query), 844, 390, scale=3, phone=True)
+        page.wait_for("window.pobbinState && pobbinState() && pobbinState().frames > 2", timeout=30)
+        sizes.append(state(page)["canvas"])
+    check(sizes == [[1688, 780], [2532, 1170], [2532, 1170], [1688, 780]],
+          "a 3x screen draws at 2x, at full resolution when asked (and remembered), then at 2x again (%s)" % sizes)
+    page.navigate("about:blank")  # the checks after this one want no tab of the game open
+    page.close()
+
+
+def shipped_only(folder):
+    """What scripts/web --dist writes: the game's files, each with gzip and brotli copies of the same
+    bytes, and nothing of the build (no CMakeCache.txt, no links into the system's headers)."""
+    found = set()
+    for root, dirs, files in os.walk(folder):
+        found.update(os.path.relpath(os.path.join(root, name), folder) for name in files + dirs
+                     if not os.path.isdir(os.path.join(root, name)) or os.path.islink(os.path.join(root, name)))
+    originals = sorted(name for name in found if not name.endswith((".gz", ".br")))
+    scores = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "music")
+    songs = sorted("music/" + name[:-len(".song")] + ".ogg" for name in os.listdir(scores) if name.endswith(".song"))
+    expected = ["icons/icon-180.png", "icons/icon-192.png", "icons/icon-32.png", "icons/icon-512.png", "index.html",
+                "manifest.webmanifest"] + songs + ["pobbin.data", "pobbin.js", "pobbin.wasm", "worker.js"]
+    same = True
+    for name in originals:
+        if name + ".gz" not in found or name + ".br" not in found:
+            same = False
+            continue
+        data = open(os.path.join(folder, name), "rb").read()
+        unbrotli = subprocess.run(["brotli", "-d", "-c", os.path.join(folder, name + ".br")], capture_output=True).stdout
+        same = same and gzip.decompress(open(os.path.join(folder, name + ".gz"), "rb").read()) == data and unbrotli == data
+    check(originals == expected and len(found) == 3 * len(expected) and same,
+          "the folder to ship holds the game's %d files, each with gzip and brotli copies, and nothing else%s"
+          % (len(originals), "" if originals == expected else " (%s)" % originals))
+
+
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/web"
+    build = sys.argv[1] if len(sys.argv) > 1 else "build/web-test-dist"
+    shipped_only(build)
     server = FolderServer(build)
     browser = Chromium()
     try:
         desktop(browser, server)
         # A fresh tab on the same origin keeps the browser's storage: the stage 1-1 result
         # does not matter to the phone check.
+        touch_default(browser, server)
         phone(browser, server)
+        pixel_cap(browser, server)
+        sound.run(browser, server)
+        offline.run(browser, build)
+        saves.run(browser, server, rounds=int(os.environ.get("POBBIN_WEB_ROUNDS", "20")))
         print("chromium used %.1f CPU-seconds" % browser.cpu_seconds())
     finally:
         browser.close()

@@ -28,8 +28,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class FolderServer:
     """Serves a folder on 127.0.0.1 at a free port, from a thread of this process."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, handler_class=None):
+        handler = functools.partial(handler_class or QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.port = self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
@@ -143,6 +143,9 @@ class Page:
         elif method == "Runtime.exceptionThrown":
             details = message["params"]["exceptionDetails"]
             self.console.append("exception: " + details.get("exception", {}).get("description", details.get("text", "")))
+        elif method == "Log.entryAdded":  # the browser's own warnings, WebGL's among them
+            entry = message["params"]["entry"]
+            self.console.append("%s %s: %s" % (entry.get("source"), entry.get("level"), entry.get("text")))
         elif method:
             self.events.append(message)
 
@@ -152,11 +155,17 @@ class Page:
             raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"].get("text")))
         return result["result"].get("value")
 
-    def wait_for(self, expression, timeout=30, interval=0.05):
+    def wait_for(self, expression, timeout=30, interval=0.05, await_promise=False):
         """Polls a JavaScript expression until it is truthy; returns its value or None on timeout."""
         limit = time.monotonic() + timeout
         while time.monotonic() < limit:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression, await_promise)
+            except RuntimeError as e:
+                # A page that is navigating has no document to ask for a moment: ask again.
+                if "navigated or closed" not in str(e) and "Cannot find context" not in str(e):
+                    raise
+                value = None
             if value:
                 return value
             time.sleep(interval)
@@ -221,9 +230,31 @@ class Chromium:
                 page = Page(pages[0]["webSocketDebuggerUrl"])
                 page.call("Page.enable")
                 page.call("Runtime.enable")
+                page.call("Log.enable")
                 return page
             time.sleep(0.05)
         raise RuntimeError("Chromium shows no page")
+
+    def new_page(self, url="about:blank"):
+        """A further tab, as a player opens one beside the first."""
+        request = urllib.request.Request("http://127.0.0.1:%d/json/new?%s" % (self.port, url), method="PUT")
+        target = json.load(urllib.request.urlopen(request))
+        page = Page(target["webSocketDebuggerUrl"])
+        page.target_id = target["id"]
+        page.call("Page.enable")
+        page.call("Runtime.enable")
+        page.call("Log.enable")
+        return page
+
+    def wait_gone(self, page, timeout=10):
+        """Until the browser lists a closed tab no more."""
+        limit = time.monotonic() + timeout
+        while time.monotonic() < limit:
+            targets = json.load(urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self.port))
+            if all(t.get("id") != getattr(page, "target_id", None) for t in targets):
+                return True
+            time.sleep(0.05)
+        return False
 
     def cpu_seconds(self):
         """CPU time of the browser's processes so far (they are not this process's children to

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/EditableStage.hpp"
+#include "stages/StageText.hpp"
+
+using namespace pobbin;
+
+namespace {
+
+// A 4 x 3 grid of ground with a start and a goal: a stage the format takes, to paint on.
+EditableStage Playable() {
+    EditableStage e(4, 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(e.Paint(c, r, {PieceKind::Ground}), "");
+    EXPECT_EQ(e.Paint(0, 2, {PieceKind::Start, Direction::Right}), "");
+    EXPECT_EQ(e.Paint(3, 0, {PieceKind::Goal}), "");
+    return e;
+}
+
+std::string CodeAt(const EditableStage& e, int c, int r) { return StageText::CellCode(e.stage().At(c, r)); }
+
+struct PlaceCase {
+    Brush brush;
+    std::string code;  // what cell (1, 1), a clockwise spin block, reads afterwards
+    // Removing is erasing the cell, but for a hole (ground fills it) and a gem (a second click).
+    std::string removed = "~";
+};
+
+TEST(EditableStageTest, EveryPieceKindIsPlacedRemovedUndoneAndRedone) {
+    const PlaceCase cases[] = {
+        {{PieceKind::Hole}, "~", "."},
+        {{PieceKind::Ground}, "."},
+        {{PieceKind::Wall}, "1"},
+        {{PieceKind::Start, Direction::Left}, "S<"},
+        {{PieceKind::Goal}, "G"},
+        {{PieceKind::Push, Direction::Down, 3}, "Pv3"},
+        {{PieceKind::Spin, Direction::Up, 1, RotationType::Flip}, "Tf"},
+        {{PieceKind::Warp, Direction::Up, 1, RotationType::Clockwise, 'g'}, "Wg"},
+        {{PieceKind::Break}, "B"},
+        {{PieceKind::Swapper, Direction::Up, 1, RotationType::Clockwise, 'b'}, "Cb"},
+        {{PieceKind::Door}, "D"},
+        {{PieceKind::Pickable, Direction::Up, 1, RotationType::Clockwise, 'r', 2}, "Tc+", "Tc"},
+        {{PieceKind::Mover}, "a"},
+        {{PieceKind::Barrier}, "a"},
+        {{PieceKind::Turner}, "a"},
+        {{PieceKind::Switch}, "a"},
+    };
+    ASSERT_EQ(std::size(cases), ALL_PIECE_KINDS.size());
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(PieceKindName(c.brush.kind));
+        EditableStage e = Playable();
+        ASSERT_EQ(e.Paint(1, 1, {PieceKind::Spin}), "");
+        const std::string empty = e.Text();
+        ASSERT_EQ(e.Paint(1, 1, c.brush), "");
+        EXPECT_EQ(CodeAt(e, 1, 1), c.code);
+        const std::string placed = e.Text();
+        const Brush remove = c.brush.kind == PieceKind::Hole       ? Brush{PieceKind::Ground}
+                             : c.brush.kind == PieceKind::Pickable ? c.brush
+                                                                   : Brush{PieceKind::Hole};
+        EXPECT_EQ(e.Paint(1, 1, remove), "");
+        EXPECT_EQ(CodeAt(e, 1, 1), c.removed);
+        EXPECT_TRUE(e.stage().pieces.empty()) << "a piece whose last cell went is forgotten";
+        EXPECT_FALSE(e.stage().swappers);
+        ASSERT_TRUE(e.Undo());
+        EXPECT_EQ(e.Text(), placed);
+        ASSERT_TRUE(e.Redo());
+        EXPECT_EQ(CodeAt(e, 1, 1), c.removed);
+        ASSERT_TRUE(e.Undo());
+        ASSERT_TRUE(e.Undo());
+        EXPECT_EQ(e.Text(), empty);
+        EXPECT_EQ(CodeAt(e, 1, 1), "Tc");
+    }
+}
+
+TEST(EditableStageTest, ABuiltStageIsOneTheFormatReadsBackTheSame) {
+    EditableStage e = Playable();
+    ASSERT_EQ(e.Paint(1, 0, {PieceKind::Warp}), "");
+    ASSERT_EQ(e.Paint(2, 2, {PieceKind::Warp}), "");
+    ASSERT_EQ(e.Paint(0, 0, {PieceKind::Mover}), "");
+    const char mover = e.lastPiece();
+    ASSERT_EQ(e.SetMoverPath(mover, {Direction::Down, Direction::Down}, true), "");
+    ASSERT_EQ(e.Paint(2, 1, {PieceKind::Barrier}), "");
+    ASSERT_EQ(e.Paint(1, 2, {PieceKind::Switch}), "");
+    ASSERT_EQ(e.Paint(3, 1, {PieceKind::Turner}), "");
+    ASSERT_EQ(e.SetTurnerPivot(e.lastPiece(), 3, 2), "");
+    ASSERT_EQ(e.Paint(3, 2, {PieceKind::Pickable}), "");
+    ASSERT_EQ(e.SetLevel(3, 0, 2), "");
+    ASSERT_EQ(e.SetName("Built here"), "");
+    std::string error;
+    auto checked = e.Check(error);
+    ASSERT_TRUE(checked) << error << "\n" << e.Text();
+    EXPECT_EQ(checked->pieces.at('c').drives, (std::vector<char>{'a', 'b'})) << "a new switch drives every piece there is";
+    auto back = EditableStage::FromText(e.Text(), "built.stage", error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->Text(), e.Text());
+}
+
+TEST(EditableStageTest, RefusedEditsSayWhyAndChangeNothing) {
+    EditableStage e = Playable();
+    ASSERT_EQ(e.Paint(1, 0, {PieceKind::Warp}), "");
+    ASSERT_EQ(e.Paint(2, 0, {PieceKind::Warp}), "");
+    ASSERT_EQ(e.Paint(1, 1, {PieceKind::Switch}), "");
+    const char sw = e.lastPiece();
+    ASSERT_EQ(e.Erase(2, 1), "");
+    const std::string before = e.Text();
+    struct Refusal {
+        const char* what;
+        std::string answer;
+    };
+    const Refusal refusals[] = {
+        {"a third warp of a colour", e.Paint(3, 1, {PieceKind::Warp})},
+        {"a second cell of a switch", e.Paint(0, 1, {PieceKind::Switch, Direction::Up, 1, RotationType::Clockwise, 'r', 1, sw})},
+        {"a gem over a hole", e.Paint(2, 1, {PieceKind::Pickable})},
+        {"a cell off the grid", e.Paint(4, 0, {PieceKind::Ground})},
+        {"a grid too large", e.Resize(65, 3)},
+        {"a grid of nothing", e.Resize(0, 3)},
+        {"a level too high", e.SetLevel(0, 0, 10)},
+        {"an empty path", e.SetMoverPath(sw, {}, false)},
+        {"a switch driving a switch", e.SetSwitchDrives(sw, {sw})},
+        {"a medal past the format", e.SetMedals(1000, 0, 2, 1, 3, 2)},
+    };
+    for (const Refusal& r : refusals) {
+        EXPECT_FALSE(r.answer.empty()) << r.what;
+        EXPECT_EQ(e.Text(), before) << r.what;
+    }
+    ASSERT_TRUE(e.Undo());
+    EXPECT_EQ(CodeAt(e, 2, 1), ".") << "the refusals left nothing to undo";
+}
+
+TEST(EditableStageTest, OneStartAndOneGoalMoveWhenPlacedAgain) {
+    EditableStage e = Playable();
+    ASSERT_EQ(e.Paint(2, 2, {PieceKind::Start, Direction::Up}), "");
+    ASSERT_EQ(e.Paint(0, 0, {PieceKind::Goal}), "");
+    EXPECT_EQ(CodeAt(e, 0, 2), ".");
+    EXPECT_EQ(CodeAt(e, 3, 0), ".");
+    ASSERT_EQ(e.Turn(2, 2), "");
+    EXPECT_EQ(CodeAt(e, 2, 2), "S>");
+    std::string error;
+    EXPECT_TRUE(e.Check(error)) << error;
+}
+
+TEST(EditableStageTest, TheGridGrowsAndShrinksKeepingWhatFits) {
+    EditableStage e = Playable();
+    ASSERT_EQ(e.Paint(3, 2, {PieceKind::Turner}), "");
+    ASSERT_EQ(e.Resize(6, 5), "");
+    EXPECT_EQ(e.columns(), 6);
+    EXPECT_EQ(CodeAt(e, 5, 4), "~");
+    EXPECT_EQ(CodeAt(e, 3, 0), "G");
+    ASSERT_EQ(e.Resize(3, 2), "");
+    EXPECT_TRUE(e.stage().pieces.empty()) << "the turner was cut off";
+    std::string error;
+    EXPECT_FALSE(e.Check(error));
+    EXPECT_EQ(error, "the stage has no start (S^ S> Sv S<)") << "the format's message, without a line of text the player never saw";
+    ASSERT_TRUE(e.Undo());
+    EXPECT_EQ(e.columns(), 6);
+    EXPECT_EQ(e.Resize(64, 64), "");
+}
+
+}  // namespace

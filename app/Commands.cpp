@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/CommandLine.hpp"
+#include "app/EditCommand.hpp"
 #include "app/GenerateCommand.hpp"
 #include "app/GradeCommand.hpp"
 #include "app/ImportCommand.hpp"
@@ -38,6 +39,7 @@ const std::vector<Command> COMMANDS = {
      RunGenerateCommand},
     {"replay", "FILE.replay [--json] [--window [--seconds S --screenshot PNG]]",
      "plays a finished stage's recorded moves again; refuses one whose stage has changed", RunReplayCommand},
+    {"edit", "[FILE] [window options]", "opens the stage editor, on FILE when given", RunEditCommand},
     {"share", "FILE", "prints a stage file as a code to paste anywhere", RunShareCommand},
     {"import", "CODE|- [--name NAME] [--data-dir DIR]", "saves the stage of a code (- reads it from standard input) in your own stages",
      [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -7,6 +7,7 @@
 #include "app/CommandLine.hpp"
 #include "app/GameServices.hpp"
 #include "content/DailyStageScene.hpp"
+#include "content/EditorScene.hpp"
 #include "content/GameAssets.hpp"
 #include "content/EndingScene.hpp"
 #include "content/LoaderScene.hpp"
@@ -68,6 +69,7 @@ bool RegisterGameScenes(std::string& error, DailyStage* daily) {
     SceneManager::Register(ScenesPath::SkinUI, [](Scene&) { SkinScreen::Build(); });
     RegisterSheetScene({});
     if (daily) DailyStageScene::Register(*daily);  // last: the catalogue's build order stays as it was
+    EditorScene::Register();
     return true;
 }
 

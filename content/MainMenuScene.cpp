@@ -1,6 +1,7 @@
 #include "content/MainMenuScene.hpp"
 
 #include "content/DailyStageScene.hpp"
+#include "content/EditorScene.hpp"
 #include "content/GameAwards.hpp"
 #include "content/HudSprites.hpp"
 #include "content/LoaderScene.hpp"
@@ -77,6 +78,7 @@ void MainMenuScene::Build(DailyStage* daily) {
     });
     BuildTitle(*canvas, *menu);
     if (daily) DailyStageScene::BuildMenuEntry(*menu->pages[static_cast<std::size_t>(MenuState::Title)], *daily);
+    EditorScene::BuildMenuEntry(*menu->pages[static_cast<std::size_t>(MenuState::Title)]);
     BuildStageSelection(*canvas, *menu);
     BuildAwards(*canvas, *menu);
     OptionsPanel* options = BuildOptions(*canvas, *menu);

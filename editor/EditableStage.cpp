@@ -69,6 +69,10 @@ std::string PaintPiece(StageDescription& s, Cell& cell, int column, int row, con
         if (letter == 0) return "every letter a to z is a piece already";
         s.pieces[letter] = NewPiece(s, type, letter, column, row, brush.rotation);
         newPiece = letter;
+        // A switch placed before anything it could drive takes the first piece that comes.
+        if (type != Piece::Type::Switch)
+            for (auto& [l, other] : s.pieces)
+                if (other.type == Piece::Type::Switch && other.drives.empty()) other.drives.push_back(letter);
     } else if (type == Piece::Type::Switch && cell.piece != letter) {
         return std::string("switch '") + letter + "' is one cell";
     }
@@ -328,6 +332,12 @@ bool EditableStage::Redo() {
 std::string EditableStage::Text() const { return StageText::Write(stage_); }
 
 std::optional<StageDescription> EditableStage::Check(std::string& error) const {
+    // The format cannot even write a switch that drives nothing; say so in the editor's words.
+    for (const auto& [letter, piece] : stage_.pieces)
+        if (piece.type == Piece::Type::Switch && piece.drives.empty()) {
+            error = std::string("switch '") + letter + "' drives nothing: place a mover, barrier or turner for it";
+            return std::nullopt;
+        }
     auto checked = StageFile::Parse(Text(), "stage", error);
     // The line is one of the written text, which the player never sees: the fault alone is told.
     if (!checked)

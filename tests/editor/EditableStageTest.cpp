@@ -129,6 +129,18 @@ TEST(EditableStageTest, RefusedEditsSayWhyAndChangeNothing) {
     EXPECT_EQ(CodeAt(e, 2, 1), ".") << "the refusals left nothing to undo";
 }
 
+TEST(EditableStageTest, ASwitchPlacedFirstDrivesThePieceThatComesNext) {
+    EditableStage e = Playable();
+    ASSERT_EQ(e.Paint(1, 1, {PieceKind::Switch}), "");
+    const char sw = e.lastPiece();
+    std::string error;
+    EXPECT_FALSE(e.Check(error));
+    EXPECT_EQ(error, std::string("switch '") + sw + "' drives nothing: place a mover, barrier or turner for it");
+    ASSERT_EQ(e.Paint(2, 1, {PieceKind::Barrier}), "");
+    EXPECT_EQ(e.stage().pieces.at(sw).drives, std::vector<char>{e.lastPiece()});
+    EXPECT_TRUE(e.Check(error)) << error;
+}
+
 TEST(EditableStageTest, OneStartAndOneGoalMoveWhenPlacedAgain) {
     EditableStage e = Playable();
     ASSERT_EQ(e.Paint(2, 2, {PieceKind::Start, Direction::Up}), "");

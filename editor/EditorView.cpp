@@ -1,0 +1,357 @@
+#include "editor/EditorView.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "mechanics/BlockLooks.hpp"
+#include "platform/Input.hpp"
+#include "platform/Object.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/MeshFactory.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace pobbin {
+
+namespace {
+
+using Cell = StageDescription::Cell;
+constexpr float CELL = 2.0f;
+constexpr Color INK = Color::FromBytes(0x2B, 0x2D, 0x42);     // the art direction's ink and accent
+constexpr Color ACCENT = Color::FromBytes(0x4D, 0x7C, 0xFE);
+
+Color PieceColor(const StageDescription& s, const Cell& c) {
+    switch (c.kind) {
+        case Cell::Kind::Goal: return Color::FromBytes(0x7E, 0xD9, 0xB4);
+        case Cell::Kind::Push: return BlockLooks::PUSH;
+        case Cell::Kind::Spin:
+            return c.rotation == RotationType::CounterClockwise ? BlockLooks::SPIN_COUNTER_CLOCKWISE : BlockLooks::SPIN_CLOCKWISE;
+        case Cell::Kind::Warp:
+            return c.colour == 'r' ? BlockLooks::WARP_RED : c.colour == 'g' ? BlockLooks::WARP_GREEN : BlockLooks::WARP_BLUE;
+        case Cell::Kind::Break: return BlockLooks::BREAK;
+        case Cell::Kind::Swapper: return c.colour == 'r' ? BlockLooks::SWAP_RED : BlockLooks::SWAP_BLUE;
+        case Cell::Kind::Door: return Color::FromBytes(0x9A, 0x7B, 0xC9);
+        case Cell::Kind::Piece: {
+            auto it = s.pieces.find(c.piece);
+            if (it == s.pieces.end()) break;
+            switch (it->second.type) {
+                case StageDescription::Piece::Type::Mover: return BlockLooks::MOVER;
+                case StageDescription::Piece::Type::Barrier: return BlockLooks::BARRIER;
+                case StageDescription::Piece::Type::Turner: return BlockLooks::TURNER;
+                case StageDescription::Piece::Type::Switch: return BlockLooks::PLATE;
+            }
+            break;
+        }
+        default: break;
+    }
+    // Plain ground in the meadow's two greens, as a checkerboard reads its cells.
+    return Color::FromBytes(0x9C, 0xD6, 0x8A);
+}
+
+SceneObject* Shape(Transform* parent, std::shared_ptr<Mesh> mesh, Vector3 at, Vector3 scale, Color color, const char* name) {
+    SceneObject* o = SceneObject::Create(name, parent);
+    o->transform().SetLocalPosition(at);
+    o->transform().SetLocalScale(scale);
+    o->AddComponent<MeshRenderer>(std::move(mesh), Material(name, color));
+    return o;
+}
+
+// The mark a cell carries on its top: which way a start faces or a push throws, a goal's ring.
+void Mark(Transform* parent, const Cell& c, Vector3 top) {
+    const Vector3 towards = DirectionUtil::GetVectorByDirection(c.direction);
+    if (c.kind == Cell::Kind::Start) {
+        // The hero itself stands on the start, looking the way it will face.
+        SceneObject* hero = Shape(parent, MeshFactory::Hero(), top, {1.2f, 1.2f, 1.2f}, Color::FromBytes(0xF2, 0x8C, 0x6B), "Hero");
+        hero->transform().SetLocalEulerAngles({0, static_cast<float>(DirectionUtil::GetAngleByDirection(c.direction)), 0});
+    }
+    if (c.kind == Cell::Kind::Push)
+        Shape(parent, MeshFactory::Sphere(), top + towards * 0.55f + Vector3{0, 0.1f, 0}, {0.5f, 0.25f, 0.5f}, INK, "Arrow");
+    if (c.kind == Cell::Kind::Goal)
+        Shape(parent, MeshFactory::Cylinder(), top + Vector3{0, 0.05f, 0}, {1.3f, 0.1f, 1.3f}, Color::FromBytes(0xFF, 0xFF, 0xFF), "Ring");
+    if (c.pickable)
+        Shape(parent, MeshFactory::Gem(), top + Vector3{0, 0.6f, 0}, {0.6f, 0.6f, 0.6f}, BlockLooks::GEM, "Gem");
+}
+
+// The format's messages end with the codes to write, "(S^ S> Sv S<)": no help to a player with a palette.
+std::string WithoutCodes(std::string message) {
+    if (!message.empty() && message.back() == ')')
+        if (std::size_t open = message.rfind(" ("); open != std::string::npos) message.erase(open);
+    return message;
+}
+
+}  // namespace
+
+void EditorView::Start() { Refresh(); }
+
+void EditorView::Update() {
+    if (!session) return;
+    // The arrows, Return and the pad's buttons are the editor's own: they must never also move to and
+    // press an on-screen button (Undo) behind the player's back.
+    if (EventSystem* events = EventSystem::current(); events && events->currentSelectedGameObject())
+        events->SetSelectedGameObject(nullptr);
+    ReadKeys();
+    ReadPad();
+    ReadPointer();
+    PollProof();
+}
+
+void EditorView::ReadKeys() {
+    struct Binding {
+        KeyCode key;
+        void (EditorView::*act)();
+    };
+    static const Binding BINDINGS[] = {
+        {KeyCode::Space, &EditorView::Paint},   {KeyCode::Return, &EditorView::Paint}, {KeyCode::Delete, &EditorView::Erase},
+        {KeyCode::Backspace, &EditorView::Erase}, {KeyCode::R, &EditorView::Turn},     {KeyCode::Z, &EditorView::Undo},
+        {KeyCode::Y, &EditorView::Redo},        {KeyCode::V, &EditorView::ToggleView}, {KeyCode::G, &EditorView::SetMedals},
+        {KeyCode::F2, &EditorView::Save},       {KeyCode::F3, &EditorView::CopyCode},  {KeyCode::P, &EditorView::TestPlay},
+        {KeyCode::F5, &EditorView::TestPlay},
+    };
+    for (const Binding& b : BINDINGS)
+        if (Input::GetKeyDown(b.key)) (this->*b.act)();
+    if (Input::GetKeyDown(KeyCode::UpArrow)) MoveCursor(0, -1);
+    if (Input::GetKeyDown(KeyCode::DownArrow)) MoveCursor(0, 1);
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) MoveCursor(-1, 0);
+    if (Input::GetKeyDown(KeyCode::RightArrow)) MoveCursor(1, 0);
+    if (Input::GetKeyDown(KeyCode::Tab) || Input::GetKeyDown(KeyCode::E)) NextPiece(1);
+    if (Input::GetKeyDown(KeyCode::Q)) NextPiece(-1);
+    if (Input::GetKeyDown(KeyCode::N)) {
+        session->newPiece = true;
+        Said("", "the next piece cell starts a new piece");
+    }
+    // Grid size: H and J take a column away or add one, K and L a row.
+    if (Input::GetKeyDown(KeyCode::H)) Resize(session->stage.columns() - 1, session->stage.rows());
+    if (Input::GetKeyDown(KeyCode::J)) Resize(session->stage.columns() + 1, session->stage.rows());
+    if (Input::GetKeyDown(KeyCode::K)) Resize(session->stage.columns(), session->stage.rows() - 1);
+    if (Input::GetKeyDown(KeyCode::L)) Resize(session->stage.columns(), session->stage.rows() + 1);
+    for (int level = 0; level <= 9; ++level)
+        if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + level)))
+            Edited(session->stage.SetLevel(session->column, session->row, level), "level " + std::to_string(level));
+    if (Input::GetKeyDown(KeyCode::Escape) && leave) leave();
+}
+
+void EditorView::ReadPad() {
+    struct Binding {
+        GamepadButton button;
+        void (EditorView::*act)();
+    };
+    static const Binding BINDINGS[] = {
+        {GamepadButton::South, &EditorView::Paint}, {GamepadButton::East, &EditorView::Erase},
+        {GamepadButton::West, &EditorView::Turn},   {GamepadButton::North, &EditorView::ToggleView},
+        {GamepadButton::Back, &EditorView::Undo},   {GamepadButton::Start, &EditorView::TestPlay},
+    };
+    for (const Binding& b : BINDINGS)
+        if (Input::GetGamepadButtonDown(b.button)) (this->*b.act)();
+    if (Input::GetGamepadButtonDown(GamepadButton::DPadUp)) MoveCursor(0, -1);
+    if (Input::GetGamepadButtonDown(GamepadButton::DPadDown)) MoveCursor(0, 1);
+    if (Input::GetGamepadButtonDown(GamepadButton::DPadLeft)) MoveCursor(-1, 0);
+    if (Input::GetGamepadButtonDown(GamepadButton::DPadRight)) MoveCursor(1, 0);
+    if (Input::GetGamepadButtonDown(GamepadButton::RightShoulder)) NextPiece(1);
+    if (Input::GetGamepadButtonDown(GamepadButton::LeftShoulder)) NextPiece(-1);
+}
+
+void EditorView::ReadPointer() {
+    EventSystem* events = EventSystem::current();
+    for (const Touch& t : Input::touches())
+        if (t.phase == TouchPhase::Began && !(events && events->IsPointerOverGameObject(t.fingerId)))
+            PaintAtScreen(t.position.x, t.position.y, false);
+    if (!Input::touches().empty()) return;  // a finger is also reported as the mouse on some platforms
+    const bool left = Input::GetMouseButtonDown(0), right = Input::GetMouseButtonDown(1);
+    if ((left || right) && !(events && events->IsPointerOverGameObject())) {
+        const Vector2 at = Input::mousePosition();
+        PaintAtScreen(at.x, at.y, right);
+    }
+}
+
+void EditorView::PaintAtScreen(float x, float y, bool erase) {
+    Camera* camera = Camera::main();
+    const float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
+    if (!camera || w <= 0 || h <= 0) return;
+    const StageDescription& s = session->stage.stage();
+    int best = -1;
+    float bestDistance = 0;
+    for (int r = 0; r < s.rows; ++r)
+        for (int c = 0; c < s.columns; ++c) {
+            const Cell& cell = s.At(c, r);
+            const Vector3 ndc = camera->WorldToViewport(s.CellPosition(c, r, cell.kind == Cell::Kind::Hole ? 0 : cell.level), w / h);
+            const float dx = (ndc.x + 1) / 2 * w - x, dy = (ndc.y + 1) / 2 * h - y;
+            const float d = dx * dx + dy * dy;
+            if (best < 0 || d < bestDistance) best = r * s.columns + c, bestDistance = d;
+        }
+    if (best < 0) return;
+    session->column = best % s.columns;
+    session->row = best / s.columns;
+    erase ? Erase() : Paint();
+}
+
+void EditorView::Said(const std::string& refusal, const std::string& done) {
+    session->message = refusal.empty() ? done : refusal;
+    ShowLabels();
+}
+
+void EditorView::Edited(const std::string& refusal, const std::string& done) {
+    Said(refusal, done);
+    if (refusal.empty()) Refresh();
+}
+
+void EditorView::Paint() {
+    const Brush brush = session->BrushInHand();
+    const std::string refusal = session->stage.Paint(session->column, session->row, brush);
+    if (refusal.empty() && brush.kind >= PieceKind::Mover) session->newPiece = false;
+    Edited(refusal, std::string(PieceKindName(brush.kind)) + " placed");
+}
+
+void EditorView::Erase() { Edited(session->stage.Erase(session->column, session->row), "cell cleared"); }
+
+void EditorView::Turn() {
+    // Turning a start or a push on the cursor; otherwise the piece in hand turns for the next one.
+    const std::string refusal = session->stage.Turn(session->column, session->row);
+    if (refusal.empty()) return Edited("", "turned");
+    session->brush.direction = DirectionUtil::RotateClockwise(session->brush.direction);
+    session->brush.rotation = static_cast<RotationType>((static_cast<int>(session->brush.rotation) + 1) % 3);
+    session->brush.colour = session->brush.colour == 'r' ? 'g' : session->brush.colour == 'g' ? 'b' : 'r';
+    Said("", "piece in hand turned");
+}
+
+void EditorView::Undo() { Edited(session->stage.Undo() ? "" : "nothing to undo", "undone"); }
+void EditorView::Redo() { Edited(session->stage.Redo() ? "" : "nothing to redo", "redone"); }
+
+void EditorView::NextPiece(int step) {
+    const std::size_t n = ALL_PIECE_KINDS.size();
+    session->palette = (session->palette + n + static_cast<std::size_t>(step + static_cast<int>(n))) % n;
+    Said("", "");
+}
+
+void EditorView::ToggleView() {
+    session->topView = !session->topView;
+    FrameCamera();
+    Said("", session->topView ? "top view" : "stage view");
+}
+
+void EditorView::Resize(int columns, int rows) {
+    Edited(session->stage.Resize(columns, rows), std::to_string(columns) + " x " + std::to_string(rows));
+    session->column = std::min(session->column, session->stage.columns() - 1);
+    session->row = std::min(session->row, session->stage.rows() - 1);
+}
+
+void EditorView::MoveCursor(int columns, int rows) {
+    session->column = std::clamp(session->column + columns, 0, session->stage.columns() - 1);
+    session->row = std::clamp(session->row + rows, 0, session->stage.rows() - 1);
+    BuildBlocks();
+}
+
+void EditorView::SetMedals() {
+    if (!proof_ || !proof_->solvable) return Said("prove the stage first: it needs a way to the goal", "");
+    const MedalRule::Limits l = session->medalRule.Apply(proof_->grade);
+    Edited(session->stage.SetMedals(l.moves, l.jumps, l.silverMoves, l.silverJumps, l.bronzeMoves, l.bronzeJumps), "medals set");
+}
+
+void EditorView::Save() {
+    std::string error;
+    if (!session->stage.Check(error)) return Said("cannot save yet: " + error, "");
+    Said(save ? save(*session) : "saving is not wired", "");
+}
+
+void EditorView::CopyCode() {
+    std::string error;
+    if (!session->stage.Check(error)) return Said("no code yet: " + error, "");
+    Said(copyCode ? copyCode(*session) : "codes are not wired", "");
+}
+
+void EditorView::TestPlay() {
+    std::string error;
+    auto stage = session->stage.Check(error);
+    if (!stage) return Said("cannot play yet: " + error, "");
+    if (testPlay) testPlay(std::make_shared<const StageDescription>(std::move(*stage)));
+}
+
+void EditorView::Refresh() {
+    if (!session) return;
+    BuildBlocks();
+    FrameCamera();
+    std::string error;
+    auto stage = session->stage.Check(error);
+    proof_.reset();
+    proofFault_ = stage ? "" : error;
+    if (stage) live_.Begin(*stage);
+    else live_.Cancel();
+    ShowLabels();
+}
+
+void EditorView::PollProof() {
+    if (auto answer = live_.TakeAnswer()) {
+        proof_ = answer;
+        ShowLabels();
+    }
+}
+
+void EditorView::BuildBlocks() {
+    if (!grid) return;
+    for (Transform* child : std::vector<Transform*>(grid->transform().children())) Object::Destroy(&child->gameObject());
+    const StageDescription& s = session->stage.stage();
+    Transform* root = &grid->transform();
+    for (int r = 0; r < s.rows; ++r)
+        for (int c = 0; c < s.columns; ++c) {
+            const Cell& cell = s.At(c, r);
+            const Vector3 top = s.CellPosition(c, r, cell.kind == Cell::Kind::Hole ? 0 : cell.level);
+            if (cell.kind == Cell::Kind::Hole) {
+                // A hole is a faint tile, so the grid's extent shows and a click can reach it.
+                Shape(root, MeshFactory::Plane(), top - Vector3{0, 0.05f, 0}, {1.7f, 1, 1.7f}, Color(1, 1, 1, 0.22f), "Hole");
+                continue;
+            }
+            const float height = CELL * static_cast<float>(cell.level + 1);
+            Shape(root, MeshFactory::BevelledCube(), top - Vector3{0, height / 2, 0}, {CELL * 0.96f, height, CELL * 0.96f},
+                  PieceColor(s, cell), "Block");
+            Mark(root, cell, top);
+        }
+    const Cell& here = s.At(session->column, session->row);
+    const Vector3 top = s.CellPosition(session->column, session->row, here.kind == Cell::Kind::Hole ? 0 : here.level);
+    // The cursor: a ring of light over its cell, seen from any view.
+    Shape(root, MeshFactory::Cylinder(), top + Vector3{0, 0.12f, 0}, {2.1f, 0.08f, 2.1f}, ACCENT, "Cursor");
+}
+
+void EditorView::FrameCamera() {
+    Camera* camera = Camera::main();
+    if (!camera || !session) return;
+    const StageDescription& s = session->stage.stage();
+    const float extent = static_cast<float>(std::max(s.columns, s.rows)) * CELL;
+    const Vector3 centre{(s.columns - 1) * CELL / 2, 0, (s.rows - 1) * CELL / 2};
+    Transform& t = camera->gameObject().transform();
+    // The aim sits a little nearer than the centre, so the grid clears the palette along the bottom.
+    const Vector3 aim = centre - Vector3{0, 0, 0.12f * extent + 1};
+    const Vector3 eye = session->topView ? aim + Vector3{0, 1.9f * extent + 8, -0.01f}
+                                         : aim + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4} * 1.45f;
+    t.SetPosition(eye);
+    t.SetRotation(Quaternion::LookRotation(aim - eye));
+}
+
+void EditorView::ShowLabels() {
+    const StageDescription& s = session->stage.stage();
+    if (proofLabel) {
+        if (!proofFault_.empty()) proofLabel->text = "not playable yet";
+        else if (!proof_) proofLabel->text = "proving...";
+        else proofLabel->text = proof_->Summary();
+    }
+    if (gradeLabel) {
+        std::ostringstream g;
+        g.precision(3);
+        if (!proofFault_.empty()) g << WithoutCodes(proofFault_);
+        else if (proof_ && proof_->solvable)
+            g << proof_->grade.states << " states, optimum " << proof_->grade.optimum << ", score " << proof_->grade.score;
+        gradeLabel->text = g.str();
+    }
+    if (brushLabel) {
+        brushLabel->text = std::string("In hand: ") + PieceKindName(session->kind()) + "   " + std::to_string(s.columns) + " x " +
+                           std::to_string(s.rows) + "   cell " + std::to_string(session->column) + "," + std::to_string(session->row);
+    }
+    if (medalLabel)
+        medalLabel->text = "Gold " + std::to_string(s.moves) + "+" + std::to_string(s.jumps) + "  Silver +" +
+                           std::to_string(s.silverMoves) + "+" + std::to_string(s.silverJumps) + "  Bronze +" +
+                           std::to_string(s.bronzeMoves) + "+" + std::to_string(s.bronzeJumps);
+    if (messageLabel) messageLabel->text = session->message;
+}
+
+}  // namespace pobbin

@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editor/EditorSession.hpp"
+#include "editor/LiveProof.hpp"
+#include "platform/Component.hpp"
+#include "platform/Ref.hpp"
+
+namespace pobbin {
+
+class SceneObject;
+class Text;
+
+// The editor on screen: draws the session's stage as blocks, moves the cursor, paints and erases
+// with keys, the pad, the mouse and touch, and keeps the live proof of the stage as it stands. What
+// leaves the scene (a test play, the menu) and what reaches the player's folder are wired in.
+class EditorView : public Component {
+public:
+    EditorSession* session = nullptr;
+    Ref<SceneObject> grid;     // the blocks are rebuilt under it after every edit
+    Ref<Text> proofLabel;      // "solvable in 7 moves"
+    Ref<Text> gradeLabel;      // states, optimum, score
+    Ref<Text> brushLabel;      // the piece in hand
+    Ref<Text> messageLabel;    // the last answer to the player
+    Ref<Text> medalLabel;      // the stage's medal limits
+    std::function<void(std::shared_ptr<const StageDescription>)> testPlay;
+    std::function<void()> leave;
+    // Writes the stage among the player's own and answers what to tell them.
+    std::function<std::string(EditorSession&)> save;
+    std::function<std::string(EditorSession&)> copyCode;
+
+    void Start() override;
+    void Update() override;
+
+    // The actions behind the buttons and keys.
+    void Paint();
+    void Erase();
+    void Turn();
+    void Undo();
+    void Redo();
+    void NextPiece(int step);
+    void ToggleView();
+    void Resize(int columns, int rows);
+    void SetMedals();
+    void Save();
+    void CopyCode();
+    void TestPlay();
+    void MoveCursor(int columns, int rows);
+    // Paints (or with `erase` clears) the cell nearest a point of the screen, in pixels with y up.
+    void PaintAtScreen(float x, float y, bool erase);
+
+    // Frames the view, the blocks and the labels anew (after an edit, a resize, a view change).
+    void Refresh();
+    const std::optional<LiveProof::Answer>& lastProof() const { return proof_; }
+    LiveProof& proof() { return live_; }
+
+private:
+    void ReadKeys();
+    void ReadPad();
+    void ReadPointer();
+    void Said(const std::string& refusal, const std::string& done);
+    void Edited(const std::string& refusal, const std::string& done = "");
+    void BuildBlocks();
+    void FrameCamera();
+    void ShowLabels();
+    void PollProof();
+
+    LiveProof live_;
+    std::optional<LiveProof::Answer> proof_;
+    std::string proofFault_;  // why the stage cannot be proven as it stands
+};
+
+}  // namespace pobbin

@@ -8,6 +8,7 @@
 #include "app/GameServices.hpp"
 #include "content/DailyStageScene.hpp"
 #include "content/EditorScene.hpp"
+#include "content/MyStagesPage.hpp"
 #include "content/GameAssets.hpp"
 #include "content/EndingScene.hpp"
 #include "content/LoaderScene.hpp"
@@ -70,6 +71,7 @@ bool RegisterGameScenes(std::string& error, DailyStage* daily) {
     RegisterSheetScene({});
     if (daily) DailyStageScene::Register(*daily);  // last: the catalogue's build order stays as it was
     EditorScene::Register();
+    MyStagesPage::Register();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/DailyStageScene.hpp"
 #include "content/EditorScene.hpp"
+#include "content/MyStagesPage.hpp"
 #include "content/GameAwards.hpp"
 #include "content/HudSprites.hpp"
 #include "content/LoaderScene.hpp"
@@ -80,6 +81,7 @@ void MainMenuScene::Build(DailyStage* daily) {
     if (daily) DailyStageScene::BuildMenuEntry(*menu->pages[static_cast<std::size_t>(MenuState::Title)], *daily);
     EditorScene::BuildMenuEntry(*menu->pages[static_cast<std::size_t>(MenuState::Title)]);
     BuildStageSelection(*canvas, *menu);
+    MyStagesPage::Build(*menu->pages[static_cast<std::size_t>(MenuState::StageSelection)]);
     BuildAwards(*canvas, *menu);
     OptionsPanel* options = BuildOptions(*canvas, *menu);
     BuildCredits(*canvas, *menu);

@@ -317,7 +317,10 @@ void EditorView::FrameCamera() {
     Camera* camera = Camera::main();
     if (!camera || !session) return;
     const StageDescription& s = session->stage.stage();
-    const float extent = static_cast<float>(std::max(s.columns, s.rows)) * CELL;
+    float extent = static_cast<float>(std::max(s.columns, s.rows)) * CELL;
+    // A tall screen is narrow: stand further off, so the grid fits between the buttons at its sides.
+    const float aspect = Input::screenHeight() > 0 ? static_cast<float>(Input::screenWidth()) / Input::screenHeight() : 1.78f;
+    if (aspect < 1.5f) extent *= std::min(2.2f, 1.5f / aspect);
     const Vector3 centre{(s.columns - 1) * CELL / 2, 0, (s.rows - 1) * CELL / 2};
     Transform& t = camera->gameObject().transform();
     // The aim sits a little nearer than the centre, so the grid clears the palette along the bottom.

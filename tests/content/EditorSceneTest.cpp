@@ -1,0 +1,154 @@
+// The stage editor from end to end, as a player meets it: a stage built from an empty grid with the
+// keys, proven while it is made, given its medals and saved; played to Gold from "My stages"; shared
+// as a code and imported in another player's data folder, where it is the same stage byte for byte.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/ImportCommand.hpp"
+#include "app/ScratchDataFolder.hpp"
+#include "app/SceneList.hpp"
+#include "backends/headless/Harness.hpp"
+#include "content/EditorScene.hpp"
+#include "content/GameAssets.hpp"
+#include "content/MyStagesPage.hpp"
+#include "core/UnitMovement.hpp"
+#include "editor/EditorView.hpp"
+#include "editor/LiveProof.hpp"
+#include "editor/ShareCode.hpp"
+#include "flow/GameManager.hpp"
+#include "input/KeyboardInputReader.hpp"
+#include "menus/MenuManager.hpp"
+#include "platform/Object.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Storage.hpp"
+#include "platform/ui/Button.hpp"
+#include "progress/MyStages.hpp"
+#include "progress/MyStagesRecord.hpp"
+#include "progress/SaveSystem.hpp"
+#include "progress/StaticDataManager.hpp"
+#include "stages/ReplayFile.hpp"
+#include "stages/ScenesPath.hpp"
+#include "stages/StageFile.hpp"
+#include "stages/StageText.hpp"
+
+using namespace pobbin;
+
+namespace {
+
+struct EditorSceneTest : ::testing::Test {
+    Harness h;
+
+    void SetUp() override {
+        SaveSystem::ResetForTests();
+        StaticDataManager::ResetForTests();
+        std::string error;
+        ASSERT_TRUE(RegisterGameAssets(error) && RegisterGameScenes(error)) << error;
+    }
+    void TearDown() override {
+        SaveSystem::ResetForTests();
+        StaticDataManager::ResetForTests();
+        SceneManager::ClearRegistry();
+    }
+
+    void Open(const char* scene) {
+        SceneManager::LoadNow(SceneManager::GetBuildIndexByName(scene));
+        h.Step(2);
+    }
+    void Keys(std::initializer_list<KeyCode> keys) {
+        for (KeyCode k : keys) {
+            h.input().Tap(k);
+            h.Step();
+        }
+    }
+    static EditorView* View() { return Object::FindObjectOfType<EditorView>(); }
+    static Button* ButtonNamed(const std::string& name) {
+        for (Button* b : Object::FindObjectsOfType<Button>(true))
+            if (b->gameObject().name == name) return b;
+        return nullptr;
+    }
+    static UnitMovement* Hero() {
+        SceneObject* o = Object::FindWithTag("Player");
+        return o ? o->GetComponent<UnitMovement>() : nullptr;
+    }
+    bool HeroIdle() {
+        return h.StepUntil([] {
+            UnitMovement* hero = Hero();
+            return hero && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled() &&
+                   hero->playerState == UnitMovement::UnitState::Idle;
+        }, 10);
+    }
+};
+
+TEST_F(EditorSceneTest, AStageMadeFromNothingIsProvenSavedPlayedToGoldAndSharedAsItself) {
+    Open(EditorScene::SCENE_NAME);
+    ASSERT_NE(View(), nullptr);
+    using K = KeyCode;
+    // Ground down the first column, a start facing up at its foot, the goal at its head; then a
+    // jump's gap: the fourth cell is a hole and a fifth cell of ground beyond it carries the start.
+    Keys({K::Space, K::DownArrow, K::Space, K::DownArrow, K::Space, K::DownArrow, K::DownArrow, K::Space});
+    Keys({K::Tab, K::Tab, K::Space});                                    // the start, on (0, 4)
+    Keys({K::UpArrow, K::UpArrow, K::UpArrow, K::UpArrow, K::Tab, K::Space});  // the goal, on (0, 0)
+    Keys({K::Z, K::Y});                                                  // undone and done again
+    const EditorSession& session = *View()->session;
+    EXPECT_EQ(StageText::CellCode(session.stage.stage().At(0, 0)), "G");
+    EXPECT_EQ(StageText::CellCode(session.stage.stage().At(0, 4)), "S^");
+
+    ASSERT_TRUE(h.StepUntil([this] { return View()->lastProof().has_value(); }, 10));
+    EXPECT_EQ(View()->lastProof()->Summary(), "solvable in 2 moves");  // the jump over the gap, a step up
+    const std::string best = View()->lastProof()->grade.best;
+    Keys({K::G, K::F2});                                                 // Set medals, Save
+    EXPECT_EQ(session.stage.stage().moves, 1);
+    EXPECT_EQ(session.stage.stage().jumps, 1);
+    const MyStages mine(h.dataFolder());
+    ASSERT_EQ(mine.Names(), std::vector<std::string>{"My stage"}) << session.message;
+    const std::string text = *Storage::ReadAll(mine.PathOf("My stage"));
+
+    // From the stage selection's "My stages" page, played to Gold.
+    Open(ScenesPath::MainMenu);
+    Object::FindObjectOfType<MenuManager>()->SetStageSelectionState();
+    h.StepSeconds(1);
+    ASSERT_NE(ButtonNamed("My stages button"), nullptr);
+    ButtonNamed("My stages button")->Press();
+    h.Step();
+    ASSERT_NE(ButtonNamed("My stage"), nullptr);
+    ButtonNamed("My stage")->Press();
+    ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == MyStagesPage::SCENE_NAME; }, 5));
+    h.StepSeconds(2);  // the transition uncovers the stage
+    ASSERT_TRUE(HeroIdle());
+    for (char move : best) {
+        const char* binding = move == 'U' ? "Up" : move == 'R' ? "Right" : move == 'D' ? "Down" : move == 'L' ? "Left" : "Jump";
+        h.input().Press(binding);
+        h.Step();
+        h.input().Release(binding);
+        h.StepSeconds(0.8f);
+    }
+    MyStagesRecord record(h.dataFolder() / MyStagesRecord::FILE_NAME);
+    ASSERT_TRUE(h.StepUntil([&] {
+        record.Load();
+        return record.Find("My stage", StageHash(text)).has_value();
+    }, 5));
+    EXPECT_EQ(record.Find("My stage", StageHash(text))->rank, Rank::Gold);
+    EXPECT_FALSE(Storage::ReadAll(h.dataFolder() / "p.zud").has_value() &&
+                 Storage::ReadAll(h.dataFolder() / "p.zud")->find("My stage") != std::string::npos)
+        << "the progress record knows nothing of the player's stages";
+
+    // Shared, and imported by another player: the same bytes, so a replay of one plays on the other.
+    const std::string code = ShareCode::Encode(text);
+    ScratchDataFolder other;
+    std::istringstream in;
+    std::ostringstream out, err;
+    ASSERT_EQ(RunImportCommand({code, "--data-dir", other.folder().string()}, in, out, err), 0) << err.str();
+    const std::string imported = *Storage::ReadAll(MyStages(other.folder()).PathOf("My stage"));
+    EXPECT_EQ(StageHash(imported), StageHash(text));
+    // The finish from "My stages" left its replay, tied to the stage's hash: the imported stage is
+    // the one it was played on, so it plays there as it played here.
+    std::string error;
+    auto replay = ReplayFile::Load(h.dataFolder() / "replays" / "My stage.replay", error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->hash, StageHash(imported));
+    EXPECT_EQ(replay->moves, best);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "editor/EditorView.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
+#include "stages/StageText.hpp"
 
 namespace pobbin {
 
@@ -240,7 +242,8 @@ void EditorView::Resize(int columns, int rows) {
 void EditorView::MoveCursor(int columns, int rows) {
     session->column = std::clamp(session->column + columns, 0, session->stage.columns() - 1);
     session->row = std::clamp(session->row + rows, 0, session->stage.rows() - 1);
-    BuildBlocks();
+    PlaceCursor();
+    ShowLabels();
 }
 
 void EditorView::SetMedals() {
@@ -290,33 +293,63 @@ void EditorView::PollProof() {
 
 void EditorView::BuildBlocks() {
     if (!grid) return;
-    for (Transform* child : std::vector<Transform*>(grid->transform().children())) Object::Destroy(&child->gameObject());
     const StageDescription& s = session->stage.stage();
-    Transform* root = &grid->transform();
+    const std::size_t count = static_cast<std::size_t>(s.columns * s.rows);
+    if (builtColumns_ != s.columns || cells_.size() != count) {
+        for (Ref<SceneObject>& cell : cells_)
+            if (cell) Object::Destroy(cell.Get());
+        cells_.assign(count, {});
+        codes_.assign(count, "");
+        builtColumns_ = s.columns;
+    }
     for (int r = 0; r < s.rows; ++r)
-        for (int c = 0; c < s.columns; ++c) {
-            const Cell& cell = s.At(c, r);
-            const Vector3 top = s.CellPosition(c, r, cell.kind == Cell::Kind::Hole ? 0 : cell.level);
-            if (cell.kind == Cell::Kind::Hole) {
-                // A hole is a faint tile, so the grid's extent shows and a click can reach it.
-                Shape(root, MeshFactory::Plane(), top - Vector3{0, 0.05f, 0}, {1.7f, 1, 1.7f}, Color(1, 1, 1, 0.22f), "Hole");
-                continue;
-            }
-            const float height = CELL * static_cast<float>(cell.level + 1);
-            Shape(root, MeshFactory::BevelledCube(), top - Vector3{0, height / 2, 0}, {CELL * 0.96f, height, CELL * 0.96f},
-                  PieceColor(s, cell), "Block");
-            Mark(root, cell, top);
-        }
+        for (int c = 0; c < s.columns; ++c) BuildCell(c, r);
+    PlaceCursor();
+}
+
+void EditorView::BuildCell(int column, int row) {
+    const StageDescription& s = session->stage.stage();
+    const std::size_t at = static_cast<std::size_t>(row * s.columns + column);
+    const Cell& cell = s.At(column, row);
+    // A piece's letter alone does not say what it is: its kind is part of what was built.
+    std::string code = StageText::CellCode(cell);
+    if (cell.kind == Cell::Kind::Piece)
+        if (auto it = s.pieces.find(cell.piece); it != s.pieces.end()) code += std::to_string(static_cast<int>(it->second.type));
+    if (cells_[at] && codes_[at] == code) return;
+    if (cells_[at]) Object::Destroy(cells_[at].Get());
+    codes_[at] = code;
+    SceneObject* holder = SceneObject::Create("Cell", &grid->transform());
+    cells_[at] = holder;
+    Transform* root = &holder->transform();
+    const Vector3 top = s.CellPosition(column, row, cell.kind == Cell::Kind::Hole ? 0 : cell.level);
+    if (cell.kind == Cell::Kind::Hole) {
+        // A hole is a faint tile, so the grid's extent shows and a click can reach it.
+        Shape(root, MeshFactory::Plane(), top - Vector3{0, 0.05f, 0}, {1.7f, 1, 1.7f}, Color(1, 1, 1, 0.22f), "Hole");
+        return;
+    }
+    const float height = CELL * static_cast<float>(cell.level + 1);
+    Shape(root, MeshFactory::BevelledCube(), top - Vector3{0, height / 2, 0}, {CELL * 0.96f, height, CELL * 0.96f},
+          PieceColor(s, cell), "Block");
+    Mark(root, cell, top);
+}
+
+// The cursor: a ring of light over its cell, seen from any view; moved, not built again.
+void EditorView::PlaceCursor() {
+    const StageDescription& s = session->stage.stage();
     const Cell& here = s.At(session->column, session->row);
     const Vector3 top = s.CellPosition(session->column, session->row, here.kind == Cell::Kind::Hole ? 0 : here.level);
-    // The cursor: a ring of light over its cell, seen from any view.
-    Shape(root, MeshFactory::Cylinder(), top + Vector3{0, 0.12f, 0}, {2.1f, 0.08f, 2.1f}, ACCENT, "Cursor");
+    if (!cursor_) cursor_ = Shape(&grid->transform(), MeshFactory::Cylinder(), {}, {2.1f, 0.08f, 2.1f}, ACCENT, "Cursor");
+    cursor_->transform().SetLocalPosition(top + Vector3{0, 0.12f, 0});
 }
 
 void EditorView::FrameCamera() {
     Camera* camera = Camera::main();
     if (!camera || !session) return;
     const StageDescription& s = session->stage.stage();
+    // Moving the camera redraws the whole screen: only a new size or view moves it.
+    const std::array<int, 5> framing{s.columns, s.rows, session->topView, Input::screenWidth(), Input::screenHeight()};
+    if (framing == framed_) return;
+    framed_ = framing;
     float extent = static_cast<float>(std::max(s.columns, s.rows)) * CELL;
     // A tall screen is narrow: stand further off, so the grid fits between the buttons at its sides.
     const float aspect = Input::screenHeight() > 0 ? static_cast<float>(Input::screenWidth()) / Input::screenHeight() : 1.78f;

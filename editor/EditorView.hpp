@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/EditorSession.hpp"
 #include "editor/LiveProof.hpp"
@@ -63,10 +65,19 @@ private:
     void Said(const std::string& refusal, const std::string& done);
     void Edited(const std::string& refusal, const std::string& done = "");
     void BuildBlocks();
+    void BuildCell(int column, int row);
+    void PlaceCursor();
     void FrameCamera();
     void ShowLabels();
     void PollProof();
 
+    // One object a cell, and the code it was built from: an edit rebuilds only the cells it changed,
+    // so a software renderer redraws only that part of the screen.
+    std::vector<Ref<SceneObject>> cells_;
+    std::vector<std::string> codes_;
+    int builtColumns_ = 0;
+    Ref<SceneObject> cursor_;
+    std::array<int, 5> framed_{};  // the size, view and screen the camera was framed for
     LiveProof live_;
     std::optional<LiveProof::Answer> proof_;
     std::string proofFault_;  // why the stage cannot be proven as it stands

@@ -23,7 +23,11 @@ std::string LiveProof::Answer::Summary() const {
     return "solvable in " + std::to_string(grade.optimum) + (grade.optimum == 1 ? " move" : " moves");
 }
 
-LiveProof::~LiveProof() { Cancel(); }
+LiveProof::~LiveProof() {
+    Cancel();
+    for (auto& proof : retired_)
+        if (proof.valid() && proof.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) proof.wait();
+}
 
 void LiveProof::Begin(const StageDescription& stage) {
     Cancel();
@@ -43,10 +47,16 @@ void LiveProof::Begin(const StageDescription& stage) {
 }
 
 void LiveProof::Cancel() {
+    Prune();
     if (!result_.valid()) return;
     cancel_->store(true);
-    if (result_.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) result_.wait();
+    // A deferred proof (the browser's) never started: dropping it is enough.
+    if (result_.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) retired_.push_back(std::move(result_));
     result_ = {};
+}
+
+void LiveProof::Prune() {
+    std::erase_if(retired_, [](std::future<Answer>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
 }
 
 std::optional<LiveProof::Answer> LiveProof::TakeAnswer() {

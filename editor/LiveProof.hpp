@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rules/Grader.hpp"
 #include "stages/StageDescription.hpp"
@@ -43,8 +44,13 @@ public:
     std::optional<Answer> Wait();
 
 private:
+    void Prune();
+
     std::shared_ptr<std::atomic<bool>> cancel_;
     std::future<Answer> result_;
+    // Proofs called off and not yet stopped: an edit never waits for one (it ends at its next step,
+    // and is waited for only when the editor goes away).
+    std::vector<std::future<Answer>> retired_;
 };
 
 }  // namespace pobbin

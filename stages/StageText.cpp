@@ -1,6 +1,7 @@
 #include "stages/StageText.hpp"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace pobbin {
@@ -35,11 +36,15 @@ const char* RotationWord(RotationType r) {
     }
 }
 
-// The shortest text that reads back as the same float.
+// The shortest text that reads back as the same float (0.4, not 0.400000006). Not std::to_chars:
+// the browser build's library has no floating-point form of it.
 std::string Number(float value) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : "0";
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
+    return buffer;
 }
 
 std::string BaseCode(const Cell& c) {

@@ -68,10 +68,10 @@ bool RegisterGameScenes(std::string& error, DailyStage* daily) {
     }
     SceneManager::Register(ScenesPath::Result, [](Scene&) { EndingScene::Build(); });
     SceneManager::Register(ScenesPath::SkinUI, [](Scene&) { SkinScreen::Build(); });
-    RegisterSheetScene({});
-    if (daily) DailyStageScene::Register(*daily);  // last: the catalogue's build order stays as it was
     EditorScene::Register();
     MyStagesPage::Register();
+    RegisterSheetScene({});  // the builder's scene last but for the daily stage
+    if (daily) DailyStageScene::Register(*daily);  // last: the catalogue's build order stays as it was
     return true;
 }
 

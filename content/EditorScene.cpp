@@ -121,6 +121,7 @@ void BuildActions(SceneObject& canvas, Ref<EditorView> view) {
 void BuildLabels(SceneObject& canvas, EditorView& view) {
     ui::Label(canvas, "Title", TOP_LEFT, {24, -16}, {520, 60}, "Make a stage", 48, ui::INK, UiAlignment::MiddleLeft);
     view.brushLabel = ui::Label(canvas, "Brush", TOP_LEFT, {24, -80}, {640, 34}, "", 24, CAPTION, UiAlignment::MiddleLeft);
+    view.pieceLabel = ui::Label(canvas, "Piece", TOP_LEFT, {24, -114}, {640, 30}, "", 22, CAPTION, UiAlignment::MiddleLeft);
     view.proofLabel = ui::Label(canvas, "Proof", TOP_RIGHT, {-190, -18}, {620, 40}, "", 28, ui::INK, UiAlignment::MiddleRight);
     view.gradeLabel = ui::Label(canvas, "Grade", TOP_RIGHT, {-190, -60}, {620, 30}, "", 22, CAPTION, UiAlignment::MiddleRight);
     view.medalLabel = ui::Label(canvas, "Medals", TOP_RIGHT, {-190, -92}, {620, 30}, "", 22, CAPTION, UiAlignment::MiddleRight);
@@ -199,7 +200,7 @@ void EditorScene::BuildPlay() {
 }
 
 void EditorScene::BuildMenuEntry(SceneObject& titlePage) {
-    ui::TextButton(titlePage, "Make a stage", {0.5f, 0.5f}, {-250, -240}, {240, 60}, "Make a stage",
+    ui::TextButton(titlePage, "Make a stage", {0.5f, 0.5f}, {-250, -215}, {230, 60}, "Make a stage",
                    [] { SceneTransition::GoTo(SCENE_NAME); }, {false, 28});
 }
 

@@ -22,6 +22,7 @@ struct EditorSession {
     std::string savedName;     // its name among the player's own stages, once saved
     MedalRule medalRule;
     std::string message;       // the last thing the editor told the player
+    bool pathStarted = false;  // a path has been drawn since the last mover was made
     bool newPiece = false;     // the next piece cell starts a piece of its own (N)
     std::shared_ptr<const StageDescription> playing;  // the stage of the test play under way
 

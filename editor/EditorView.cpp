@@ -100,7 +100,18 @@ void EditorView::Update() {
     PollProof();
 }
 
+void EditorView::ReadPathKeys() {
+    if (Input::GetKeyDown(KeyCode::UpArrow)) StepPath(Direction::Up);
+    if (Input::GetKeyDown(KeyCode::DownArrow)) StepPath(Direction::Down);
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) StepPath(Direction::Left);
+    if (Input::GetKeyDown(KeyCode::RightArrow)) StepPath(Direction::Right);
+    if (Input::GetKeyDown(KeyCode::Backspace)) DropPathStep();
+    if (Input::GetKeyDown(KeyCode::O)) ToggleLoop();
+    if (Input::GetKeyDown(KeyCode::M) || Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Return)) TogglePathMode();
+}
+
 void EditorView::ReadKeys() {
+    if (pathMode_) return ReadPathKeys();
     struct Binding {
         KeyCode key;
         void (EditorView::*act)();
@@ -110,7 +121,7 @@ void EditorView::ReadKeys() {
         {KeyCode::Backspace, &EditorView::Erase}, {KeyCode::R, &EditorView::Turn},     {KeyCode::Z, &EditorView::Undo},
         {KeyCode::Y, &EditorView::Redo},        {KeyCode::V, &EditorView::ToggleView}, {KeyCode::G, &EditorView::SetMedals},
         {KeyCode::F2, &EditorView::Save},       {KeyCode::F3, &EditorView::CopyCode},  {KeyCode::P, &EditorView::TestPlay},
-        {KeyCode::F5, &EditorView::TestPlay},
+        {KeyCode::F5, &EditorView::TestPlay},   {KeyCode::M, &EditorView::TogglePathMode}, {KeyCode::X, &EditorView::SetPivot},
     };
     for (const Binding& b : BINDINGS)
         if (Input::GetKeyDown(b.key)) (this->*b.act)();
@@ -120,6 +131,8 @@ void EditorView::ReadKeys() {
     if (Input::GetKeyDown(KeyCode::RightArrow)) MoveCursor(1, 0);
     if (Input::GetKeyDown(KeyCode::Tab) || Input::GetKeyDown(KeyCode::E)) NextPiece(1);
     if (Input::GetKeyDown(KeyCode::Q)) NextPiece(-1);
+    if (Input::GetKeyDown(KeyCode::T)) StepCountdown(true);
+    if (Input::GetKeyDown(KeyCode::I)) StepCountdown(false);
     if (Input::GetKeyDown(KeyCode::N)) {
         session->newPiece = true;
         Said("", "the next piece cell starts a new piece");
@@ -201,7 +214,9 @@ void EditorView::Edited(const std::string& refusal, const std::string& done) {
 
 void EditorView::Paint() {
     const Brush brush = session->BrushInHand();
+    const char before = session->stage.lastPiece();
     const std::string refusal = session->stage.Paint(session->column, session->row, brush);
+    if (session->stage.lastPiece() != before) session->pathStarted = false;
     if (refusal.empty() && brush.kind >= PieceKind::Mover) session->newPiece = false;
     Edited(refusal, std::string(PieceKindName(brush.kind)) + " placed");
 }
@@ -244,6 +259,84 @@ void EditorView::MoveCursor(int columns, int rows) {
     session->row = std::clamp(session->row + rows, 0, session->stage.rows() - 1);
     PlaceCursor();
     ShowLabels();
+}
+
+const StageDescription::Piece* EditorView::PieceUnderCursor() const {
+    const StageDescription& s = session->stage.stage();
+    const Cell& c = s.At(session->column, session->row);
+    if (c.kind != Cell::Kind::Piece) return nullptr;
+    auto it = s.pieces.find(c.piece);
+    return it == s.pieces.end() ? nullptr : &it->second;
+}
+
+void EditorView::TogglePathMode() {
+    const StageDescription::Piece* piece = PieceUnderCursor();
+    if (!pathMode_ && (!piece || piece->type != StageDescription::Piece::Type::Mover))
+        return Said("put the cursor on a mover to draw its path", "");
+    pathMode_ = !pathMode_;
+    Said("", pathMode_ ? "drawing the path: arrows add a step, Backspace takes one back, O loops, M ends" : "path drawn");
+}
+
+void EditorView::StepPath(Direction step) {
+    const StageDescription::Piece* piece = PieceUnderCursor();
+    if (!piece) return;
+    std::vector<Direction> path = piece->path;
+    // A new mover's one placeholder step gives way to the first one drawn.
+    if (path.size() == 1 && !session->pathStarted) path.clear();
+    session->pathStarted = true;
+    path.push_back(step);
+    Edited(session->stage.SetMoverPath(piece->letter, path, piece->loop), "");
+}
+
+void EditorView::DropPathStep() {
+    const StageDescription::Piece* piece = PieceUnderCursor();
+    if (!piece || piece->path.size() < 2) return Said("a mover keeps at least one step", "");
+    std::vector<Direction> path(piece->path.begin(), piece->path.end() - 1);
+    Edited(session->stage.SetMoverPath(piece->letter, path, piece->loop), "");
+}
+
+void EditorView::ToggleLoop() {
+    const StageDescription::Piece* piece = PieceUnderCursor();
+    if (!piece) return;
+    Edited(session->stage.SetMoverPath(piece->letter, piece->path, !piece->loop), piece->loop ? "back and forth" : "round and round");
+}
+
+void EditorView::StepCountdown(bool every) {
+    const StageDescription::Piece* piece = PieceUnderCursor();
+    const StageDescription& s = session->stage.stage();
+    const bool swapper = s.At(session->column, session->row).kind == Cell::Kind::Swapper && s.swappers;
+    if (!swapper && (!piece || piece->type == StageDescription::Piece::Type::Switch))
+        return Said("put the cursor on a mover, barrier, turner or swapper", "");
+    StageDescription::Countdown c = swapper ? s.swappers->countdown : piece->countdown;
+    // every: 1 to 4 and round; start: -1 (starts acted) to 3 and round.
+    if (every) c.cooldown = c.cooldown % 4 + 1;
+    else c.startingCount = c.startingCount >= 3 ? -1 : c.startingCount + 1;
+    Edited(session->stage.SetCountdown(swapper ? 0 : piece->letter, c.startingCount, c.cooldown),
+           "start " + std::to_string(c.startingCount) + ", every " + std::to_string(c.cooldown));
+}
+
+void EditorView::SetPivot() {
+    const StageDescription& s = session->stage.stage();
+    char turner = 0;
+    for (const auto& [letter, piece] : s.pieces)
+        if (piece.type == StageDescription::Piece::Type::Turner) turner = letter;  // the last one made
+    if (!turner) return Said("there is no turner to turn about this cell", "");
+    Edited(session->stage.SetTurnerPivot(turner, session->column, session->row), std::string("turner '") + turner + "' turns here");
+}
+
+std::string EditorView::PieceText() const {
+    const StageDescription::Piece* p = PieceUnderCursor();
+    if (!p) return "";
+    static const char* TYPES[] = {"mover", "barrier", "turner", "switch"};
+    std::string text = std::string(pathMode_ ? "drawing: " : "") + TYPES[static_cast<int>(p->type)] + " " + p->letter;
+    if (p->type == StageDescription::Piece::Type::Mover) {
+        text += ": path ";
+        for (Direction d : p->path) text += "URDL"[static_cast<int>(d)];
+        text += p->loop ? ", loops" : ", back and forth";
+    }
+    if (p->type != StageDescription::Piece::Type::Switch)
+        text += ", start " + std::to_string(p->countdown.startingCount) + " every " + std::to_string(p->countdown.cooldown);
+    return text;
 }
 
 void EditorView::SetMedals() {
@@ -388,6 +481,7 @@ void EditorView::ShowLabels() {
                            std::to_string(s.silverMoves) + "+" + std::to_string(s.silverJumps) + "  Bronze +" +
                            std::to_string(s.bronzeMoves) + "+" + std::to_string(s.bronzeJumps);
     if (messageLabel) messageLabel->text = session->message;
+    if (pieceLabel) pieceLabel->text = PieceText();
 }
 
 }  // namespace pobbin

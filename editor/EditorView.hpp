@@ -27,6 +27,7 @@ public:
     Ref<Text> brushLabel;      // the piece in hand
     Ref<Text> messageLabel;    // the last answer to the player
     Ref<Text> medalLabel;      // the stage's medal limits
+    Ref<Text> pieceLabel;      // the settings of the piece under the cursor
     std::function<void(std::shared_ptr<const StageDescription>)> testPlay;
     std::function<void()> leave;
     // Writes the stage among the player's own and answers what to tell them.
@@ -50,6 +51,16 @@ public:
     void CopyCode();
     void TestPlay();
     void MoveCursor(int columns, int rows);
+    // The settings of the piece under the cursor: a mover's path is drawn with the arrows while path
+    // mode is on (M), O makes it loop or go back; T and I step a countdown's every and start; X puts
+    // the last turner's pivot on the cursor.
+    void TogglePathMode();
+    void StepPath(Direction step);
+    void DropPathStep();
+    void ToggleLoop();
+    void StepCountdown(bool every);
+    void SetPivot();
+    bool pathMode() const { return pathMode_; }
     // Paints (or with `erase` clears) the cell nearest a point of the screen, in pixels with y up.
     void PaintAtScreen(float x, float y, bool erase);
 
@@ -60,6 +71,9 @@ public:
 
 private:
     void ReadKeys();
+    void ReadPathKeys();
+    const StageDescription::Piece* PieceUnderCursor() const;
+    std::string PieceText() const;
     void ReadPad();
     void ReadPointer();
     void Said(const std::string& refusal, const std::string& done);
@@ -78,6 +92,7 @@ private:
     int builtColumns_ = 0;
     Ref<SceneObject> cursor_;
     std::array<int, 5> framed_{};  // the size, view and screen the camera was framed for
+    bool pathMode_ = false;
     LiveProof live_;
     std::optional<LiveProof::Answer> proof_;
     std::string proofFault_;  // why the stage cannot be proven as it stands

@@ -151,4 +151,22 @@ TEST_F(EditorSceneTest, AStageMadeFromNothingIsProvenSavedPlayedToGoldAndSharedA
     EXPECT_EQ(replay->moves, best);
 }
 
+TEST_F(EditorSceneTest, AMoversPathAndCountdownAreSetFromTheKeys) {
+    Open(EditorScene::SCENE_NAME);
+    ASSERT_NE(View(), nullptr);
+    using K = KeyCode;
+    for (int i = 0; i < 11; ++i) Keys({K::Tab});  // from ground along the palette to the mover
+    Keys({K::Space, K::M, K::RightArrow, K::RightArrow, K::DownArrow, K::Backspace, K::O, K::M, K::T, K::I});
+    const auto& pieces = View()->session->stage.stage().pieces;
+    ASSERT_EQ(pieces.size(), 1u);
+    const StageDescription::Piece& mover = pieces.begin()->second;
+    EXPECT_EQ(mover.path, (std::vector<Direction>{Direction::Right, Direction::Right})) << "the placeholder step gave way";
+    EXPECT_TRUE(mover.loop);
+    EXPECT_EQ(mover.countdown.cooldown, 2);
+    EXPECT_EQ(mover.countdown.startingCount, 2);
+    EXPECT_FALSE(View()->pathMode());
+    Keys({K::Z});  // the countdown's start, taken back
+    EXPECT_EQ(View()->session->stage.stage().pieces.begin()->second.countdown.startingCount, 1);
+}
+
 }  // namespace

@@ -1,11 +1,8 @@
 #pragma once
-#include <atomic>
-#include <future>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "flow/OffThreadSearch.hpp"
 #include "rules/Grader.hpp"
 #include "stages/StageDescription.hpp"
 #include "stages/StageRules.hpp"
@@ -13,8 +10,8 @@
 namespace pobbin {
 
 // Proves the stage being edited while the player goes on editing: the stage is graded on a thread
-// of its own within a budget, and an edit calls off the proof of the stage it replaced. The figures
-// are those `pobbin grade` prints.
+// of its own within a budget, and an edit calls off the proof of the stage it replaced without
+// waiting for it. The figures are those `pobbin grade` prints.
 class LiveProof {
 public:
     // Jumps count on a made stage as on every stage past the first lessons.
@@ -30,27 +27,16 @@ public:
         std::string Summary() const;
     };
 
-    LiveProof() = default;
-    LiveProof(const LiveProof&) = delete;
-    LiveProof& operator=(const LiveProof&) = delete;
-    ~LiveProof();
-
     void Begin(const StageDescription& stage);
-    void Cancel();
-    bool Running() const { return result_.valid(); }
+    void Cancel() { search_.Cancel(); }
+    bool Running() const { return search_.Running(); }
     // The finished proof's answer, once; nothing while it runs.
-    std::optional<Answer> TakeAnswer();
+    std::optional<Answer> TakeAnswer() { return search_.Take(); }
     // Waits for the proof (tests and the command line).
-    std::optional<Answer> Wait();
+    std::optional<Answer> Wait() { return search_.Wait(); }
 
 private:
-    void Prune();
-
-    std::shared_ptr<std::atomic<bool>> cancel_;
-    std::future<Answer> result_;
-    // Proofs called off and not yet stopped: an edit never waits for one (it ends at its next step,
-    // and is waited for only when the editor goes away).
-    std::vector<std::future<Answer>> retired_;
+    OffThreadSearch<Answer> search_;
 };
 
 }  // namespace pobbin

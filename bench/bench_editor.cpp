@@ -1,6 +1,7 @@
 // The stage editor's frame times while its live proof runs: the largest shipped stage (6-10) is open
-// and edited every few frames, each edit calling off the proof under way and starting a new one on its
-// own thread, in a 1280 x 720 window (run it under xvfb-run with Mesa's software renderer).
+// and edited every 40 frames for 600 frames, each edit calling off the proof under way and starting a
+// new one on its own thread, then run on until the last proof answers, in a 1280 x 720 window (run it
+// under xvfb-run with Mesa's software renderer).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -52,9 +53,10 @@ int main() {
     const KeyCode keys[] = {KeyCode::Space, KeyCode::Z, KeyCode::RightArrow, KeyCode::Space, KeyCode::Z, KeyCode::DownArrow};
     std::vector<double> all, proving, renders;
     int edits = 0, answers = 0;
-    for (int frame = 0; frame < 600; ++frame) {
-        if (frame % 40 == 0) backend->PushKey(keys[(frame / 40) % std::size(keys)], true), ++edits;
-        if (frame % 40 == 1) backend->PushKey(keys[(frame / 40) % std::size(keys)], false);
+    // Then, after the last edit, frames until its proof answers (the labels change with it).
+    for (int frame = 0; frame < 600 || (frame < 20000 && !view->lastProof()); ++frame) {
+        if (frame < 600 && frame % 40 == 0) backend->PushKey(keys[(frame / 40) % std::size(keys)], true), ++edits;
+        if (frame < 600 && frame % 40 == 1) backend->PushKey(keys[(frame / 40) % std::size(keys)], false);
         const bool running = view->proof().Running();
         const bool had = view->lastProof().has_value();
         auto t0 = std::chrono::steady_clock::now();

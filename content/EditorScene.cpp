@@ -3,6 +3,7 @@
 #include "content/LoaderScene.hpp"
 #include "content/StageBuilder.hpp"
 #include "content/UiParts.hpp"
+#include "editor/EditorLayout.hpp"
 #include "editor/EditorSessionHolder.hpp"
 #include "editor/EditorView.hpp"
 #include "editor/ShareCode.hpp"
@@ -10,7 +11,9 @@
 #include "flow/GameManager.hpp"
 #include "flow/SceneTransition.hpp"
 #include "flow/StageHistory.hpp"
+#include "platform/Input.hpp"
 #include "platform/Log.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
@@ -64,16 +67,16 @@ void BuildCameraAndLight() {
     sun->AddComponent<Light>();
 }
 
-void BuildPalette(SceneObject& canvas, Ref<EditorView> view) {
+void BuildPalette(SceneObject& canvas, Ref<EditorView> view, EditorLayout& layout) {
     SceneObject* bar = ui::Element(canvas, "Palette", BOTTOM, {0, 12}, {1240, 124});
+    layout.palette = bar;
     for (std::size_t i = 0; i < ALL_PIECE_KINDS.size(); ++i) {
-        const float x = -540 + static_cast<float>(i % 8) * 154;
-        const float y = i < 8 ? 66 : 4;
-        ui::TextButton(*bar, PALETTE_LABELS[i], {0.5f, 0}, {x, y}, {146, 54}, PALETTE_LABELS[i], [view, i] {
+        Button* b = ui::TextButton(*bar, PALETTE_LABELS[i], {0.5f, 0}, {0, 0}, {146, 54}, PALETTE_LABELS[i], [view, i] {
             if (!view || !view->session) return;
             view->session->palette = i;
             view->NextPiece(0);
         }, {false, 22});
+        layout.buttons.push_back(&b->gameObject());
     }
 }
 
@@ -169,11 +172,16 @@ void EditorScene::Build(const std::filesystem::path& file) {
     view->leave = [] { SceneTransition::GoTo(ScenesPath::MainMenu); };
 
     SceneObject* canvas = ui::ScreenCanvas("Editor canvas", 10);
-    canvas->GetComponent<CanvasScaler>()->minimumWidth = 1280;  // a phone held upright shrinks it to fit
+    auto* layout = canvas->AddComponent<EditorLayout>();
+    layout->scaler = canvas->GetComponent<CanvasScaler>();
     BuildLabels(*canvas, *view);
+    layout->message = &view->messageLabel->gameObject();
+    for (Text* line : {view->proofLabel.Get(), view->gradeLabel.Get(), view->medalLabel.Get()})
+        layout->proofLines.push_back(&line->gameObject());
     Ref<EditorView> self = view;
-    BuildPalette(*canvas, self);
+    BuildPalette(*canvas, self, *layout);
     BuildActions(*canvas, self);
+    layout->Apply(Input::screenHeight() > Input::screenWidth());
 }
 
 void EditorScene::BuildPlay() {

@@ -1,5 +1,8 @@
 #include "content/MyStagesPage.hpp"
 
+#include <algorithm>
+#include <memory>
+
 #include "content/EditorScene.hpp"
 #include "content/StageBuilder.hpp"
 #include "content/UiParts.hpp"
@@ -95,15 +98,18 @@ void MyStagesPage::BuildPlay() {
     }
 }
 
-void MyStagesPage::Fill(SceneObject& list) {
+void MyStagesPage::Fill(SceneObject& list, int& page) {
     for (Transform* child : std::vector<Transform*>(list.transform().children())) Object::Destroy(&child->gameObject());
     const MyStages mine(Storage::DataFolder());
     const MyStagesRecord record = LoadedRecord();
     const std::vector<std::string> names = mine.Names();
     if (names.empty())
         ui::Label(list, "Empty", TOP, {0, -40}, {700, 40}, "No stages yet: make one, or import a code.", 26, CAPTION);
-    for (std::size_t i = 0; i < names.size() && i < static_cast<std::size_t>(MAX_SHOWN); ++i) {
-        const std::string name = names[i];
+    const int pages = std::max(1, (static_cast<int>(names.size()) + MAX_SHOWN - 1) / MAX_SHOWN);
+    page = page % pages;
+    const std::size_t first = static_cast<std::size_t>(page * MAX_SHOWN);
+    for (std::size_t i = 0; first + i < names.size() && i < static_cast<std::size_t>(MAX_SHOWN); ++i) {
+        const std::string name = names[first + i];
         auto bytes = Storage::ReadAll(mine.PathOf(name), 1u << 20);
         auto best = bytes ? record.Find(name, StageHash(*bytes)) : std::nullopt;
         const float x = i % 2 == 0 ? -200.0f : 200.0f, y = -10.0f - static_cast<float>(i / 2) * 70;
@@ -118,15 +124,22 @@ void MyStagesPage::Build(SceneObject& stageSelectionPage) {
     ui::Label(card->gameObject(), "Title", TOP, {0, -18}, {600, 60}, "My stages", 48);
     SceneObject* list = ui::Element(card->gameObject(), "List", TOP, {0, -86}, {820, 300});
     Ref<SceneObject> shown = &holder, items = list;
+    auto page = std::make_shared<int>(0);  // which eight of the stages show
     ui::TextButton(card->gameObject(), "Make a stage", BOTTOM, {-150, 24}, {260, 60}, "Make a stage",
                    [] { SceneTransition::GoTo(EditorScene::SCENE_NAME); }, {true, 28});
     ui::TextButton(card->gameObject(), "Close", BOTTOM, {150, 24}, {200, 60}, "Close", [shown] {
         if (shown) shown->SetActive(false);
     }, {false, 28});
+    ui::TextButton(card->gameObject(), "More", BOTTOM, {340, 24}, {140, 60}, "More", [items, page] {
+        if (!items) return;
+        ++*page;
+        Fill(*items, *page);
+    }, {false, 28});
     holder.SetActive(false);
-    ui::TextButton(stageSelectionPage, "My stages button", {0, 0}, {24, 24}, {220, 60}, "My stages", [shown, items] {
+    ui::TextButton(stageSelectionPage, "My stages button", {0, 0}, {24, 24}, {220, 60}, "My stages", [shown, items, page] {
         if (!shown || !items) return;
-        Fill(*items);
+        *page = 0;
+        Fill(*items, *page);
         shown->SetActive(true);
     }, {false, 28});
 }

@@ -186,19 +186,29 @@ void EditorView::PaintAtScreen(float x, float y, bool erase) {
     const float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
     if (!camera || w <= 0 || h <= 0) return;
     const StageDescription& s = session->stage.stage();
+    auto onScreen = [&](int c, int r, int level) {
+        const Vector3 ndc = camera->WorldToViewport(s.CellPosition(c, r, level), w / h);
+        return Vector2{(ndc.x + 1) / 2 * w, (ndc.y + 1) / 2 * h};
+    };
     int best = -1;
     float bestDistance = 0;
     for (int r = 0; r < s.rows; ++r)
         for (int c = 0; c < s.columns; ++c) {
             const Cell& cell = s.At(c, r);
-            const Vector3 ndc = camera->WorldToViewport(s.CellPosition(c, r, cell.kind == Cell::Kind::Hole ? 0 : cell.level), w / h);
-            const float dx = (ndc.x + 1) / 2 * w - x, dy = (ndc.y + 1) / 2 * h - y;
-            const float d = dx * dx + dy * dy;
+            const Vector2 at = onScreen(c, r, cell.kind == Cell::Kind::Hole ? 0 : cell.level);
+            const float d = (at.x - x) * (at.x - x) + (at.y - y) * (at.y - y);
             if (best < 0 || d < bestDistance) best = r * s.columns + c, bestDistance = d;
         }
     if (best < 0) return;
-    session->column = best % s.columns;
-    session->row = best / s.columns;
+    const int column = best % s.columns, row = best / s.columns;
+    // A click in the sky beside the grid is no click on its nearest cell: it must land within about
+    // a cell's width of that cell's centre, as the cell is drawn on screen.
+    const Vector2 here = onScreen(column, row, 0);
+    const Vector2 beside = onScreen(column + (column + 1 < s.columns ? 1 : -1), row, 0);
+    const float cellPixels = std::max(std::hypot(beside.x - here.x, beside.y - here.y), 8.0f);
+    if (bestDistance > cellPixels * cellPixels) return;
+    session->column = column;
+    session->row = row;
     erase ? Erase() : Paint();
 }
 

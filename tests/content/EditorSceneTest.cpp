@@ -19,10 +19,12 @@
 #include "flow/GameManager.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "menus/MenuManager.hpp"
+#include "platform/Input.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Storage.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "progress/MyStages.hpp"
 #include "progress/MyStagesRecord.hpp"
@@ -167,6 +169,45 @@ TEST_F(EditorSceneTest, AMoversPathAndCountdownAreSetFromTheKeys) {
     EXPECT_FALSE(View()->pathMode());
     Keys({K::Z});  // the countdown's start, taken back
     EXPECT_EQ(View()->session->stage.stage().pieces.begin()->second.countdown.startingCount, 1);
+}
+
+TEST_F(EditorSceneTest, AClickPaintsTheCellUnderItAndAClickBesideTheGridNothing) {
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
+    const Vector3 ndc = camera->WorldToViewport(view->session->stage.stage().CellPosition(3, 2), w / h);
+    const std::string before = view->session->stage.Text();
+    view->PaintAtScreen(2, h - 2, false);  // the sky at the top left corner
+    EXPECT_EQ(view->session->stage.Text(), before);
+    view->PaintAtScreen((ndc.x + 1) / 2 * w, (ndc.y + 1) / 2 * h, false);
+    EXPECT_EQ(StageText::CellCode(view->session->stage.stage().At(3, 2)), ".");
+    view->PaintAtScreen((ndc.x + 1) / 2 * w, (ndc.y + 1) / 2 * h, true);
+    EXPECT_EQ(StageText::CellCode(view->session->stage.stage().At(3, 2)), "~");
+}
+
+TEST_F(EditorSceneTest, MyStagesShowsEightAtATimeAndMoreShowsTheRest) {
+    const MyStages mine(h.dataFolder());
+    std::string error;
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(mine.Save("Mine " + std::to_string(i), "grid\n S^ G\nend\n", error)) << error;
+    Open(ScenesPath::MainMenu);
+    Object::FindObjectOfType<MenuManager>()->SetStageSelectionState();
+    h.StepSeconds(1);
+    ButtonNamed("My stages button")->Press();
+    h.Step();
+    auto shown = [] {
+        int n = 0;
+        for (Button* b : Object::FindObjectsOfType<Button>(false)) n += b->gameObject().name.rfind("Mine ", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(shown(), 8);
+    EXPECT_NE(ButtonNamed("Mine 0"), nullptr);
+    ButtonNamed("More")->Press();
+    h.Step();
+    EXPECT_EQ(shown(), 2);
+    EXPECT_NE(ButtonNamed("Mine 9"), nullptr);
 }
 
 }  // namespace

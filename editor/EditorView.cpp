@@ -84,6 +84,15 @@ std::string WithoutCodes(std::string message) {
     return message;
 }
 
+// Where a mover's cell goes, step by step: a trail of small dots at its height.
+void PathDots(Transform* parent, const StageDescription::Piece& mover, Vector3 from) {
+    Vector3 at = from;
+    for (Direction d : mover.path) {
+        at = at + DirectionUtil::GetVectorByDirection(d) * CELL;
+        Shape(parent, MeshFactory::Sphere(), at + Vector3{0, 0.2f, 0}, {0.35f, 0.35f, 0.35f}, BlockLooks::MOVER, "Path");
+    }
+}
+
 }  // namespace
 
 void EditorView::Start() { Refresh(); }
@@ -416,8 +425,13 @@ void EditorView::BuildCell(int column, int row) {
     const Cell& cell = s.At(column, row);
     // A piece's letter alone does not say what it is: its kind is part of what was built.
     std::string code = StageText::CellCode(cell);
+    const StageDescription::Piece* piece = nullptr;
     if (cell.kind == Cell::Kind::Piece)
-        if (auto it = s.pieces.find(cell.piece); it != s.pieces.end()) code += std::to_string(static_cast<int>(it->second.type));
+        if (auto it = s.pieces.find(cell.piece); it != s.pieces.end()) piece = &it->second;
+    if (piece) {
+        code += std::to_string(static_cast<int>(piece->type));
+        for (Direction d : piece->path) code += "URDL"[static_cast<int>(d)];
+    }
     if (cells_[at] && codes_[at] == code) return;
     if (cells_[at]) Object::Destroy(cells_[at].Get());
     codes_[at] = code;
@@ -434,6 +448,7 @@ void EditorView::BuildCell(int column, int row) {
     Shape(root, MeshFactory::BevelledCube(), top - Vector3{0, height / 2, 0}, {CELL * 0.96f, height, CELL * 0.96f},
           PieceColor(s, cell), "Block");
     Mark(root, cell, top);
+    if (piece && piece->type == StageDescription::Piece::Type::Mover) PathDots(root, *piece, top);
 }
 
 // The cursor: a ring of light over its cell, seen from any view; moved, not built again.

@@ -57,6 +57,16 @@ std::string CopyStageCode(EditorSession& session) {
     return "code written to " + file.string() + " (" + std::to_string(code.size()) + " characters)";
 }
 
+// What Copy code wrote is what Paste code reads: a code put in that file by hand (or by another
+// player's game) is pasted the same way.
+std::optional<std::string> PastedCode(std::string& why) {
+    const std::filesystem::path file = Storage::DataFolder() / "stage-code.txt";
+    Storage::FileRead read = Storage::Read(file, ShareCode::MAX_CODE_CHARS);
+    if (read.fault == Storage::FileRead::Fault::Missing) why = "there is no code to paste: put one in " + file.string();
+    else if (!read.bytes) why = "not pasted: " + file.string() + ": " + read.reason;
+    return read.bytes;
+}
+
 void BuildCameraAndLight() {
     SceneObject* cam = SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
@@ -95,6 +105,7 @@ void BuildActions(SceneObject& canvas, Ref<EditorView> view) {
                            {"Turn", &EditorView::Turn, false}, {"View", &EditorView::ToggleView, false}};
     const Action right[] = {{"Test play", &EditorView::TestPlay, true}, {"Set medals", &EditorView::SetMedals, false},
                             {"Save", &EditorView::Save, false},          {"Copy code", &EditorView::CopyCode, false}};
+    ui::TextButton(canvas, "Paste code", RIGHT, {-20, 120 - 4 * 64.0f}, {190, 54}, "Paste code", act(&EditorView::PasteCode), {false, 24});
     for (int i = 0; i < 4; ++i) {
         const float y = 120 - i * 64.0f;
         ui::TextButton(canvas, left[i].label, LEFT, {20, y}, {170, 54}, left[i].label, act(left[i].f), {left[i].primary, 24});
@@ -164,6 +175,7 @@ void EditorScene::Build(const std::filesystem::path& file) {
     view->grid = SceneObject::Create("Grid");
     view->save = SaveStage;
     view->copyCode = CopyStageCode;
+    view->pastedCode = PastedCode;
     EditorSession* s = &session;
     view->testPlay = [s](std::shared_ptr<const StageDescription> stage) {
         s->playing = std::move(stage);

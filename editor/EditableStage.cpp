@@ -299,6 +299,15 @@ std::string EditableStage::SetCountdown(char letter, int start, int every) {
     });
 }
 
+std::string EditableStage::Replace(const StageDescription& stage) {
+    return Apply([&](StageDescription& s, char&) -> std::string {
+        if (stage.columns < 1 || stage.rows < 1 || stage.columns > MAX_SIDE || stage.rows > MAX_SIDE) return "that stage does not fit the grid";
+        s = stage;
+        for (auto& [letter, piece] : s.pieces) piece.cells.clear();
+        return "";
+    });
+}
+
 std::string EditableStage::SetName(const std::string& name) {
     return Apply([&](StageDescription& s, char&) -> std::string {
         s.name = StageText::CleanName(name.substr(0, 60));

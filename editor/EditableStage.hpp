@@ -33,6 +33,8 @@ public:
     std::string SetTurnerPivot(char piece, int column, int row);
     std::string SetCountdown(char piece, int start, int every);
     std::string SetName(const std::string& name);
+    // The whole stage replaced by another (a pasted code), as one edit that can be undone.
+    std::string Replace(const StageDescription& stage);
     std::string SetMedals(int moves, int jumps, int silverMoves, int silverJumps, int bronzeMoves, int bronzeJumps);
 
     bool Undo();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "editor/ShareCode.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "platform/Input.hpp"
 #include "platform/Object.hpp"
@@ -129,7 +130,7 @@ void EditorView::ReadKeys() {
         {KeyCode::Space, &EditorView::Paint},   {KeyCode::Return, &EditorView::Paint}, {KeyCode::Delete, &EditorView::Erase},
         {KeyCode::Backspace, &EditorView::Erase}, {KeyCode::R, &EditorView::Turn},     {KeyCode::Z, &EditorView::Undo},
         {KeyCode::Y, &EditorView::Redo},        {KeyCode::V, &EditorView::ToggleView}, {KeyCode::G, &EditorView::SetMedals},
-        {KeyCode::F2, &EditorView::Save},       {KeyCode::F3, &EditorView::CopyCode},  {KeyCode::P, &EditorView::TestPlay},
+        {KeyCode::F2, &EditorView::Save},       {KeyCode::F3, &EditorView::CopyCode},  {KeyCode::F4, &EditorView::PasteCode},  {KeyCode::P, &EditorView::TestPlay},
         {KeyCode::F5, &EditorView::TestPlay},   {KeyCode::M, &EditorView::TogglePathMode}, {KeyCode::X, &EditorView::SetPivot},
     };
     for (const Binding& b : BINDINGS)
@@ -374,6 +375,16 @@ void EditorView::CopyCode() {
     std::string error;
     if (!session->stage.Check(error)) return Said("no code yet: " + error, "");
     Said(copyCode ? copyCode(*session) : "codes are not wired", "");
+}
+
+void EditorView::PasteCode() {
+    std::string error = "pasting is not wired";
+    const std::optional<std::string> code = pastedCode ? pastedCode(error) : std::nullopt;
+    if (!code) return Said(error, "");
+    auto decoded = ShareCode::Decode(*code, error);
+    if (!decoded) return Said("not pasted: " + error, "");
+    session->savedName.clear();  // a pasted stage is a new one of the player's, not the one open before
+    Edited(session->stage.Replace(decoded->stage), "pasted \"" + (decoded->stage.name.empty() ? "a stage" : decoded->stage.name) + "\"");
 }
 
 void EditorView::TestPlay() {

@@ -33,6 +33,8 @@ public:
     // Writes the stage among the player's own and answers what to tell them.
     std::function<std::string(EditorSession&)> save;
     std::function<std::string(EditorSession&)> copyCode;
+    // The code to paste, as the player gave it, or nothing and why.
+    std::function<std::optional<std::string>(std::string& why)> pastedCode;
 
     void Start() override;
     void Update() override;
@@ -49,6 +51,7 @@ public:
     void SetMedals();
     void Save();
     void CopyCode();
+    void PasteCode();
     void TestPlay();
     void MoveCursor(int columns, int rows);
     // The settings of the piece under the cursor: a mover's path is drawn with the arrows while path

@@ -210,4 +210,35 @@ TEST_F(EditorSceneTest, MyStagesShowsEightAtATimeAndMoreShowsTheRest) {
     EXPECT_NE(ButtonNamed("Mine 9"), nullptr);
 }
 
+TEST_F(EditorSceneTest, PasteCodeOpensAGoodCodeAndRefusesABadOneChangingNothing) {
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    const std::filesystem::path file = h.dataFolder() / "stage-code.txt";
+    struct Case {
+        std::string code;  // empty: no file at all
+        std::string says;
+    };
+    const std::string good = ShareCode::Encode("name Pasted\ngrid\n G\n .\n S^\nend\n");
+    const Case refused[] = {
+        {"", "there is no code to paste"},
+        {good.substr(0, good.size() / 2), "cut short"},
+        {ShareCode::Encode("grid\n S^\nend\n"), "cannot play"},
+    };
+    for (const Case& c : refused) {
+        if (c.code.empty()) std::filesystem::remove(file);
+        else ASSERT_TRUE(Storage::WriteAtomic(file, c.code));
+        const std::string before = view->session->stage.Text();
+        view->PasteCode();
+        EXPECT_EQ(view->session->stage.Text(), before);
+        EXPECT_NE(view->session->message.find(c.says), std::string::npos) << view->session->message;
+    }
+    ASSERT_TRUE(Storage::WriteAtomic(file, good + "\n"));
+    view->PasteCode();
+    EXPECT_EQ(view->session->stage.stage().name, "Pasted");
+    EXPECT_EQ(view->session->stage.rows(), 3);
+    ASSERT_TRUE(view->session->stage.Undo()) << "a paste is one edit, undone as one";
+    EXPECT_EQ(view->session->stage.rows(), EditorSession::START_SIDE);
+}
+
 }  // namespace

@@ -109,7 +109,8 @@ void BuildActions(SceneObject& canvas, Ref<EditorView> view) {
     for (int i = 0; i < 4; ++i) {
         const float y = 120 - i * 64.0f;
         ui::TextButton(canvas, left[i].label, LEFT, {20, y}, {170, 54}, left[i].label, act(left[i].f), {left[i].primary, 24});
-        ui::TextButton(canvas, right[i].label, RIGHT, {-20, y}, {190, 54}, right[i].label, act(right[i].f), {right[i].primary, 24});
+        Button* b = ui::TextButton(canvas, right[i].label, RIGHT, {-20, y}, {190, 54}, right[i].label, act(right[i].f), {right[i].primary, 24});
+        if (i == 0) view->firstButton = &b->gameObject();
     }
     // The grid's size: a row for its width and one for its depth, each with a minus and a plus.
     const struct {

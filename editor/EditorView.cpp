@@ -100,12 +100,16 @@ void EditorView::Start() { Refresh(); }
 
 void EditorView::Update() {
     if (!session) return;
-    // The arrows, Return and the pad's buttons are the editor's own: they must never also move to and
-    // press an on-screen button (Undo) behind the player's back.
-    if (EventSystem* events = EventSystem::current(); events && events->currentSelectedGameObject())
-        events->SetSelectedGameObject(nullptr);
-    ReadKeys();
-    ReadPad();
+    if (buttonsMode_) {
+        ReadButtonsMode();
+    } else {
+        // The arrows, Return and the pad's buttons are the editor's own: they must never also move to
+        // and press an on-screen button (Undo) behind the player's back.
+        if (EventSystem* events = EventSystem::current(); events && events->currentSelectedGameObject())
+            events->SetSelectedGameObject(nullptr);
+        ReadKeys();
+        ReadPad();
+    }
     ReadPointer();
     PollProof();
 }
@@ -166,7 +170,7 @@ void EditorView::ReadPad() {
     static const Binding BINDINGS[] = {
         {GamepadButton::South, &EditorView::Paint}, {GamepadButton::East, &EditorView::Erase},
         {GamepadButton::West, &EditorView::Turn},   {GamepadButton::North, &EditorView::ToggleView},
-        {GamepadButton::Back, &EditorView::Undo},   {GamepadButton::Start, &EditorView::TestPlay},
+        {GamepadButton::Back, &EditorView::Undo},   {GamepadButton::Start, &EditorView::ToggleButtons},
     };
     for (const Binding& b : BINDINGS)
         if (Input::GetGamepadButtonDown(b.button)) (this->*b.act)();
@@ -176,6 +180,23 @@ void EditorView::ReadPad() {
     if (Input::GetGamepadButtonDown(GamepadButton::DPadRight)) MoveCursor(1, 0);
     if (Input::GetGamepadButtonDown(GamepadButton::RightShoulder)) NextPiece(1);
     if (Input::GetGamepadButtonDown(GamepadButton::LeftShoulder)) NextPiece(-1);
+}
+
+// While the buttons have the pad, the event system moves between them and presses them; the editor
+// only listens for the way back.
+void EditorView::ReadButtonsMode() {
+    if (Input::GetGamepadButtonDown(GamepadButton::East) || Input::GetGamepadButtonDown(GamepadButton::Start) ||
+        Input::GetKeyDown(KeyCode::Escape))
+        return ToggleButtons();
+    // A press that rebuilt the screen (a new size) may have taken the selection: land again.
+    EventSystem* events = EventSystem::current();
+    if (events && !events->currentSelectedGameObject() && firstButton) events->SetSelectedGameObject(firstButton.Get());
+}
+
+void EditorView::ToggleButtons() {
+    buttonsMode_ = !buttonsMode_;
+    if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(buttonsMode_ ? firstButton.Get() : nullptr);
+    Said("", buttonsMode_ ? "buttons: the D-pad moves, South presses, East or Start goes back to the grid" : "back on the grid");
 }
 
 void EditorView::ReadPointer() {

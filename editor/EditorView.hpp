@@ -35,6 +35,8 @@ public:
     std::function<std::string(EditorSession&)> copyCode;
     // The code to paste, as the player gave it, or nothing and why.
     std::function<std::optional<std::string>(std::string& why)> pastedCode;
+    // The button the pad lands on when it goes to the on-screen buttons (Start).
+    Ref<SceneObject> firstButton;
 
     void Start() override;
     void Update() override;
@@ -64,6 +66,10 @@ public:
     void StepCountdown(bool every);
     void SetPivot();
     bool pathMode() const { return pathMode_; }
+    // The pad's Start hands it to the on-screen buttons (every control the editor has): the D-pad
+    // walks them, South presses one, East or Start gives the pad back to the grid.
+    void ToggleButtons();
+    bool buttonsMode() const { return buttonsMode_; }
     // Paints (or with `erase` clears) the cell nearest a point of the screen, in pixels with y up.
     void PaintAtScreen(float x, float y, bool erase);
 
@@ -78,6 +84,7 @@ private:
     const StageDescription::Piece* PieceUnderCursor() const;
     std::string PieceText() const;
     void ReadPad();
+    void ReadButtonsMode();
     void ReadPointer();
     void Said(const std::string& refusal, const std::string& done);
     void Edited(const std::string& refusal, const std::string& done = "");
@@ -96,6 +103,7 @@ private:
     Ref<SceneObject> cursor_;
     std::array<int, 5> framed_{};  // the size, view and screen the camera was framed for
     bool pathMode_ = false;
+    bool buttonsMode_ = false;
     LiveProof live_;
     std::optional<LiveProof::Answer> proof_;
     std::string proofFault_;  // why the stage cannot be proven as it stands

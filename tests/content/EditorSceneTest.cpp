@@ -3,6 +3,8 @@
 // as a code and imported in another player's data folder, where it is the same stage byte for byte.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <sstream>
 
 #include "app/ImportCommand.hpp"
@@ -26,6 +28,7 @@
 #include "platform/Storage.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/EventSystem.hpp"
 #include "progress/MyStages.hpp"
 #include "progress/MyStagesRecord.hpp"
 #include "progress/SaveSystem.hpp"
@@ -239,6 +242,65 @@ TEST_F(EditorSceneTest, PasteCodeOpensAGoodCodeAndRefusesABadOneChangingNothing)
     EXPECT_EQ(view->session->stage.rows(), 3);
     ASSERT_TRUE(view->session->stage.Undo()) << "a paste is one edit, undone as one";
     EXPECT_EQ(view->session->stage.rows(), EditorSession::START_SIDE);
+}
+
+TEST_F(EditorSceneTest, APadAloneReachesEveryControlOnScreen) {
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    auto press = [&](GamepadButton b) {
+        h.input().PressButton(b);
+        h.Step();
+        h.input().ReleaseButton(b);
+        h.Step();
+    };
+    auto selected = [] {
+        SceneObject* o = EventSystem::current() ? EventSystem::current()->currentSelectedGameObject() : nullptr;
+        return o ? o->name : std::string();
+    };
+    press(GamepadButton::Start);
+    ASSERT_TRUE(view->buttonsMode());
+    EXPECT_EQ(selected(), "Test play");
+    // Walk the buttons with the D-pad from every one reached, until no new one turns up: every button
+    // the editor shows must be among them.
+    std::set<std::string> reached{selected()}, all;
+    for (Button* b : Object::FindObjectsOfType<Button>()) all.insert(b->gameObject().name);
+    ASSERT_GE(all.size(), 30u) << "the palette, the actions, the grid size and Menu";
+    std::vector<std::string> todo{selected()};
+    const GamepadButton pad[] = {GamepadButton::DPadUp, GamepadButton::DPadDown, GamepadButton::DPadLeft, GamepadButton::DPadRight};
+    while (!todo.empty()) {
+        const std::string from = todo.back();
+        todo.pop_back();
+        for (GamepadButton d : pad) {
+            EventSystem::current()->SetSelectedGameObject(&ButtonNamed(from)->gameObject());
+            press(d);
+            if (reached.insert(selected()).second) todo.push_back(selected());
+        }
+    }
+    EXPECT_EQ(reached, all);
+    // And South presses what is selected, the grid's size and the palette among them.
+    struct Case {
+        const char* button;
+        std::function<bool()> done;
+    } cases[] = {
+        {"Width +", [&] { return view->session->stage.columns() == EditorSession::START_SIDE + 1; }},
+        {"Depth -", [&] { return view->session->stage.rows() == EditorSession::START_SIDE - 1; }},
+        {"Wall", [&] { return view->session->kind() == PieceKind::Wall; }},
+        {"View", [&] { return view->session->topView; }},
+        {"Save", [&] { return view->session->message.find("cannot save yet") != std::string::npos; }},
+        {"Test play", [&] { return view->session->message.find("cannot play yet") != std::string::npos; }},
+    };
+    for (const Case& c : cases) {
+        EventSystem::current()->SetSelectedGameObject(&ButtonNamed(c.button)->gameObject());
+        press(GamepadButton::South);
+        EXPECT_TRUE(c.done()) << c.button << ": " << view->session->message;
+    }
+    // East gives the pad back to the grid: the D-pad moves the cursor again.
+    press(GamepadButton::East);
+    EXPECT_FALSE(view->buttonsMode());
+    EXPECT_EQ(selected(), "");
+    press(GamepadButton::DPadRight);
+    EXPECT_EQ(view->session->column, 1);
 }
 
 }  // namespace

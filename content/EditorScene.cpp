@@ -133,6 +133,25 @@ void BuildActions(SceneObject& canvas, Ref<EditorView> view) {
     }, {false, 24});
 }
 
+// The settings of the piece under the cursor, one button each, in a row over the message line.
+void BuildPieceSettings(SceneObject& canvas, Ref<EditorView> view, EditorLayout& layout) {
+    const struct {
+        const char* label;
+        void (EditorView::*f)();
+    } settings[] = {{"Path", &EditorView::TogglePathMode}, {"Every", &EditorView::StepEvery}, {"First", &EditorView::StepFirst},
+                    {"Pivot", &EditorView::SetPivot},      {"Height", &EditorView::StepHeight}, {"Time", &EditorView::StepDuration},
+                    {"Way", &EditorView::StepWay},         {"Drives", &EditorView::Wire}};
+    constexpr float STEP = 106;
+    SceneObject* bar = ui::Element(canvas, "Piece settings", BOTTOM, {0, 180}, {STEP * std::size(settings), 46});
+    layout.settings = bar;
+    for (std::size_t i = 0; i < std::size(settings); ++i) {
+        auto f = settings[i].f;
+        ui::TextButton(*bar, settings[i].label, TOP_LEFT, {STEP * static_cast<float>(i), 0}, {100, 46}, settings[i].label, [view, f] {
+            if (view) (view.Get()->*f)();
+        }, {false, 20});
+    }
+}
+
 void BuildLabels(SceneObject& canvas, EditorView& view) {
     ui::Label(canvas, "Title", TOP_LEFT, {24, -16}, {520, 60}, "Make a stage", 48, ui::INK, UiAlignment::MiddleLeft);
     view.brushLabel = ui::Label(canvas, "Brush", TOP_LEFT, {24, -80}, {640, 34}, "", 24, CAPTION, UiAlignment::MiddleLeft);
@@ -194,6 +213,7 @@ void EditorScene::Build(const std::filesystem::path& file) {
     Ref<EditorView> self = view;
     BuildPalette(*canvas, self, *layout);
     BuildActions(*canvas, self);
+    BuildPieceSettings(*canvas, self, *layout);
     layout->Apply(Input::screenHeight() > Input::screenWidth());
 }
 

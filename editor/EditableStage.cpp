@@ -299,6 +299,48 @@ std::string EditableStage::SetCountdown(char letter, int start, int every) {
     });
 }
 
+// An edit of one piece's settings: refused when there is no such piece (of that type, when given).
+template <typename Change>
+std::string EditableStage::EditPiece(char letter, std::optional<Piece::Type> type, const char* refusal, Change change) {
+    return Apply([&](StageDescription& s, char&) -> std::string {
+        auto it = s.pieces.find(letter);
+        if (it == s.pieces.end() || (type && it->second.type != *type)) return refusal;
+        return change(it->second);
+    });
+}
+
+std::string EditableStage::SetDuration(char letter, float seconds) {
+    return EditPiece(letter, std::nullopt, "there is no such piece", [&](Piece& p) -> std::string {
+        if (!(seconds >= 0.01f && seconds <= 10)) return "a move takes 0.01 to 10 seconds";
+        p.duration = seconds;
+        return "";
+    });
+}
+
+std::string EditableStage::SetElevation(char letter, float height) {
+    return EditPiece(letter, Piece::Type::Barrier, "that is not a barrier", [&](Piece& p) -> std::string {
+        if (!(height >= 0.1f && height <= 20)) return "a barrier rises 0.1 to 20";
+        p.elevation = height;
+        return "";
+    });
+}
+
+std::string EditableStage::SetTurnerRotation(char letter, RotationType rotation) {
+    return EditPiece(letter, Piece::Type::Turner, "that is not a turner", [&](Piece& p) -> std::string {
+        p.rotation = rotation;
+        return "";
+    });
+}
+
+std::string EditableStage::SetSwappersSolid(char colour) {
+    return Apply([&](StageDescription& s, char&) -> std::string {
+        if (!s.swappers) return "there are no swappers";
+        if (colour != 'r' && colour != 'b') return "red or blue is solid at the start";
+        s.swappers->solid = colour;
+        return "";
+    });
+}
+
 std::string EditableStage::Replace(const StageDescription& stage) {
     return Apply([&](StageDescription& s, char&) -> std::string {
         if (stage.columns < 1 || stage.rows < 1 || stage.columns > MAX_SIDE || stage.rows > MAX_SIDE) return "that stage does not fit the grid";

@@ -32,6 +32,13 @@ public:
     std::string SetSwitchDrives(char piece, const std::vector<char>& drives);
     std::string SetTurnerPivot(char piece, int column, int row);
     std::string SetCountdown(char piece, int start, int every);
+    // How long a piece's move takes, in seconds (0.01 to 10, as the format reads it).
+    std::string SetDuration(char piece, float seconds);
+    // How far a barrier rises, in world units (0.1 to 20).
+    std::string SetElevation(char piece, float height);
+    std::string SetTurnerRotation(char piece, RotationType rotation);
+    // The swappers' colour that is solid when the stage starts: 'r' or 'b'.
+    std::string SetSwappersSolid(char colour);
     std::string SetName(const std::string& name);
     // The whole stage replaced by another (a pasted code), as one edit that can be undone.
     std::string Replace(const StageDescription& stage);
@@ -62,6 +69,8 @@ private:
     // and changed something.
     template <typename Edit>
     std::string Apply(Edit edit);
+    template <typename Change>
+    std::string EditPiece(char letter, std::optional<Piece::Type> type, const char* refusal, Change change);
     static std::string PaintOn(StageDescription& s, int column, int row, const Brush& brush, char& newPiece);
     static void DropOrphanPieces(StageDescription& s);
 

@@ -31,6 +31,7 @@ void EditorLayout::Apply(bool tall) {
         RectTransform::Of(*buttons[i]).SetSizeDelta({BUTTON_W, BUTTON_H});
     }
     if (message) RectTransform::Of(*message).SetAnchoredPosition({0, 22 + rows * STEP_Y});
+    if (settings) RectTransform::Of(*settings).SetAnchoredPosition({0, 56 + rows * STEP_Y});
     const float wideY[] = {-18, -60, -92}, tallY[] = {-150, -190, -222};
     for (std::size_t i = 0; i < proofLines.size() && i < 3; ++i) {
         if (!proofLines[i]) continue;

@@ -21,6 +21,7 @@ public:
     Ref<SceneObject> message;               // the line above the palette
     // The proof, grade and medal lines: beside the title on a wide screen, under it on a tall one.
     std::vector<Ref<SceneObject>> proofLines;
+    Ref<SceneObject> settings;  // the row of the piece's settings, over the message line
 
     static constexpr float WIDE_CANVAS = 1280;
     static constexpr float TALL_CANVAS = 900;

@@ -24,6 +24,7 @@ struct EditorSession {
     std::string message;       // the last thing the editor told the player
     bool pathStarted = false;  // a path has been drawn since the last mover was made
     bool newPiece = false;     // the next piece cell starts a piece of its own (N)
+    char wiring = 0;           // the switch whose pieces W adds and takes away
     std::shared_ptr<const StageDescription> playing;  // the stage of the test play under way
 
     PieceKind kind() const { return ALL_PIECE_KINDS[palette % ALL_PIECE_KINDS.size()]; }

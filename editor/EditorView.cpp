@@ -136,6 +136,8 @@ void EditorView::ReadKeys() {
         {KeyCode::Y, &EditorView::Redo},        {KeyCode::V, &EditorView::ToggleView}, {KeyCode::G, &EditorView::SetMedals},
         {KeyCode::F2, &EditorView::Save},       {KeyCode::F3, &EditorView::CopyCode},  {KeyCode::F4, &EditorView::PasteCode},  {KeyCode::P, &EditorView::TestPlay},
         {KeyCode::F5, &EditorView::TestPlay},   {KeyCode::M, &EditorView::TogglePathMode}, {KeyCode::X, &EditorView::SetPivot},
+        {KeyCode::D, &EditorView::StepDuration}, {KeyCode::B, &EditorView::StepHeight},  {KeyCode::F, &EditorView::StepWay},
+        {KeyCode::W, &EditorView::Wire},
     };
     for (const Binding& b : BINDINGS)
         if (Input::GetKeyDown(b.key)) (this->*b.act)();
@@ -365,7 +367,83 @@ void EditorView::SetPivot() {
     Edited(session->stage.SetTurnerPivot(turner, session->column, session->row), std::string("turner '") + turner + "' turns here");
 }
 
+namespace {
+// The next of a few values a player picks between, after the one a piece has (round to the first).
+float NextOf(std::initializer_list<float> steps, float now) {
+    for (float v : steps)
+        if (v > now + 0.001f) return v;
+    return *steps.begin();
+}
+
+const char* RotationWord(RotationType r) {
+    return r == RotationType::Clockwise ? "clockwise" : r == RotationType::CounterClockwise ? "counter-clockwise" : "half turn";
+}
+}  // namespace
+
+void EditorView::StepDuration() {
+    const StageDescription::Piece* piece = PieceUnderCursor();
+    if (!piece) return Said("put the cursor on a mover, barrier, turner or switch", "");
+    const float next = NextOf({0.2f, 0.3f, 0.5f, 0.8f, 1.2f, 2.0f}, piece->duration);
+    std::ostringstream said;
+    said << "moves in " << next << " s";
+    Edited(session->stage.SetDuration(piece->letter, next), said.str());
+}
+
+void EditorView::StepHeight() {
+    const StageDescription::Piece* piece = PieceUnderCursor();
+    if (!piece || piece->type != StageDescription::Piece::Type::Barrier) return Said("put the cursor on a barrier", "");
+    const float next = NextOf({1.0f, 1.5f, 2.0f, 3.0f, 4.0f, 6.0f}, piece->elevation);
+    std::ostringstream said;
+    said << "rises " << next;
+    Edited(session->stage.SetElevation(piece->letter, next), said.str());
+}
+
+void EditorView::StepWay() {
+    const StageDescription& s = session->stage.stage();
+    if (s.At(session->column, session->row).kind == Cell::Kind::Swapper && s.swappers) {
+        const char next = s.swappers->solid == 'r' ? 'b' : 'r';
+        return Edited(session->stage.SetSwappersSolid(next), next == 'r' ? "red swappers solid at the start" : "blue swappers solid at the start");
+    }
+    const StageDescription::Piece* piece = PieceUnderCursor();
+    if (!piece || piece->type != StageDescription::Piece::Type::Turner) return Said("put the cursor on a turner or a swapper", "");
+    const auto next = static_cast<RotationType>((static_cast<int>(piece->rotation) + 1) % 3);
+    Edited(session->stage.SetTurnerRotation(piece->letter, next), std::string("turns ") + RotationWord(next));
+}
+
+void EditorView::Wire() {
+    const StageDescription& s = session->stage.stage();
+    const StageDescription::Piece* piece = PieceUnderCursor();
+    if (!piece) return Said("put the cursor on a switch, then on the pieces it drives", "");
+    if (piece->type == StageDescription::Piece::Type::Switch) {
+        session->wiring = session->wiring == piece->letter ? 0 : piece->letter;
+        return Said("", session->wiring ? std::string("switch ") + piece->letter + ": W on a piece adds or takes it away" : "done");
+    }
+    // With one switch on the stage there is nothing to pick first.
+    auto isSwitch = [&](char letter) {
+        auto it = s.pieces.find(letter);
+        return it != s.pieces.end() && it->second.type == StageDescription::Piece::Type::Switch;
+    };
+    char wiring = isSwitch(session->wiring) ? session->wiring : 0;
+    if (!wiring) {
+        int switches = 0;
+        for (const auto& [letter, p] : s.pieces)
+            if (isSwitch(letter)) ++switches, wiring = letter;
+        if (switches != 1) wiring = 0;
+    }
+    if (!wiring) return Said("put the cursor on the switch first and press W", "");
+    std::vector<char> drives = s.pieces.at(wiring).drives;
+    const bool driven = std::erase(drives, piece->letter) > 0;
+    if (!driven) drives.push_back(piece->letter);
+    if (drives.empty()) return Said("a switch drives at least one piece", "");
+    Edited(session->stage.SetSwitchDrives(wiring, drives),
+           std::string("switch ") + wiring + (driven ? " no longer drives " : " drives ") + piece->letter);
+}
+
 std::string EditorView::PieceText() const {
+    const StageDescription& s = session->stage.stage();
+    if (s.At(session->column, session->row).kind == Cell::Kind::Swapper && s.swappers)
+        return std::string("swappers: ") + (s.swappers->solid == 'r' ? "red" : "blue") + " solid at the start, start " +
+               std::to_string(s.swappers->countdown.startingCount) + " every " + std::to_string(s.swappers->countdown.cooldown);
     const StageDescription::Piece* p = PieceUnderCursor();
     if (!p) return "";
     static const char* TYPES[] = {"mover", "barrier", "turner", "switch"};
@@ -375,9 +453,17 @@ std::string EditorView::PieceText() const {
         for (Direction d : p->path) text += "URDL"[static_cast<int>(d)];
         text += p->loop ? ", loops" : ", back and forth";
     }
-    if (p->type != StageDescription::Piece::Type::Switch)
-        text += ", start " + std::to_string(p->countdown.startingCount) + " every " + std::to_string(p->countdown.cooldown);
-    return text;
+    std::ostringstream more;
+    if (p->type == StageDescription::Piece::Type::Barrier) more << ", rises " << p->elevation;
+    if (p->type == StageDescription::Piece::Type::Turner) more << ", turns " << RotationWord(p->rotation);
+    if (p->type == StageDescription::Piece::Type::Switch) {
+        more << ", drives ";
+        for (char d : p->drives) more << d;
+    } else {
+        more << ", start " << p->countdown.startingCount << " every " << p->countdown.cooldown;
+    }
+    more << ", moves in " << p->duration << " s";
+    return text + more.str();
 }
 
 void EditorView::SetMedals() {

@@ -65,6 +65,15 @@ public:
     void ToggleLoop();
     void StepCountdown(bool every);
     void SetPivot();
+    // A mover's, barrier's, turner's or switch's time to move (D), a barrier's height (B), a turner's
+    // way or the swappers' colour solid at the start (F); W on a switch picks it, W on another piece
+    // then adds it to what that switch drives or takes it away.
+    void StepDuration();
+    void StepHeight();
+    void StepWay();
+    void Wire();
+    void StepEvery() { StepCountdown(true); }
+    void StepFirst() { StepCountdown(false); }
     bool pathMode() const { return pathMode_; }
     // The pad's Start hands it to the on-screen buttons (every control the editor has): the D-pad
     // walks them, South presses one, East or Start gives the pad back to the grid.

@@ -174,6 +174,52 @@ TEST_F(EditorSceneTest, AMoversPathAndCountdownAreSetFromTheKeys) {
     EXPECT_EQ(View()->session->stage.stage().pieces.begin()->second.countdown.startingCount, 1);
 }
 
+// The settings the keys alone reached before have buttons, and so do those no key reached.
+TEST_F(EditorSceneTest, ThePieceSettingButtonsSetWhatTheCursorIsOn) {
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    EditableStage& stage = view->session->stage;
+    // A mover a, a barrier b, a turner c, swappers, then a switch d (driving a, b and c).
+    const std::pair<PieceKind, int> made[] = {{PieceKind::Mover, 0}, {PieceKind::Barrier, 1}, {PieceKind::Turner, 2},
+                                              {PieceKind::Swapper, 3}, {PieceKind::Switch, 4}};
+    for (auto [kind, column] : made) ASSERT_EQ(stage.Paint(column, 0, Brush{kind}), "");
+    view->Refresh();
+    auto at = [&](int column, std::initializer_list<const char*> buttons) {
+        view->session->column = column;
+        view->session->row = 0;
+        for (const char* b : buttons) {
+            ASSERT_NE(ButtonNamed(b), nullptr) << b;
+            ButtonNamed(b)->Press();
+            h.Step();
+        }
+    };
+    auto piece = [&](char letter) { return stage.stage().pieces.at(letter); };
+    at(1, {"Height", "Time"});
+    EXPECT_FLOAT_EQ(piece('b').elevation, 3);
+    EXPECT_FLOAT_EQ(piece('b').duration, 0.5f);
+    at(2, {"Way", "Way", "Every", "First"});
+    EXPECT_EQ(piece('c').rotation, RotationType::Flip);
+    EXPECT_EQ(piece('c').countdown.cooldown, 2);
+    EXPECT_EQ(piece('c').countdown.startingCount, 2);
+    at(3, {"Way"});
+    EXPECT_EQ(stage.stage().swappers->solid, 'b');
+    ASSERT_EQ(piece('d').drives, (std::vector<char>{'a', 'b', 'c'}));
+    at(4, {"Drives"});  // picks the switch
+    at(0, {"Drives"});  // takes the mover away
+    at(2, {"Drives"});  // and the turner
+    EXPECT_EQ(piece('d').drives, (std::vector<char>{'b'}));
+    at(1, {"Drives"});
+    EXPECT_EQ(piece('d').drives, (std::vector<char>{'b'})) << "a switch keeps one piece to drive";
+    EXPECT_NE(view->session->message.find("at least one"), std::string::npos) << view->session->message;
+    at(0, {"Drives"});
+    EXPECT_EQ(piece('d').drives, (std::vector<char>{'b', 'a'}));
+    // Each was one edit: undone one by one, back to the stage as painted.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(stage.Undo()) << i;
+    EXPECT_EQ(piece('d').drives, (std::vector<char>{'a', 'b', 'c'}));
+    EXPECT_FLOAT_EQ(piece('b').elevation, 2);
+}
+
 TEST_F(EditorSceneTest, AClickPaintsTheCellUnderItAndAClickBesideTheGridNothing) {
     Open(EditorScene::SCENE_NAME);
     EditorView* view = View();

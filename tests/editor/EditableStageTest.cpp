@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "editor/EditableStage.hpp"
 #include "stages/StageText.hpp"
@@ -74,6 +76,57 @@ TEST(EditableStageTest, EveryPieceKindIsPlacedRemovedUndoneAndRedone) {
     }
 }
 
+// Every setting a piece can carry, each made, undone and redone, and read back by the format as made.
+TEST(EditableStageTest, EveryPieceSettingIsSetUndoneAndRedone) {
+    struct SettingCase {
+        const char* what;
+        std::function<std::string(EditableStage&)> edit;
+        std::string line;  // what the stage's text holds afterwards
+    };
+    // A mover a, a barrier b, a turner c, a switch d driving them all, and swappers.
+    auto pieces = [] {
+        EditableStage e = Playable();
+        for (auto [kind, column] : {std::pair{PieceKind::Mover, 0}, {PieceKind::Barrier, 1}, {PieceKind::Turner, 2}}) {
+            Brush b{kind};
+            EXPECT_EQ(e.Paint(column, 0, b), "");
+        }
+        EXPECT_EQ(e.Paint(1, 1, {PieceKind::Switch}), "");
+        EXPECT_EQ(e.Paint(2, 1, {PieceKind::Swapper}), "");
+        return e;
+    };
+    const SettingCase cases[] = {
+        {"a mover's path and loop", [](EditableStage& e) { return e.SetMoverPath('a', {Direction::Down, Direction::Right}, true); },
+         "mover   a path=DR loop=yes"},
+        {"a mover's countdown", [](EditableStage& e) { return e.SetCountdown('a', -1, 3); }, "start=-1 every=3"},
+        {"a barrier's height", [](EditableStage& e) { return e.SetElevation('b', 3.5f); }, "barrier b elevation=3.5"},
+        {"a barrier's countdown", [](EditableStage& e) { return e.SetCountdown('b', 2, 2); }, "start=2 every=2"},
+        {"a turner's way", [](EditableStage& e) { return e.SetTurnerRotation('c', RotationType::Flip); }, "rotation=flip"},
+        {"a turner's pivot", [](EditableStage& e) { return e.SetTurnerPivot('c', 3, 2); }, "pivot=3,2"},
+        {"a move's duration", [](EditableStage& e) { return e.SetDuration('a', 0.8f); }, "duration=0.8"},
+        {"a switch's duration", [](EditableStage& e) { return e.SetDuration('d', 1.5f); }, "drives=a,b,c duration=1.5"},
+        {"what a switch drives", [](EditableStage& e) { return e.SetSwitchDrives('d', {'c', 'a'}); }, "drives=c,a"},
+        {"the swappers' solid colour", [](EditableStage& e) { return e.SetSwappersSolid('b'); }, "solid=blue"},
+        {"the swappers' countdown", [](EditableStage& e) { return e.SetCountdown(0, 0, 4); }, "start=0 every=4"},
+    };
+    for (const SettingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditableStage e = pieces();
+        const std::string before = e.Text();
+        ASSERT_EQ(before.find(c.line), std::string::npos) << "the case must change something";
+        ASSERT_EQ(c.edit(e), "");
+        const std::string set = e.Text();
+        EXPECT_NE(set.find(c.line), std::string::npos) << set;
+        std::string error;
+        auto back = EditableStage::FromText(set, "set.stage", error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(back->Text(), set);
+        ASSERT_TRUE(e.Undo());
+        EXPECT_EQ(e.Text(), before);
+        ASSERT_TRUE(e.Redo());
+        EXPECT_EQ(e.Text(), set);
+    }
+}
+
 TEST(EditableStageTest, ABuiltStageIsOneTheFormatReadsBackTheSame) {
     EditableStage e = Playable();
     ASSERT_EQ(e.Paint(1, 0, {PieceKind::Warp}), "");
@@ -120,6 +173,12 @@ TEST(EditableStageTest, RefusedEditsSayWhyAndChangeNothing) {
         {"an empty path", e.SetMoverPath(sw, {}, false)},
         {"a switch driving a switch", e.SetSwitchDrives(sw, {sw})},
         {"a medal past the format", e.SetMedals(1000, 0, 2, 1, 3, 2)},
+        {"a move too slow", e.SetDuration(sw, 11)},
+        {"a move of no time", e.SetDuration(sw, 0)},
+        {"a duration for no piece", e.SetDuration('z', 1)},
+        {"a switch raised as a barrier", e.SetElevation(sw, 2)},
+        {"a turner's way for a switch", e.SetTurnerRotation(sw, RotationType::Flip)},
+        {"a solid colour with no swappers", e.SetSwappersSolid('b')},
     };
     for (const Refusal& r : refusals) {
         EXPECT_FALSE(r.answer.empty()) << r.what;

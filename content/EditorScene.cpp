@@ -4,10 +4,12 @@
 #include "content/StageBuilder.hpp"
 #include "content/UiParts.hpp"
 #include "editor/EditorLayout.hpp"
+#include "editor/FileClipboard.hpp"
 #include "editor/EditorSessionHolder.hpp"
 #include "editor/EditorView.hpp"
 #include "editor/ShareCode.hpp"
 #include "editor/TestPlayReturn.hpp"
+#include "editor/ZlibDeflater.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/SceneTransition.hpp"
 #include "flow/StageHistory.hpp"
@@ -45,26 +47,6 @@ std::string SaveStage(EditorSession& session) {
     std::string error;
     if (!mine.Save(session.savedName, session.stage.Text(), error)) return "not saved: " + error;
     return "saved as \"" + session.savedName + "\" in My stages";
-}
-
-// There is no clipboard in every build: the code goes to a file beside the save, and to the log.
-std::string CopyStageCode(EditorSession& session) {
-    const std::string code = ShareCode::Encode(session.stage.Text());
-    if (code.empty()) return "this build of the game cannot make stage codes";
-    const std::filesystem::path file = Storage::DataFolder() / "stage-code.txt";
-    if (!Storage::WriteAtomic(file, code + "\n")) return "the code could not be written to " + file.string();
-    Log::Info("editor", "stage code: " + code);
-    return "code written to " + file.string() + " (" + std::to_string(code.size()) + " characters)";
-}
-
-// What Copy code wrote is what Paste code reads: a code put in that file by hand (or by another
-// player's game) is pasted the same way.
-std::optional<std::string> PastedCode(std::string& why) {
-    const std::filesystem::path file = Storage::DataFolder() / "stage-code.txt";
-    Storage::FileRead read = Storage::Read(file, ShareCode::MAX_CODE_CHARS);
-    if (read.fault == Storage::FileRead::Fault::Missing) why = "there is no code to paste: put one in " + file.string();
-    else if (!read.bytes) why = "not pasted: " + file.string() + ": " + read.reason;
-    return read.bytes;
 }
 
 void BuildCameraAndLight() {
@@ -179,12 +161,12 @@ EditorSession& EditorScene::Session(const std::filesystem::path& file) {
     return session;
 }
 
-void EditorScene::Register(const std::filesystem::path& file) {
-    SceneManager::Register(SCENE_NAME, [file](Scene&) { Build(file); });
+void EditorScene::Register(const std::filesystem::path& file, EditorPlatform platform) {
+    SceneManager::Register(SCENE_NAME, [file, platform](Scene&) { Build(file, platform); });
     SceneManager::Register(PLAY_SCENE_NAME, [](Scene&) { BuildPlay(); });
 }
 
-void EditorScene::Build(const std::filesystem::path& file) {
+void EditorScene::Build(const std::filesystem::path& file, EditorPlatform platform) {
     LoaderScene::BuildTransition();
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     BuildCameraAndLight();
@@ -194,8 +176,12 @@ void EditorScene::Build(const std::filesystem::path& file) {
     view->session = &session;
     view->grid = SceneObject::Create("Grid");
     view->save = SaveStage;
-    view->copyCode = CopyStageCode;
-    view->pastedCode = PastedCode;
+    // Without the build's own clipboard, codes go to a file beside the save; without its own
+    // compression, zlib's.
+    if (!platform.clipboard) view->ownClipboard = std::make_unique<FileClipboard>(Storage::DataFolder() / CODE_FILE);
+    if (!platform.deflater) view->ownDeflater = std::make_unique<ZlibDeflater>();
+    view->clipboard = platform.clipboard ? platform.clipboard : view->ownClipboard.get();
+    view->deflater = platform.deflater ? platform.deflater : view->ownDeflater.get();
     EditorSession* s = &session;
     view->testPlay = [s](std::shared_ptr<const StageDescription> stage) {
         s->playing = std::move(stage);

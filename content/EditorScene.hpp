@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "editor/EditorPlatform.hpp"
+
 namespace pobbin {
 
 class Scene;
@@ -16,12 +18,16 @@ public:
     static constexpr const char* SCENE_NAME = "Editor";
     static constexpr const char* PLAY_SCENE_NAME = "EditorPlay";
 
-    // `file`, when given, is the stage the run's first editor opens (pobbin edit FILE).
-    static void Register(const std::filesystem::path& file = {});
+    // Where Copy code writes and Paste code reads when the build has no clipboard of its own.
+    static constexpr const char* CODE_FILE = "stage-code.txt";
+
+    // `file`, when given, is the stage the run's first editor opens (pobbin edit FILE); `platform`
+    // is the build's clipboard and compression, when it has its own.
+    static void Register(const std::filesystem::path& file = {}, EditorPlatform platform = {});
     static void BuildMenuEntry(SceneObject& titlePage);
 
 private:
-    static void Build(const std::filesystem::path& file);
+    static void Build(const std::filesystem::path& file, EditorPlatform platform);
     static void BuildPlay();
     static EditorSession& Session(const std::filesystem::path& file);
 };

@@ -96,7 +96,10 @@ void PathDots(Transform* parent, const StageDescription::Piece& mover, Vector3 f
 
 }  // namespace
 
-void EditorView::Start() { Refresh(); }
+void EditorView::Start() {
+    if (clipboard && deflater) codeJob_.emplace(*clipboard, *deflater);
+    Refresh();
+}
 
 void EditorView::Update() {
     if (!session) return;
@@ -112,6 +115,7 @@ void EditorView::Update() {
     }
     ReadPointer();
     PollProof();
+    PollCodes();
 }
 
 void EditorView::ReadPathKeys() {
@@ -481,17 +485,22 @@ void EditorView::Save() {
 void EditorView::CopyCode() {
     std::string error;
     if (!session->stage.Check(error)) return Said("no code yet: " + error, "");
-    Said(copyCode ? copyCode(*session) : "codes are not wired", "");
+    if (!codeJob_) return Said("codes are not wired", "");
+    Said(codeJob_->BeginCopy(session->stage.Text()) ? "making the code..." : "a code is on its way already", "");
 }
 
 void EditorView::PasteCode() {
-    std::string error = "pasting is not wired";
-    const std::optional<std::string> code = pastedCode ? pastedCode(error) : std::nullopt;
-    if (!code) return Said(error, "");
-    auto decoded = ShareCode::Decode(*code, error);
-    if (!decoded) return Said("not pasted: " + error, "");
+    if (!codeJob_) return Said("pasting is not wired", "");
+    Said(codeJob_->BeginPaste() ? "pasting..." : "a code is on its way already", "");
+}
+
+void EditorView::PollCodes() {
+    std::optional<StageCodeJob::Outcome> outcome = codeJob_ ? codeJob_->Poll() : std::nullopt;
+    if (!outcome) return;
+    if (!outcome->pasted) return Said(outcome->message, "");
+    const StageDescription& pasted = outcome->pasted->stage;
     session->savedName.clear();  // a pasted stage is a new one of the player's, not the one open before
-    Edited(session->stage.Replace(decoded->stage), "pasted \"" + (decoded->stage.name.empty() ? "a stage" : decoded->stage.name) + "\"");
+    Edited(session->stage.Replace(pasted), "pasted \"" + (pasted.name.empty() ? "a stage" : pasted.name) + "\"");
 }
 
 void EditorView::TestPlay() {

@@ -7,6 +7,9 @@
 
 #include "editor/EditorSession.hpp"
 #include "editor/LiveProof.hpp"
+#include "editor/StageCodeJob.hpp"
+#include "platform/IClipboard.hpp"
+#include "platform/IDeflater.hpp"
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
 
@@ -32,9 +35,12 @@ public:
     std::function<void()> leave;
     // Writes the stage among the player's own and answers what to tell them.
     std::function<std::string(EditorSession&)> save;
-    std::function<std::string(EditorSession&)> copyCode;
-    // The code to paste, as the player gave it, or nothing and why.
-    std::function<std::optional<std::string>(std::string& why)> pastedCode;
+    // Where codes are copied to and pasted from, and how they are compressed: the build's own
+    // (a browser's clipboard and streams) or those the scene made for it, kept here.
+    IClipboard* clipboard = nullptr;
+    IDeflater* deflater = nullptr;
+    std::unique_ptr<IClipboard> ownClipboard;
+    std::unique_ptr<IDeflater> ownDeflater;
     // The button the pad lands on when it goes to the on-screen buttons (Start).
     Ref<SceneObject> firstButton;
 
@@ -103,6 +109,7 @@ private:
     void FrameCamera();
     void ShowLabels();
     void PollProof();
+    void PollCodes();
 
     // One object a cell, and the code it was built from: an edit rebuilds only the cells it changed,
     // so a software renderer redraws only that part of the screen.
@@ -114,6 +121,7 @@ private:
     bool pathMode_ = false;
     bool buttonsMode_ = false;
     LiveProof live_;
+    std::optional<StageCodeJob> codeJob_;
     std::optional<LiveProof::Answer> proof_;
     std::string proofFault_;  // why the stage cannot be proven as it stands
 };

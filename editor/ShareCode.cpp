@@ -76,7 +76,9 @@ std::string WithoutSpaces(std::string_view code) {
     return out;
 }
 
-std::optional<std::string> Compress(std::string_view text) {
+}  // namespace
+
+std::optional<std::string> ShareCode::Deflate(std::string_view text) {
 #if POBBIN_HAVE_ZLIB
     uLongf size = compressBound(static_cast<uLong>(text.size()));
     std::string z(size, '\0');
@@ -92,7 +94,7 @@ std::optional<std::string> Compress(std::string_view text) {
 }
 
 // Inflates into exactly `size` bytes: a stream that would give more, or less, is refused.
-std::optional<std::string> Inflate(std::string_view z, std::size_t size) {
+std::optional<std::string> ShareCode::Inflate(std::string_view z, std::size_t size) {
 #if POBBIN_HAVE_ZLIB
     std::string text(size, '\0');
     uLongf got = static_cast<uLongf>(size);
@@ -107,20 +109,31 @@ std::optional<std::string> Inflate(std::string_view z, std::size_t size) {
 #endif
 }
 
-}  // namespace
-
 std::string ShareCode::Encode(std::string_view stageText) {
+    auto z = Deflate(stageText);
+    return z ? Assemble(stageText, *z) : "";
+}
+
+std::string ShareCode::Assemble(std::string_view stageText, std::string_view zlibStream) {
     if (stageText.size() > MAX_STAGE_BYTES) return "";
-    auto z = Compress(stageText);
-    if (!z) return "";
     std::string payload;
     PutU32(payload, static_cast<std::uint32_t>(stageText.size()));
     PutU32(payload, PngEncoder::Crc32(stageText));
-    payload += *z;
+    payload += zlibStream;
     return Prefix() + ToBase64(payload);
 }
 
 std::optional<ShareCode::Decoded> ShareCode::Decode(std::string_view pasted, std::string& error) {
+    auto sealed = Open(pasted, error);
+    if (!sealed) return std::nullopt;
+#if !POBBIN_HAVE_ZLIB
+    error = "this build of the game cannot open stage codes";
+    return std::nullopt;
+#endif
+    return Finish(*sealed, Inflate(sealed->stream, sealed->size), error);
+}
+
+std::optional<ShareCode::Sealed> ShareCode::Open(std::string_view pasted, std::string& error) {
     if (pasted.size() > MAX_CODE_CHARS) {
         error = "this is far longer than any stage code";
         return std::nullopt;
@@ -146,16 +159,15 @@ std::optional<ShareCode::Decoded> ShareCode::Decode(std::string_view pasted, std
         error = "the code claims a stage larger than a stage may be (" + std::to_string(size) + " bytes)";
         return std::nullopt;
     }
-#if !POBBIN_HAVE_ZLIB
-    error = "this build of the game cannot open stage codes";
-    return std::nullopt;
-#endif
-    auto text = Inflate(std::string_view(*payload).substr(HEADER_BYTES), size);
-    if (!text) {
+    return Sealed{size, GetU32(*payload, 4), payload->substr(HEADER_BYTES)};
+}
+
+std::optional<ShareCode::Decoded> ShareCode::Finish(const Sealed& sealed, std::optional<std::string> text, std::string& error) {
+    if (!text || text->size() != sealed.size) {
         error = "the code is cut short or damaged";
         return std::nullopt;
     }
-    if (PngEncoder::Crc32(*text) != GetU32(*payload, 4)) {
+    if (PngEncoder::Crc32(*text) != sealed.crc) {
         error = "the code's checksum does not match: it was changed or mistyped";
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,23 @@ public:
     };
     // The stage a code holds, or nothing and why, in words for the player.
     static std::optional<Decoded> Decode(std::string_view code, std::string& error);
+
+    // The same in steps, for a build whose compression answers later (a browser's): a code is made
+    // of a stage's text and its zlib stream, and read by opening it, inflating its stream into the
+    // size it claims, and finishing with the checks.
+    static std::string Assemble(std::string_view stageText, std::string_view zlibStream);
+    struct Sealed {
+        std::size_t size = 0;  // the stage file's length, checked against the cap
+        std::uint32_t crc = 0;
+        std::string stream;    // zlib
+    };
+    static std::optional<Sealed> Open(std::string_view code, std::string& error);
+    // `inflated` is nothing when the stream would not inflate into `sealed.size` bytes.
+    static std::optional<Decoded> Finish(const Sealed& sealed, std::optional<std::string> inflated, std::string& error);
+
+    // zlib's own compression, where the build has zlib (else nothing).
+    static std::optional<std::string> Deflate(std::string_view text);
+    static std::optional<std::string> Inflate(std::string_view stream, std::size_t size);
 };
 
 }  // namespace pobbin

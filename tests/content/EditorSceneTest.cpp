@@ -279,11 +279,13 @@ TEST_F(EditorSceneTest, PasteCodeOpensAGoodCodeAndRefusesABadOneChangingNothing)
         else ASSERT_TRUE(Storage::WriteAtomic(file, c.code));
         const std::string before = view->session->stage.Text();
         view->PasteCode();
+        h.Step();  // a paste answers on the frame after
         EXPECT_EQ(view->session->stage.Text(), before);
         EXPECT_NE(view->session->message.find(c.says), std::string::npos) << view->session->message;
     }
     ASSERT_TRUE(Storage::WriteAtomic(file, good + "\n"));
     view->PasteCode();
+    h.Step();
     EXPECT_EQ(view->session->stage.stage().name, "Pasted");
     EXPECT_EQ(view->session->stage.rows(), 3);
     ASSERT_TRUE(view->session->stage.Undo()) << "a paste is one edit, undone as one";

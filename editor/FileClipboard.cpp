@@ -2,15 +2,13 @@
 
 #include <utility>
 
-#include "editor/ShareCode.hpp"
 #include "platform/Log.hpp"
 #include "platform/Storage.hpp"
 
 namespace pobbin {
 
-void FileClipboard::BeginRead() {
-    // A file far longer than any code is no code, and is not read whole.
-    Storage::FileRead read = Storage::Read(file_, ShareCode::MAX_CODE_CHARS);
+void FileClipboard::BeginRead(std::size_t maxChars) {
+    Storage::FileRead read = Storage::Read(file_, maxChars);
     if (read.bytes) answer_ = Answer{true, std::move(*read.bytes), ""};
     else if (read.fault == Storage::FileRead::Fault::Missing) answer_ = Answer{false, "", "there is no code to paste: put one in " + file_.string()};
     else answer_ = Answer{false, "", file_.string() + ": " + read.reason};

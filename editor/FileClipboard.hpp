@@ -10,7 +10,7 @@ namespace pobbin {
 class FileClipboard : public IClipboard {
 public:
     explicit FileClipboard(std::filesystem::path file) : file_(std::move(file)) {}
-    void BeginRead() override;
+    void BeginRead(std::size_t maxChars) override;
     void BeginWrite(const std::string& text) override;
     std::optional<Answer> Take() override;
 

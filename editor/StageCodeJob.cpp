@@ -16,7 +16,7 @@ bool StageCodeJob::BeginCopy(const std::string& stageText) {
 bool StageCodeJob::BeginPaste() {
     if (busy()) return false;
     step_ = Step::Reading;
-    clipboard_.BeginRead();
+    clipboard_.BeginRead(ShareCode::MAX_CODE_CHARS);  // a far longer text is no code
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,8 @@ public:
         std::string said;  // why it failed, or where a written text went, for the player
     };
     virtual ~IClipboard() = default;
-    virtual void BeginRead() = 0;
+    // A text longer than `maxChars` is refused, not read whole.
+    virtual void BeginRead(std::size_t maxChars) = 0;
     virtual void BeginWrite(const std::string& text) = 0;
     // The answer to the request begun, once there is one (then it is gone).
     virtual std::optional<Answer> Take() = 0;

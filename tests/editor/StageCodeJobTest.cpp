@@ -29,7 +29,7 @@ struct SlowClipboard : IClipboard {
     std::string held;
     bool refuse = false;  // as a page refused the clipboard
     Later<Answer> later;
-    void BeginRead() override { later.Set(refuse ? Answer{false, "", "the page may not read it"} : Answer{true, held, ""}); }
+    void BeginRead(std::size_t) override { later.Set(refuse ? Answer{false, "", "the page may not read it"} : Answer{true, held, ""}); }
     void BeginWrite(const std::string& text) override {
         if (!refuse) held = text;
         later.Set(Answer{!refuse, "", refuse ? "the page may not write it" : ""});

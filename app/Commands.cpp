@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <optional>
+#include <iostream>
 #include <ostream>
 
 #include "app/CommandLine.hpp"
+#include "app/EditCommand.hpp"
 #include "app/GenerateCommand.hpp"
 #include "app/GradeCommand.hpp"
 #include "app/LongOptions.hpp"
+#include "app/ImportCommand.hpp"
 #include "app/NotificationsCommand.hpp"
 #include "app/PlayStageCommand.hpp"
 #include "app/ReplayCommand.hpp"
 #include "app/SaveCommand.hpp"
+#include "app/ShareCommand.hpp"
 #include "app/SheetCommand.hpp"
 #include "app/SolveCommand.hpp"
 #include "app/StatsCommand.hpp"
@@ -37,6 +41,12 @@ const std::vector<Command> COMMANDS = {
      RunGenerateCommand},
     {"replay", "FILE.replay [--json] [--window [--seconds S --screenshot PNG]]",
      "plays a finished stage's recorded moves again; refuses one whose stage has changed", RunReplayCommand},
+    {"edit", "[FILE] [window options]", "opens the stage editor, on FILE when given", RunEditCommand},
+    {"share", "FILE", "prints a stage file as a code to paste anywhere", RunShareCommand},
+    {"import", "CODE|- [--name NAME] [--data-dir DIR]", "saves the stage of a code (- reads it from standard input) in your own stages",
+     [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+         return RunImportCommand(args, std::cin, out, err);
+     }},
     {"sheet", "[FILE] [--json] [--to-stage OUT.stage]",
      "builds a stage from a semicolon-separated spreadsheet, shows it, or converts it", RunSheetCommand},
     {"save", "show|import FILE [--data-dir DIR]", "prints the progress record, or imports one as the save",

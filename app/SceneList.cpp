@@ -7,6 +7,8 @@
 #include "app/CommandLine.hpp"
 #include "app/GameServices.hpp"
 #include "content/DailyStageScene.hpp"
+#include "content/EditorScene.hpp"
+#include "content/MyStagesPage.hpp"
 #include "content/GameAssets.hpp"
 #include "content/EndingScene.hpp"
 #include "content/LoaderScene.hpp"
@@ -31,7 +33,7 @@ void RegisterStage(const std::string& sceneName, std::shared_ptr<const StageDesc
 }
 }  // namespace
 
-bool RegisterGameScenes(std::string& error, DailyStage* daily) {
+bool RegisterGameScenes(std::string& error, DailyStage* daily, EditorPlatform editor) {
     SceneManager::ClearRegistry();
     // The start scene: the loading screen, which makes the run's services and loads the scene that
     // follows it in build order: the main menu.
@@ -64,7 +66,9 @@ bool RegisterGameScenes(std::string& error, DailyStage* daily) {
     }
     SceneManager::Register(ScenesPath::Result, [](Scene&) { EndingScene::Build(); });
     SceneManager::Register(ScenesPath::SkinUI, [](Scene&) { SkinScreen::Build(); });
-    RegisterSheetScene({});
+    EditorScene::Register({}, editor);
+    MyStagesPage::Register();
+    RegisterSheetScene({});  // the builder's scene last but for the daily stage
     if (daily) DailyStageScene::Register(*daily);  // last: the catalogue's build order stays as it was
     return true;
 }

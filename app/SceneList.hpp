@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "editor/EditorPlatform.hpp"
+
 namespace pobbin {
 
 struct CommandLine;
@@ -11,7 +13,8 @@ class DailyStage;
 // stage of the catalogue that has a stage file. Every stage file is read and checked here, so the
 // game never starts on a broken stage: false, with error naming the file, line and fault. With the
 // run's daily stage the menu leads to it and its scene is registered too.
-bool RegisterGameScenes(std::string& error, DailyStage* daily = nullptr);
+// `editor` is the build's own clipboard and compression for the stage editor, when it has them.
+bool RegisterGameScenes(std::string& error, DailyStage* daily = nullptr, EditorPlatform editor = {});
 
 // Registers the spreadsheet builder's scene (last in build order) to read the sheet file; an empty
 // path reads its default sheet.

@@ -11,6 +11,7 @@
 #include "platform/SceneObject.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "stages/StageFile.hpp"
+#include "stages/StageText.hpp"
 
 namespace pobbin {
 
@@ -49,17 +50,8 @@ SheetReport::Block ReadBlock(const ParserManager& builder, const SceneObject& ro
     return b;
 }
 
-char Arrow(Direction d) {
-    switch (d) {
-        case Direction::Right: return '>';
-        case Direction::Down: return 'v';
-        case Direction::Left: return '<';
-        default: return '^';
-    }
-}
-
 std::string StageCode(const SheetReport::Block& b) {
-    if (b.kind == "push") return std::string("P") + Arrow(b.direction);
+    if (b.kind == "push") return std::string("P") + StageText::Arrow(b.direction);
     if (b.kind == "spin") return b.rotation == RotationType::CounterClockwise ? "Ta" : "Tc";
     return ".";
 }
@@ -154,7 +146,7 @@ std::optional<std::string> SheetReport::ToStage(const std::filesystem::path& she
     if (!BudgetFits(moves, "the step budget", name, error) || !BudgetFits(jumps, "the jump budget", name, error))
         return std::nullopt;
     std::map<GridCell, std::string> cells;
-    if (!Put(cells, start, std::string("S") + Arrow(facing), "the start", name, error)) return std::nullopt;
+    if (!Put(cells, start, std::string("S") + StageText::Arrow(facing), "the start", name, error)) return std::nullopt;
     if (!Put(cells, goal, "G", "the goal", name, error)) return std::nullopt;
     for (const Block& b : blocks)
         if (!Put(cells, b.position, StageCode(b), "a " + b.kind + " block", name, error)) return std::nullopt;

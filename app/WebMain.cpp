@@ -16,6 +16,8 @@
 #include "app/SceneList.hpp"
 #include "audio/SoundManager.hpp"
 #include "backends/web/WebBackend.hpp"
+#include "backends/web/WebClipboard.hpp"
+#include "backends/web/WebDeflater.hpp"
 #include "content/GameAssets.hpp"
 #include "content/GameAudio.hpp"
 #include "content/StageBuilder.hpp"
@@ -197,7 +199,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl->seed) StageBuilder::randomSeed = *cl->seed;
-    if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
+    // The editor copies and pastes codes through the page's clipboard and compresses them with the
+    // page's own streams; both live as long as the page.
+    const EditorPlatform editor{new WebClipboard, new WebDeflater};
+    if (!RegisterGameAssets(error) || !RegisterGameScenes(error, nullptr, editor)) {
         std::fprintf(stderr, "pobbin: %s\n", error.c_str());
         return 2;
     }

@@ -1,6 +1,8 @@
 #include "content/MainMenuScene.hpp"
 
 #include "content/DailyStageScene.hpp"
+#include "content/EditorScene.hpp"
+#include "content/MyStagesPage.hpp"
 #include "content/GameAwards.hpp"
 #include "content/HudSprites.hpp"
 #include "content/LoaderScene.hpp"
@@ -77,7 +79,9 @@ void MainMenuScene::Build(DailyStage* daily) {
     });
     BuildTitle(*canvas, *menu);
     if (daily) DailyStageScene::BuildMenuEntry(*menu->pages[static_cast<std::size_t>(MenuState::Title)], *daily);
+    EditorScene::BuildMenuEntry(*menu->pages[static_cast<std::size_t>(MenuState::Title)]);
     BuildStageSelection(*canvas, *menu);
+    MyStagesPage::Build(*menu->pages[static_cast<std::size_t>(MenuState::StageSelection)]);
     BuildAwards(*canvas, *menu);
     OptionsPanel* options = BuildOptions(*canvas, *menu);
     BuildCredits(*canvas, *menu);

@@ -1,0 +1,147 @@
+#include "content/MyStagesPage.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "content/EditorScene.hpp"
+#include "content/StageBuilder.hpp"
+#include "content/UiParts.hpp"
+#include "editor/LiveProof.hpp"
+#include "editor/MyStageChoice.hpp"
+#include "flow/GameManager.hpp"
+#include "flow/SceneTransition.hpp"
+#include "flow/StageHistory.hpp"
+#include "platform/Log.hpp"
+#include "platform/Object.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Storage.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+#include "progress/MyStages.hpp"
+#include "progress/MyStagesRecord.hpp"
+#include "stages/ReplayFile.hpp"
+#include "stages/ScenesPath.hpp"
+#include "stages/StageFile.hpp"
+#include "stages/StageRules.hpp"
+
+namespace pobbin {
+
+namespace {
+constexpr Vector2 CENTRE{0.5f, 0.5f}, TOP{0.5f, 1}, BOTTOM{0.5f, 0};
+const Color CAPTION = Color::FromBytes(0x4A, 0x4D, 0x66);
+
+const char* MedalWord(Rank rank) {
+    switch (rank) {
+        case Rank::Gold: return "Gold";
+        case Rank::Silver: return "Silver";
+        case Rank::Bronze: return "Bronze";
+        default: return "no medal";
+    }
+}
+
+MyStagesRecord LoadedRecord() {
+    MyStagesRecord record(Storage::DataFolder() / MyStagesRecord::FILE_NAME);
+    record.Load();
+    return record;
+}
+
+MyStageChoice& Choice() {
+    if (auto* choice = Object::FindObjectOfType<MyStageChoice>()) return *choice;
+    SceneObject* keep = SceneObject::Create("My stage choice");
+    Object::DontDestroyOnLoad(keep);
+    return *keep->AddComponent<MyStageChoice>();
+}
+
+void Play(const std::string& name) {
+    const MyStages mine(Storage::DataFolder());
+    auto bytes = Storage::ReadAll(mine.PathOf(name), 1u << 20);
+    if (!bytes) return Log::Warning("my-stages", "the stage '" + name + "' can no longer be read");
+    MyStageChoice& choice = Choice();
+    choice.name = name;
+    choice.text = *bytes;
+    SceneTransition::GoTo(MyStagesPage::SCENE_NAME);
+}
+}  // namespace
+
+void MyStagesPage::Register() {
+    SceneManager::Register(SCENE_NAME, [](Scene&) { BuildPlay(); });
+}
+
+void MyStagesPage::BuildPlay() {
+    auto* choice = Object::FindObjectOfType<MyStageChoice>();
+    std::string error;
+    // Named by its path, so the finish's replay is tied to the file as every stage's is.
+    const std::string path = choice ? MyStages(Storage::DataFolder()).PathOf(choice->name).string() : "";
+    auto stage = choice ? StageFile::Parse(choice->text, path, error) : std::nullopt;
+    if (!stage) {
+        Log::Error("my-stages", choice ? error : "a stage of your own was opened with none chosen");
+        SceneTransition::GoTo(ScenesPath::MainMenu);
+        return;
+    }
+    StageBuilder(*stage).Build(SceneManager::GetActiveScene());
+    const std::string name = choice->name, hash = StageHash(choice->text);
+    if (auto* gm = Object::FindObjectOfType<GameManager>()) {
+        gm->outsideCatalogue = GameManager::OutsideCatalogue{
+            "My stages", "My stages", stage->name.empty() ? name : stage->name,
+            [name, hash](Rank rank, int steps, int jumps) {
+                MyStagesRecord record = LoadedRecord();
+                const MyStagesRecord::Best best = record.Record({name, hash, rank, steps, jumps});
+                if (!record.Save()) Log::Warning("my-stages", "the medal of '" + name + "' could not be kept");
+                return best.rank;
+            },
+            MenuState::StageSelection, JumpAllowedAt(LiveProof::PLACE, stage->jumps)};
+    }
+    if (auto* history = Object::FindObjectOfType<StageHistory>()) {
+        history->place = LiveProof::PLACE;
+        history->rules = std::make_shared<const rules::RulesStage>(BuildStageRules(*stage, history->place));
+    }
+}
+
+void MyStagesPage::Fill(SceneObject& list, int& page) {
+    for (Transform* child : std::vector<Transform*>(list.transform().children())) Object::Destroy(&child->gameObject());
+    const MyStages mine(Storage::DataFolder());
+    const MyStagesRecord record = LoadedRecord();
+    const std::vector<std::string> names = mine.Names();
+    if (names.empty())
+        ui::Label(list, "Empty", TOP, {0, -40}, {700, 40}, "No stages yet: make one, or import a code.", 26, CAPTION);
+    const int pages = std::max(1, (static_cast<int>(names.size()) + MAX_SHOWN - 1) / MAX_SHOWN);
+    page = page % pages;
+    const std::size_t first = static_cast<std::size_t>(page * MAX_SHOWN);
+    for (std::size_t i = 0; first + i < names.size() && i < static_cast<std::size_t>(MAX_SHOWN); ++i) {
+        const std::string name = names[first + i];
+        auto bytes = Storage::ReadAll(mine.PathOf(name), 1u << 20);
+        auto best = bytes ? record.Find(name, StageHash(*bytes)) : std::nullopt;
+        const float x = i % 2 == 0 ? -200.0f : 200.0f, y = -10.0f - static_cast<float>(i / 2) * 70;
+        ui::TextButton(list, name, TOP, {x, y}, {380, 60}, name + "  (" + MedalWord(best ? best->rank : Rank::None) + ")",
+                       [name] { Play(name); }, {false, 24});
+    }
+}
+
+void MyStagesPage::Build(SceneObject& stageSelectionPage) {
+    Image* card = ui::Card(stageSelectionPage, "My stages", CENTRE, {0, -10}, {860, 470}, ui::CARD, 28);
+    SceneObject& holder = ui::Holder(*card);
+    ui::Label(card->gameObject(), "Title", TOP, {0, -18}, {600, 60}, "My stages", 48);
+    SceneObject* list = ui::Element(card->gameObject(), "List", TOP, {0, -86}, {820, 300});
+    Ref<SceneObject> shown = &holder, items = list;
+    auto page = std::make_shared<int>(0);  // which eight of the stages show
+    ui::TextButton(card->gameObject(), "Make a stage", BOTTOM, {-150, 24}, {260, 60}, "Make a stage",
+                   [] { SceneTransition::GoTo(EditorScene::SCENE_NAME); }, {true, 28});
+    ui::TextButton(card->gameObject(), "Close", BOTTOM, {150, 24}, {200, 60}, "Close", [shown] {
+        if (shown) shown->SetActive(false);
+    }, {false, 28});
+    ui::TextButton(card->gameObject(), "More", BOTTOM, {340, 24}, {140, 60}, "More", [items, page] {
+        if (!items) return;
+        ++*page;
+        Fill(*items, *page);
+    }, {false, 28});
+    holder.SetActive(false);
+    ui::TextButton(stageSelectionPage, "My stages button", {0, 0}, {24, 24}, {220, 60}, "My stages", [shown, items, page] {
+        if (!shown || !items) return;
+        *page = 0;
+        Fill(*items, *page);
+        shown->SetActive(true);
+    }, {false, 28});
+}
+
+}  // namespace pobbin

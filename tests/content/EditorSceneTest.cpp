@@ -1,0 +1,354 @@
+// The stage editor from end to end, as a player meets it: a stage built from an empty grid with the
+// keys, proven while it is made, given its medals and saved; played to Gold from "My stages"; shared
+// as a code and imported in another player's data folder, where it is the same stage byte for byte.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "app/ImportCommand.hpp"
+#include "app/ScratchDataFolder.hpp"
+#include "app/SceneList.hpp"
+#include "backends/headless/Harness.hpp"
+#include "content/EditorScene.hpp"
+#include "content/GameAssets.hpp"
+#include "content/MyStagesPage.hpp"
+#include "core/UnitMovement.hpp"
+#include "editor/EditorView.hpp"
+#include "editor/LiveProof.hpp"
+#include "editor/ShareCode.hpp"
+#include "flow/GameManager.hpp"
+#include "input/KeyboardInputReader.hpp"
+#include "menus/MenuManager.hpp"
+#include "platform/Input.hpp"
+#include "platform/Object.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Storage.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/EventSystem.hpp"
+#include "progress/MyStages.hpp"
+#include "progress/MyStagesRecord.hpp"
+#include "progress/SaveSystem.hpp"
+#include "progress/StaticDataManager.hpp"
+#include "stages/ReplayFile.hpp"
+#include "stages/ScenesPath.hpp"
+#include "stages/StageFile.hpp"
+#include "stages/StageText.hpp"
+
+using namespace pobbin;
+
+namespace {
+
+struct EditorSceneTest : ::testing::Test {
+    Harness h;
+
+    void SetUp() override {
+        SaveSystem::ResetForTests();
+        StaticDataManager::ResetForTests();
+        std::string error;
+        ASSERT_TRUE(RegisterGameAssets(error) && RegisterGameScenes(error)) << error;
+    }
+    void TearDown() override {
+        SaveSystem::ResetForTests();
+        StaticDataManager::ResetForTests();
+        SceneManager::ClearRegistry();
+    }
+
+    void Open(const char* scene) {
+        SceneManager::LoadNow(SceneManager::GetBuildIndexByName(scene));
+        h.Step(2);
+    }
+    void Keys(std::initializer_list<KeyCode> keys) {
+        for (KeyCode k : keys) {
+            h.input().Tap(k);
+            h.Step();
+        }
+    }
+    static EditorView* View() { return Object::FindObjectOfType<EditorView>(); }
+    static Button* ButtonNamed(const std::string& name) {
+        for (Button* b : Object::FindObjectsOfType<Button>(true))
+            if (b->gameObject().name == name) return b;
+        return nullptr;
+    }
+    static UnitMovement* Hero() {
+        SceneObject* o = Object::FindWithTag("Player");
+        return o ? o->GetComponent<UnitMovement>() : nullptr;
+    }
+    bool HeroIdle() {
+        return h.StepUntil([] {
+            UnitMovement* hero = Hero();
+            return hero && hero->GetComponent<KeyboardInputReader>()->isActiveAndEnabled() &&
+                   hero->playerState == UnitMovement::UnitState::Idle;
+        }, 10);
+    }
+};
+
+TEST_F(EditorSceneTest, AStageMadeFromNothingIsProvenSavedPlayedToGoldAndSharedAsItself) {
+    Open(EditorScene::SCENE_NAME);
+    ASSERT_NE(View(), nullptr);
+    using K = KeyCode;
+    // Ground down the first column, a start facing up at its foot, the goal at its head; then a
+    // jump's gap: the fourth cell is a hole and a fifth cell of ground beyond it carries the start.
+    Keys({K::Space, K::DownArrow, K::Space, K::DownArrow, K::Space, K::DownArrow, K::DownArrow, K::Space});
+    Keys({K::Tab, K::Tab, K::Space});                                    // the start, on (0, 4)
+    Keys({K::UpArrow, K::UpArrow, K::UpArrow, K::UpArrow, K::Tab, K::Space});  // the goal, on (0, 0)
+    Keys({K::Z, K::Y});                                                  // undone and done again
+    const EditorSession& session = *View()->session;
+    EXPECT_EQ(StageText::CellCode(session.stage.stage().At(0, 0)), "G");
+    EXPECT_EQ(StageText::CellCode(session.stage.stage().At(0, 4)), "S^");
+
+    ASSERT_TRUE(h.StepUntil([this] { return View()->lastProof().has_value(); }, 10));
+    EXPECT_EQ(View()->lastProof()->Summary(), "solvable in 2 moves");  // the jump over the gap, a step up
+    const std::string best = View()->lastProof()->grade.best;
+    Keys({K::G, K::F2});                                                 // Set medals, Save
+    EXPECT_EQ(session.stage.stage().moves, 1);
+    EXPECT_EQ(session.stage.stage().jumps, 1);
+    const MyStages mine(h.dataFolder());
+    ASSERT_EQ(mine.Names(), std::vector<std::string>{"My stage"}) << session.message;
+    const std::string text = *Storage::ReadAll(mine.PathOf("My stage"));
+
+    // From the stage selection's "My stages" page, played to Gold.
+    Open(ScenesPath::MainMenu);
+    Object::FindObjectOfType<MenuManager>()->SetStageSelectionState();
+    h.StepSeconds(1);
+    ASSERT_NE(ButtonNamed("My stages button"), nullptr);
+    ButtonNamed("My stages button")->Press();
+    h.Step();
+    ASSERT_NE(ButtonNamed("My stage"), nullptr);
+    ButtonNamed("My stage")->Press();
+    ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == MyStagesPage::SCENE_NAME; }, 5));
+    h.StepSeconds(2);  // the transition uncovers the stage
+    ASSERT_TRUE(HeroIdle());
+    for (char move : best) {
+        const char* binding = move == 'U' ? "Up" : move == 'R' ? "Right" : move == 'D' ? "Down" : move == 'L' ? "Left" : "Jump";
+        h.input().Press(binding);
+        h.Step();
+        h.input().Release(binding);
+        h.StepSeconds(0.8f);
+    }
+    MyStagesRecord record(h.dataFolder() / MyStagesRecord::FILE_NAME);
+    ASSERT_TRUE(h.StepUntil([&] {
+        record.Load();
+        return record.Find("My stage", StageHash(text)).has_value();
+    }, 5));
+    EXPECT_EQ(record.Find("My stage", StageHash(text))->rank, Rank::Gold);
+    EXPECT_FALSE(Storage::ReadAll(h.dataFolder() / "p.zud").has_value() &&
+                 Storage::ReadAll(h.dataFolder() / "p.zud")->find("My stage") != std::string::npos)
+        << "the progress record knows nothing of the player's stages";
+
+    // Shared, and imported by another player: the same bytes, so a replay of one plays on the other.
+    const std::string code = ShareCode::Encode(text);
+    ScratchDataFolder other;
+    std::istringstream in;
+    std::ostringstream out, err;
+    ASSERT_EQ(RunImportCommand({code, "--data-dir", other.folder().string()}, in, out, err), 0) << err.str();
+    const std::string imported = *Storage::ReadAll(MyStages(other.folder()).PathOf("My stage"));
+    EXPECT_EQ(StageHash(imported), StageHash(text));
+    // The finish from "My stages" left its replay, tied to the stage's hash: the imported stage is
+    // the one it was played on, so it plays there as it played here.
+    std::string error;
+    auto replay = ReplayFile::Load(h.dataFolder() / "replays" / "My stage.replay", error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->hash, StageHash(imported));
+    EXPECT_EQ(replay->moves, best);
+}
+
+TEST_F(EditorSceneTest, AMoversPathAndCountdownAreSetFromTheKeys) {
+    Open(EditorScene::SCENE_NAME);
+    ASSERT_NE(View(), nullptr);
+    using K = KeyCode;
+    for (int i = 0; i < 11; ++i) Keys({K::Tab});  // from ground along the palette to the mover
+    Keys({K::Space, K::M, K::RightArrow, K::RightArrow, K::DownArrow, K::Backspace, K::O, K::M, K::T, K::I});
+    const auto& pieces = View()->session->stage.stage().pieces;
+    ASSERT_EQ(pieces.size(), 1u);
+    const StageDescription::Piece& mover = pieces.begin()->second;
+    EXPECT_EQ(mover.path, (std::vector<Direction>{Direction::Right, Direction::Right})) << "the placeholder step gave way";
+    EXPECT_TRUE(mover.loop);
+    EXPECT_EQ(mover.countdown.cooldown, 2);
+    EXPECT_EQ(mover.countdown.startingCount, 2);
+    EXPECT_FALSE(View()->pathMode());
+    Keys({K::Z});  // the countdown's start, taken back
+    EXPECT_EQ(View()->session->stage.stage().pieces.begin()->second.countdown.startingCount, 1);
+}
+
+// The settings the keys alone reached before have buttons, and so do those no key reached.
+TEST_F(EditorSceneTest, ThePieceSettingButtonsSetWhatTheCursorIsOn) {
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    EditableStage& stage = view->session->stage;
+    // A mover a, a barrier b, a turner c, swappers, then a switch d (driving a, b and c).
+    const std::pair<PieceKind, int> made[] = {{PieceKind::Mover, 0}, {PieceKind::Barrier, 1}, {PieceKind::Turner, 2},
+                                              {PieceKind::Swapper, 3}, {PieceKind::Switch, 4}};
+    for (auto [kind, column] : made) ASSERT_EQ(stage.Paint(column, 0, Brush{kind}), "");
+    view->Refresh();
+    auto at = [&](int column, std::initializer_list<const char*> buttons) {
+        view->session->column = column;
+        view->session->row = 0;
+        for (const char* b : buttons) {
+            ASSERT_NE(ButtonNamed(b), nullptr) << b;
+            ButtonNamed(b)->Press();
+            h.Step();
+        }
+    };
+    auto piece = [&](char letter) { return stage.stage().pieces.at(letter); };
+    at(1, {"Height", "Time"});
+    EXPECT_FLOAT_EQ(piece('b').elevation, 3);
+    EXPECT_FLOAT_EQ(piece('b').duration, 0.5f);
+    at(2, {"Way", "Way", "Every", "First"});
+    EXPECT_EQ(piece('c').rotation, RotationType::Flip);
+    EXPECT_EQ(piece('c').countdown.cooldown, 2);
+    EXPECT_EQ(piece('c').countdown.startingCount, 2);
+    at(3, {"Way"});
+    EXPECT_EQ(stage.stage().swappers->solid, 'b');
+    ASSERT_EQ(piece('d').drives, (std::vector<char>{'a', 'b', 'c'}));
+    at(4, {"Drives"});  // picks the switch
+    at(0, {"Drives"});  // takes the mover away
+    at(2, {"Drives"});  // and the turner
+    EXPECT_EQ(piece('d').drives, (std::vector<char>{'b'}));
+    at(1, {"Drives"});
+    EXPECT_EQ(piece('d').drives, (std::vector<char>{'b'})) << "a switch keeps one piece to drive";
+    EXPECT_NE(view->session->message.find("at least one"), std::string::npos) << view->session->message;
+    at(0, {"Drives"});
+    EXPECT_EQ(piece('d').drives, (std::vector<char>{'b', 'a'}));
+    // Each was one edit: undone one by one, back to the stage as painted.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(stage.Undo()) << i;
+    EXPECT_EQ(piece('d').drives, (std::vector<char>{'a', 'b', 'c'}));
+    EXPECT_FLOAT_EQ(piece('b').elevation, 2);
+}
+
+TEST_F(EditorSceneTest, AClickPaintsTheCellUnderItAndAClickBesideTheGridNothing) {
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
+    const Vector3 ndc = camera->WorldToViewport(view->session->stage.stage().CellPosition(3, 2), w / h);
+    const std::string before = view->session->stage.Text();
+    view->PaintAtScreen(2, h - 2, false);  // the sky at the top left corner
+    EXPECT_EQ(view->session->stage.Text(), before);
+    view->PaintAtScreen((ndc.x + 1) / 2 * w, (ndc.y + 1) / 2 * h, false);
+    EXPECT_EQ(StageText::CellCode(view->session->stage.stage().At(3, 2)), ".");
+    view->PaintAtScreen((ndc.x + 1) / 2 * w, (ndc.y + 1) / 2 * h, true);
+    EXPECT_EQ(StageText::CellCode(view->session->stage.stage().At(3, 2)), "~");
+}
+
+TEST_F(EditorSceneTest, MyStagesShowsEightAtATimeAndMoreShowsTheRest) {
+    const MyStages mine(h.dataFolder());
+    std::string error;
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(mine.Save("Mine " + std::to_string(i), "grid\n S^ G\nend\n", error)) << error;
+    Open(ScenesPath::MainMenu);
+    Object::FindObjectOfType<MenuManager>()->SetStageSelectionState();
+    h.StepSeconds(1);
+    ButtonNamed("My stages button")->Press();
+    h.Step();
+    auto shown = [] {
+        int n = 0;
+        for (Button* b : Object::FindObjectsOfType<Button>(false)) n += b->gameObject().name.rfind("Mine ", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(shown(), 8);
+    EXPECT_NE(ButtonNamed("Mine 0"), nullptr);
+    ButtonNamed("More")->Press();
+    h.Step();
+    EXPECT_EQ(shown(), 2);
+    EXPECT_NE(ButtonNamed("Mine 9"), nullptr);
+}
+
+TEST_F(EditorSceneTest, PasteCodeOpensAGoodCodeAndRefusesABadOneChangingNothing) {
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    const std::filesystem::path file = h.dataFolder() / "stage-code.txt";
+    struct Case {
+        std::string code;  // empty: no file at all
+        std::string says;
+    };
+    const std::string good = ShareCode::Encode("name Pasted\ngrid\n G\n .\n S^\nend\n");
+    const Case refused[] = {
+        {"", "there is no code to paste"},
+        {good.substr(0, good.size() / 2), "cut short"},
+        {ShareCode::Encode("grid\n S^\nend\n"), "cannot play"},
+    };
+    for (const Case& c : refused) {
+        if (c.code.empty()) std::filesystem::remove(file);
+        else ASSERT_TRUE(Storage::WriteAtomic(file, c.code));
+        const std::string before = view->session->stage.Text();
+        view->PasteCode();
+        h.Step();  // a paste answers on the frame after
+        EXPECT_EQ(view->session->stage.Text(), before);
+        EXPECT_NE(view->session->message.find(c.says), std::string::npos) << view->session->message;
+    }
+    ASSERT_TRUE(Storage::WriteAtomic(file, good + "\n"));
+    view->PasteCode();
+    h.Step();
+    EXPECT_EQ(view->session->stage.stage().name, "Pasted");
+    EXPECT_EQ(view->session->stage.rows(), 3);
+    ASSERT_TRUE(view->session->stage.Undo()) << "a paste is one edit, undone as one";
+    EXPECT_EQ(view->session->stage.rows(), EditorSession::START_SIDE);
+}
+
+TEST_F(EditorSceneTest, APadAloneReachesEveryControlOnScreen) {
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    auto press = [&](GamepadButton b) {
+        h.input().PressButton(b);
+        h.Step();
+        h.input().ReleaseButton(b);
+        h.Step();
+    };
+    auto selected = [] {
+        SceneObject* o = EventSystem::current() ? EventSystem::current()->currentSelectedGameObject() : nullptr;
+        return o ? o->name : std::string();
+    };
+    press(GamepadButton::Start);
+    ASSERT_TRUE(view->buttonsMode());
+    EXPECT_EQ(selected(), "Test play");
+    // Walk the buttons with the D-pad from every one reached, until no new one turns up: every button
+    // the editor shows must be among them.
+    std::set<std::string> reached{selected()}, all;
+    for (Button* b : Object::FindObjectsOfType<Button>()) all.insert(b->gameObject().name);
+    ASSERT_GE(all.size(), 30u) << "the palette, the actions, the grid size and Menu";
+    std::vector<std::string> todo{selected()};
+    const GamepadButton pad[] = {GamepadButton::DPadUp, GamepadButton::DPadDown, GamepadButton::DPadLeft, GamepadButton::DPadRight};
+    while (!todo.empty()) {
+        const std::string from = todo.back();
+        todo.pop_back();
+        for (GamepadButton d : pad) {
+            EventSystem::current()->SetSelectedGameObject(&ButtonNamed(from)->gameObject());
+            press(d);
+            if (reached.insert(selected()).second) todo.push_back(selected());
+        }
+    }
+    EXPECT_EQ(reached, all);
+    // And South presses what is selected, the grid's size and the palette among them.
+    struct Case {
+        const char* button;
+        std::function<bool()> done;
+    } cases[] = {
+        {"Width +", [&] { return view->session->stage.columns() == EditorSession::START_SIDE + 1; }},
+        {"Depth -", [&] { return view->session->stage.rows() == EditorSession::START_SIDE - 1; }},
+        {"Wall", [&] { return view->session->kind() == PieceKind::Wall; }},
+        {"View", [&] { return view->session->topView; }},
+        {"Save", [&] { return view->session->message.find("cannot save yet") != std::string::npos; }},
+        {"Test play", [&] { return view->session->message.find("cannot play yet") != std::string::npos; }},
+    };
+    for (const Case& c : cases) {
+        EventSystem::current()->SetSelectedGameObject(&ButtonNamed(c.button)->gameObject());
+        press(GamepadButton::South);
+        EXPECT_TRUE(c.done()) << c.button << ": " << view->session->message;
+    }
+    // East gives the pad back to the grid: the D-pad moves the cursor again.
+    press(GamepadButton::East);
+    EXPECT_FALSE(view->buttonsMode());
+    EXPECT_EQ(selected(), "");
+    press(GamepadButton::DPadRight);
+    EXPECT_EQ(view->session->column, 1);
+}
+
+}  // namespace

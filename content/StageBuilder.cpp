@@ -181,7 +181,7 @@ SceneObject* StageBuilder::BuildCell(int column, int row) {
         }
         case Kind::Break:
             paint("Break", BlockLooks::BREAK);
-            BlockLooks::AddTopIcon(*block, "crumble", Color(0.35f, 0.22f, 0.12f, 0.9f));
+            BlockLooks::AddTopIcon(*block, "crumble", StageLook::CRUMBLE_ICON);
             block->AddComponent<EventBlockBreak>()->breakFX = Burst(*block, "Crumbs", BlockLooks::BREAK, 20);
             break;
         case Kind::Warp: pieces_->AddWarp(*block, cell.colour); break;
@@ -227,15 +227,7 @@ void StageBuilder::BuildCells() {
 void StageBuilder::BuildGoal(SceneObject& block) {
     block.name = "EndPortalPrefab";  // the world's look passes the goal by, whatever it carries
     block.GetComponentInChildren<MeshRenderer>()->material = StageLook::Goal();
-    BlockLooks::AddTopIcon(block, "star", Color(1, 1, 1, 0.95f));
-    SceneObject* pole = SceneObject::Create("Flag pole", &block.transform());
-    pole->transform().SetLocalPosition({0.72f, CELL / 2 + 1.0f, 0.72f});
-    pole->transform().SetLocalScale({0.09f, 2.0f, 0.09f});
-    pole->AddComponent<MeshRenderer>(MeshFactory::Cylinder(), StageLook::GoalPole());
-    SceneObject* flag = SceneObject::Create("Flag", &block.transform());
-    flag->transform().SetLocalPosition({0.33f, CELL / 2 + 1.7f, 0.72f});
-    flag->transform().SetLocalScale({0.78f, 0.55f, 0.06f});
-    flag->AddComponent<MeshRenderer>(MeshFactory::Cube(), StageLook::GoalFlag());
+    StageLook::AddGoalMarks(block);
     SceneObject* goal = SceneObject::Create("Goal", &block.transform());
     auto* volume = goal->AddComponent<BoxCollider>();
     volume->isTrigger = true;
@@ -254,9 +246,7 @@ void StageBuilder::BuildDoor(SceneObject& block) {
     door->transform().SetLocalPosition({0, CELL, 0});
     auto* blocker = door->AddComponent<BoxCollider>();
     blocker->size = {CELL, CELL, CELL};
-    SceneObject* shield = SceneObject::Create("Shield", &door->transform());
-    shield->transform().SetLocalScale({0.9f, 0.9f, 0.25f});
-    BlockLooks::AddCellMesh(*shield, BlockLooks::Ghost("Shield", BlockLooks::SHIELD));
+    SceneObject* shield = StageLook::AddDoorShield(*door);
     auto* open = door->AddComponent<OpenDoor>();
     open->boxCollider = blocker;
     open->shield = shield;
@@ -270,11 +260,7 @@ SceneObject* StageBuilder::BuildPickable(int column, int row, int kind) {
     SceneObject* item = SceneObject::Create("Pickable", &holder->transform());
     item->SetTag("Pickable");
     item->transform().SetLocalPosition({0, PickableAnimation::LOW, 0});
-    SceneObject* model = SceneObject::Create("Gem", &item->transform());
-    model->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
-    Material look("Gem", BlockLooks::GEM);
-    look.emission = Color(0.08f, 0.16f, 0.3f);
-    model->AddComponent<MeshRenderer>(MeshFactory::Gem(), look);
+    StageLook::AddGem(*item);
     auto* pickable = item->AddComponent<PickableItem>();
     pickable->particles = {"PickSparkle"};
     item->AddComponent<PickableAnimation>()->alternateAnimamation = kind == 2;

@@ -374,7 +374,7 @@ void StageBuilder::BuildHud(RankingManager& ranking) {
         Ref<HudLayout> layout = hud.layout;
         framing_->freeAreas = [layout] { return layout ? layout->FreeAreas() : std::vector<ScreenArea>{}; };
     }
-    SkinContent::BuildAnnouncement();  // a skin earned at the goal is told of over the results
+    SkinContent::BuildAnnouncement(hud.results);  // a skin earned at the goal is told of on the results
     ranking.rankingDisplay = hud.rankPanel;
     hero_->onFallEvent = GameEvent::GetEvent(HERO_FELL);
     hero_->restartAfterFall = false;

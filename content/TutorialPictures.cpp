@@ -89,11 +89,9 @@ Tile Solid(const char* name, Color colour, const char* icon = "", const char* la
 }
 // Ground with a picture on top whose colour carries the meaning, as a warp's ring.
 Tile Mark(const char* icon, Color tint, const char* label, float turn = 0) {
-    Tile t;
-    t.icon = icon;
+    Tile t = Piece(StageLook::Ground(0, 0, 0), icon, label);
     t.iconTint = tint;
     t.iconTurn = turn;
-    t.label = label;
     return t;
 }
 Tile With(Tile t, Extra extra, const char* label) {

@@ -13,6 +13,7 @@
 #include "content/EndingScene.hpp"
 #include "content/LoaderScene.hpp"
 #include "content/MainMenuScene.hpp"
+#include "app/PlayedTime.hpp"
 #include "content/SheetScene.hpp"
 #include "content/SkinScreen.hpp"
 #include "input/KeyBindingSettings.hpp"
@@ -64,7 +65,8 @@ bool RegisterGameScenes(std::string& error, DailyStage* daily, EditorPlatform ed
             RegisterStage(sceneName, std::make_shared<const StageDescription>(std::move(*stage)));
         }
     }
-    SceneManager::Register(ScenesPath::Result, [](Scene&) { EndingScene::Build(); });
+    // The ending's totals tell the time played, which only the play history keeps.
+    SceneManager::Register(ScenesPath::Result, [](Scene&) { EndingScene::Build(PlayedSeconds()); });
     SceneManager::Register(ScenesPath::SkinUI, [](Scene&) { SkinScreen::Build(); });
     EditorScene::Register({}, editor);
     MyStagesPage::Register();

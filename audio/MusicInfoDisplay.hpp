@@ -5,12 +5,14 @@
 
 namespace pobbin {
 
+class CanvasGroup;
 class GameEvent;
 class RectTransform;
 class Text;
 
 // The song banner: slides in with the title and artist of each new song, holds, and slides out.
-// It moves on real time, so it also shows while the game is paused.
+// It moves on real time, so it also shows while the game is paused. With a fade group it fades in
+// and out as it slides, so a banner caught half way is never a blank end of a card without its words.
 class MusicInfoDisplay : public Component {
 public:
     float holdDuration = 3.5f;
@@ -18,6 +20,7 @@ public:
     float hidePosition = -560;  // horizontal anchored position of the hidden banner
     Ref<Text> songTitleDisplay;
     Ref<Text> artistsTitleDisplay;
+    Ref<CanvasGroup> fade;  // optional: the banner's opacity follows its slide
     Sequence sequence;
 
     void Awake() override;
@@ -29,7 +32,7 @@ public:
     void HideDisplay();
 
 private:
-    void SlideTo(Sequence& seq, float x);
+    void SlideTo(Sequence& seq, float x, float alpha);
     RectTransform* rect_ = nullptr;
 };
 

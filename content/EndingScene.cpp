@@ -1,5 +1,7 @@
 #include "content/EndingScene.hpp"
 
+#include <cstdio>
+
 #include "content/HudSprites.hpp"
 #include "content/SkinContent.hpp"
 #include "content/StageLook.hpp"
@@ -45,7 +47,7 @@ SceneObject* EndingPanel(SceneObject& card, const char* name, const char* medal,
 }
 }  // namespace
 
-void EndingScene::Build() {
+void EndingScene::Build(std::int64_t playedSeconds) {
     HudSprites::Register();
     GameEvent::Declare(ui::BUTTON_PRESSED);
     LoaderScene::BuildTransition();
@@ -80,11 +82,11 @@ void EndingScene::Build() {
         if (backdrop) backdrop->SetActive(true);
         if (cardHolder) cardHolder->SetActive(true);
         if (first && EventSystem::current()) EventSystem::current()->SetSelectedGameObject(&first->gameObject());
-    });
+    }, playedSeconds);
 }
 
 // A row of each world's ground, two cubes a world, ending at a goal; the hero hops along it.
-void EndingScene::BuildJourney(std::vector<Ref<SceneObject>> card, std::function<void()> showCard) {
+void EndingScene::BuildJourney(std::vector<Ref<SceneObject>> card, std::function<void()> showCard, std::int64_t playedSeconds) {
     SceneObject* journey = SceneObject::Create("Journey");
     std::vector<Vector3> tops;
     const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
@@ -133,7 +135,7 @@ void EndingScene::BuildJourney(std::vector<Ref<SceneObject>> card, std::function
     walk->hero = hero;
     walk->hops = tops;
     walk->journey = journey;
-    walk->credits = BuildCredits(*journey);
+    walk->credits = BuildCredits(*journey, playedSeconds);
     walk->onFinished = std::move(showCard);
     walk->drawnOnceFirst = std::move(card);
     hero->transform().SetPosition(tops.front());
@@ -168,7 +170,18 @@ int EndingScene::MovesOfLastClears() {
 }
 
 // What rolls up the screen: thanks, the player's medals and stages, and who made the game.
-RectTransform* EndingScene::BuildCredits(SceneObject& journey) {
+std::string EndingScene::PlayedTimeLine(std::int64_t seconds) {
+    if (seconds <= 0) return "";
+    char text[64];
+    if (seconds < 60) std::snprintf(text, sizeof text, "Time played: %lld s", static_cast<long long>(seconds));
+    else if (seconds < 3600) std::snprintf(text, sizeof text, "Time played: %lld min", static_cast<long long>(seconds / 60));
+    else
+        std::snprintf(text, sizeof text, "Time played: %lld h %02lld min", static_cast<long long>(seconds / 3600),
+                      static_cast<long long>(seconds / 60 % 60));
+    return text;
+}
+
+RectTransform* EndingScene::BuildCredits(SceneObject& journey, std::int64_t playedSeconds) {
     SceneObject* canvas = ui::ScreenCanvas("Credits", 1);
     canvas->transform().SetParent(&journey.transform(), false);
     int gold = 0, silver = 0, bronze = 0, finished = 0;
@@ -185,6 +198,7 @@ RectTransform* EndingScene::BuildCredits(SceneObject& journey) {
         {"Silver medals: " + std::to_string(silver), 32},
         {"Bronze medals: " + std::to_string(bronze), 32}};
     if (const int moves = MovesOfLastClears(); moves > 0) lines.push_back({"Steps and jumps of your last clears: " + std::to_string(moves), 28});
+    if (const std::string time = PlayedTimeLine(playedSeconds); !time.empty()) lines.push_back({time, 32});
     lines.insert(lines.end(), {
         {"Made by the Pobbin team", 32},
         {"Stages, music and art made by us", 28},

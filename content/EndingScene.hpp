@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Ref.hpp"
@@ -18,12 +20,15 @@ class SceneObject;
 // the game.
 class EndingScene {
 public:
-    static void Build();
+    // playedSeconds: the time the player has spent in stages, for the totals (none shown when 0).
+    static void Build(std::int64_t playedSeconds = 0);
+    // "Time played: 2 h 05 min", "Time played: 12 min", "Time played: 40 s"; empty for no time.
+    static std::string PlayedTimeLine(std::int64_t seconds);
 
 private:
-    static void BuildJourney(std::vector<Ref<SceneObject>> card, std::function<void()> showCard);
+    static void BuildJourney(std::vector<Ref<SceneObject>> card, std::function<void()> showCard, std::int64_t playedSeconds);
     static Vector3 Cube(SceneObject& parent, int index, const Material& look, SceneObject** made = nullptr);
-    static RectTransform* BuildCredits(SceneObject& journey);
+    static RectTransform* BuildCredits(SceneObject& journey, std::int64_t playedSeconds);
     static int MovesOfLastClears();
 };
 

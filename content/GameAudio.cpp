@@ -7,6 +7,8 @@
 #include "audio/AudioData.hpp"
 #include "audio/GameSounds.hpp"
 #include "audio/MusicInfoDisplay.hpp"
+#include "presentation/SongBannerPlacement.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "audio/SoundManager.hpp"
 #include "audio/UiSounds.hpp"
 #include "content/GameAssets.hpp"
@@ -72,7 +74,7 @@ Text* Label(SceneObject& parent, const char* name, float top, float height, floa
 }
 
 // A small light card that slides in from the left: in the lower left corner, clear of the menus'
-// buttons; with on-screen controls at the bottom's centre, between the pad and the jump button.
+// buttons; with on-screen controls or upright at the bottom's centre (SongBannerPlacement).
 MusicInfoDisplay* BuildBanner(SceneObject& owner) {
     SceneObject* canvasObject = SceneObject::Create("Song banner canvas", &owner.transform());
     auto* canvas = canvasObject->AddComponent<Canvas>();
@@ -82,17 +84,17 @@ MusicInfoDisplay* BuildBanner(SceneObject& owner) {
     scaler->SetMatchWidthOrHeight(1);
     RectTransform::Of(*canvasObject);
 
-    const bool pad = Application::isMobilePlatform;
-    // Between the pad and the jump button a phone held upright has only its width to give: scaled by
-    // the height there, the card would lie over both.
-    if (pad) scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
-    const Vector2 corner = pad ? Vector2{0.5f, 0} : Vector2{0, 0};
     SceneObject* card = SceneObject::Create("Song banner", &canvasObject->transform());
     RectTransform& r = RectTransform::Of(*card);
-    r.SetAnchors(corner, corner);
-    r.SetPivot(corner);
     r.SetSizeDelta({340, 72});
-    r.SetAnchoredPosition({0, 16});
+    auto* placement = canvasObject->AddComponent<SongBannerPlacement>();
+    placement->scaler = scaler;
+    placement->banner = card;
+    placement->onScreenControls = Application::isMobilePlatform;
+    // It fades as it slides: caught half way it is never the blank end of a card without its words.
+    auto* fade = card->AddComponent<CanvasGroup>();
+    fade->blocksRaycasts = false;
+    fade->interactable = false;
     auto* back = card->AddComponent<Image>();
     back->color = Color(1, 1, 1, 0.9f);
     back->raycastTarget = false;
@@ -108,8 +110,9 @@ MusicInfoDisplay* BuildBanner(SceneObject& owner) {
     auto* banner = card->AddComponent<MusicInfoDisplay>();
     banner->songTitleDisplay = Label(*card, "Title", 6, 36, 26, INK);
     banner->artistsTitleDisplay = Label(*card, "Artist", 42, 24, 19, Color(INK.r, INK.g, INK.b, 0.8f));
-    // Out past the left edge of the widest screen from where it rests.
-    banner->hidePosition = pad ? -1800.0f : -360.0f;
+    banner->fade = fade;
+    // A short way left of where it rests, faded out.
+    banner->hidePosition = -80.0f;
     return banner;
 }
 

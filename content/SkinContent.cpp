@@ -16,6 +16,8 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "flow/ResultsPanel.hpp"
+#include "platform/ui/Text.hpp"
 #include "skins/PlayerSkinManager.hpp"
 #include "skins/SelectedSkin.hpp"
 #include "skins/SkinAnnouncer.hpp"
@@ -106,7 +108,33 @@ bool SkinContent::DressHero(SceneObject& modelAnchor) {
     return true;
 }
 
-void SkinContent::BuildAnnouncement() {
+namespace {
+// A notice row of the results panel, in the notices' spot (the place of its own "World complete!"):
+// the skin's picture and the words.
+void TellOnResults(SkinAnnouncer& announcer, ResultsPanel& results) {
+    SceneObject* spot = results.worldCompletedDisplay.Get();
+    if (!spot || !spot->transform().parent()) return;
+    SceneObject* notice = SceneObject::Create("New skin", spot->transform().parent());
+    RectTransform& place = RectTransform::Of(*notice), &like = RectTransform::Of(*spot);
+    place.SetAnchors(like.anchorMin(), like.anchorMax());
+    place.SetPivot(like.pivot());
+    place.SetAnchoredPosition(like.anchoredPosition());
+    place.SetSizeDelta(like.sizeDelta());
+    notice->SetActive(false);
+    Image* picture = ui::Picture(*notice, "Picture", {0.5f, 0.5f}, {-150, 0}, {44, 44}, "");
+    Text* words = ui::Label(*notice, "Text", {0.5f, 0.5f}, {30, 0}, {320, 34}, "", 28);
+    Ref<ResultsPanel> panel = &results;
+    Ref<SceneObject> row = notice;
+    announcer.tell = [panel, row, picture = Ref<Image>(picture), words = Ref<Text>(words)](const std::string& text, const std::string& sprite) {
+        if (!panel || !row) return;
+        if (words) words->text = text;
+        if (picture && !sprite.empty()) picture->SetSprite(sprite);
+        panel->AddNotice(*row);
+    };
+}
+}  // namespace
+
+void SkinContent::BuildAnnouncement(ResultsPanel* results) {
     auto bag = UnlockableBag::Shared();
     if (!bag) return;
     // Over the results panel, under the transition.
@@ -124,6 +152,7 @@ void SkinContent::BuildAnnouncement() {
     announcer->picture = ui::Picture(card->gameObject(), "Picture", {0, 0.5f}, {14, 0}, {80, 80}, "");
     announcer->nameText = ui::Label(card->gameObject(), "Text", {0, 0.5f}, {108, 0}, {440, 60}, "", 32, Color::White(),
                                     UiAlignment::MiddleLeft);
+    if (results) TellOnResults(*announcer, *results);
     Ref<SkinAnnouncer> self = announcer;
     GameEventListener::Listen(*canvas, NEW_SKIN_EVENT, [self] {
         GameEvent* e = GameEvent::GetEvent(NEW_SKIN_EVENT);

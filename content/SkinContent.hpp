@@ -4,6 +4,7 @@
 
 namespace pobbin {
 
+class ResultsPanel;
 class SceneObject;
 class Transform;
 class WorldDataScriptableObject;
@@ -23,8 +24,9 @@ public:
     static void BuildManager();
     // The hero's model anchor dressed in the selected skin; false (nothing added) without skins.
     static bool DressHero(SceneObject& modelAnchor);
-    // The banner of a stage that tells of a skin unlocked at its end, over the results panel.
-    static void BuildAnnouncement();
+    // What tells of a skin unlocked at a stage's end: a notice of the results panel, taking its turn
+    // in the notices' spot (a banner of its own at the screen's top without a panel).
+    static void BuildAnnouncement(ResultsPanel* results = nullptr);
 };
 
 }  // namespace pobbin

@@ -192,7 +192,7 @@ SceneObject* StageBuilder::BuildCell(int column, int row) {
         }
         case Kind::Break: {
             paint("Break", BlockLooks::BREAK);
-            BlockLooks::AddTopIcon(*block, "crumble", Color(0.35f, 0.22f, 0.12f, 0.9f));
+            BlockLooks::AddTopIcon(*block, "crumble", StageLook::CRUMBLE_ICON);
             auto* crumble = block->AddComponent<EventBlockBreak>();
             crumble->breakFX = Burst(*block, "Crumbs", BlockLooks::BREAK, 20);
             crumble->sounds = StageBlockSounds();
@@ -241,15 +241,7 @@ void StageBuilder::BuildCells() {
 void StageBuilder::BuildGoal(SceneObject& block) {
     block.name = "EndPortalPrefab";  // the world's look passes the goal by, whatever it carries
     block.GetComponentInChildren<MeshRenderer>()->material = StageLook::Goal();
-    BlockLooks::AddTopIcon(block, "star", Color(1, 1, 1, 0.95f));
-    SceneObject* pole = SceneObject::Create("Flag pole", &block.transform());
-    pole->transform().SetLocalPosition({0.72f, CELL / 2 + 1.0f, 0.72f});
-    pole->transform().SetLocalScale({0.09f, 2.0f, 0.09f});
-    pole->AddComponent<MeshRenderer>(MeshFactory::Cylinder(), StageLook::GoalPole());
-    SceneObject* flag = SceneObject::Create("Flag", &block.transform());
-    flag->transform().SetLocalPosition({0.33f, CELL / 2 + 1.7f, 0.72f});
-    flag->transform().SetLocalScale({0.78f, 0.55f, 0.06f});
-    flag->AddComponent<MeshRenderer>(MeshFactory::Cube(), StageLook::GoalFlag());
+    StageLook::AddGoalMarks(block);
     SceneObject* goal = SceneObject::Create("Goal", &block.transform());
     auto* volume = goal->AddComponent<BoxCollider>();
     volume->isTrigger = true;
@@ -270,9 +262,7 @@ void StageBuilder::BuildDoor(SceneObject& block) {
     door->transform().SetLocalPosition({0, CELL, 0});
     auto* blocker = door->AddComponent<BoxCollider>();
     blocker->size = {CELL, CELL, CELL};
-    SceneObject* shield = SceneObject::Create("Shield", &door->transform());
-    shield->transform().SetLocalScale({0.9f, 0.9f, 0.25f});
-    BlockLooks::AddCellMesh(*shield, BlockLooks::Ghost("Shield", BlockLooks::SHIELD));
+    SceneObject* shield = StageLook::AddDoorShield(*door);
     auto* open = door->AddComponent<OpenDoor>();
     open->sounds = StageBlockSounds();
     open->boxCollider = blocker;
@@ -288,11 +278,7 @@ SceneObject* StageBuilder::BuildPickable(int column, int row, int kind) {
     item->SetTag("Pickable");
     objects_.pickables.emplace_back(item);
     item->transform().SetLocalPosition({0, PickableAnimation::LOW, 0});
-    SceneObject* model = SceneObject::Create("Gem", &item->transform());
-    model->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
-    Material look("Gem", BlockLooks::GEM);
-    look.emission = Color(0.08f, 0.16f, 0.3f);
-    model->AddComponent<MeshRenderer>(MeshFactory::Gem(), look);
+    StageLook::AddGem(*item);
     auto* pickable = item->AddComponent<PickableItem>();
     pickable->sounds = StageBlockSounds();
     pickable->particles = {"PickSparkle"};
@@ -435,7 +421,7 @@ void StageBuilder::BuildHud(RankingManager& ranking, GameManager& manager) {
         Ref<HudLayout> layout = hud.layout;
         framing_->freeAreas = [layout] { return layout ? layout->FreeAreas() : std::vector<ScreenArea>{}; };
     }
-    SkinContent::BuildAnnouncement();  // a skin earned at the goal is told of over the results
+    SkinContent::BuildAnnouncement(hud.results);  // a skin earned at the goal is told of on the results
     ranking.rankingDisplay = hud.rankPanel;
     manager.hudManager = hud.hud;
     hud.hud->gameManager = &manager;

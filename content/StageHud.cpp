@@ -54,7 +54,7 @@ StageHud::Parts StageHud::Build() {
     BuildCounters(*root, *hud, parts);
     parts.failBanner = BuildFailBanner(*root);
     BuildPausePanel(*root, *hud);
-    BuildResultsPanel(*root, *hud);
+    parts.results = BuildResultsPanel(*root, *hud);
     parts.layout = BuildLayout(*root, *hud);
     return parts;
 }

@@ -8,6 +8,7 @@ namespace pobbin {
 class FailSequence;
 class HUDManager;
 class HudLayout;
+class ResultsPanel;
 class RankingCountDisplay;
 class SceneObject;
 
@@ -25,6 +26,7 @@ public:
         RankingCountDisplay* rankPanel = nullptr;
         SceneObject* failBanner = nullptr;  // switched on to play the banner; it restarts the stage
         HudLayout* layout = nullptr;        // where the cards sit for the window's shape
+        ResultsPanel* results = nullptr;
     };
     static Parts Build();
 
@@ -38,7 +40,7 @@ private:
     static RankingCountDisplay* BuildRankPanel(SceneObject& canvas, SceneObject& jumpColumns);
     static void BuildPausePanel(SceneObject& canvas, HUDManager& hud);
     static SceneObject* BuildFailBanner(SceneObject& canvas);
-    static void BuildResultsPanel(SceneObject& canvas, HUDManager& hud);
+    static ResultsPanel* BuildResultsPanel(SceneObject& canvas, HUDManager& hud);
     static void BuildScreenInputs(SceneObject& canvas, HUDManager& hud);
     static HudLayout* BuildLayout(SceneObject& canvas, HUDManager& hud);
 };

@@ -106,7 +106,7 @@ SceneObject* StageHud::BuildFailBanner(SceneObject& canvas) {
     return banner;
 }
 
-void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
+ResultsPanel* StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     SceneObject* panel = Backdrop(canvas, "Results panel");
     panel->SetActive(false);
     auto* results = panel->AddComponent<ResultsPanel>();
@@ -152,6 +152,7 @@ void StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) {
     results->nextStageButton = &next->gameObject();
     results->mainMenuButton = &menu->gameObject();
     hud.resultsPanel = results;
+    return results;
 }
 
 // Two layouts of the same pad and jump button: upright, and turned by an eighth for players who

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "mechanics/BlockLooks.hpp"
+#include "platform/SceneObject.hpp"
 #include "platform/render/Bitmap.hpp"
+#include "platform/render/MeshFactory.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/SpriteLibrary.hpp"
 
 namespace pobbin {
@@ -38,6 +42,50 @@ Material StageLook::GoalFlag() {
 Material StageLook::GoalPole() { return Material("GoalPole", Color::FromBytes(250, 250, 255)); }
 
 Material StageLook::Hero() { return Material("Hero", HERO_COLOR); }
+
+Material StageLook::Gem() {
+    Material look("Gem", BlockLooks::GEM);
+    look.emission = Color(0.08f, 0.16f, 0.3f);
+    return look;
+}
+
+namespace {
+constexpr float CELL = 2.0f;
+}  // namespace
+
+void StageLook::AddGoalMarks(SceneObject& block) {
+    BlockLooks::AddTopIcon(block, "star", Color(1, 1, 1, 0.95f));
+    SceneObject* pole = SceneObject::Create("Flag pole", &block.transform());
+    pole->transform().SetLocalPosition({0.72f, CELL / 2 + 1.0f, 0.72f});
+    pole->transform().SetLocalScale({0.09f, 2.0f, 0.09f});
+    pole->AddComponent<MeshRenderer>(MeshFactory::Cylinder(), GoalPole());
+    SceneObject* flag = SceneObject::Create("Flag", &block.transform());
+    flag->transform().SetLocalPosition({0.33f, CELL / 2 + 1.7f, 0.72f});
+    flag->transform().SetLocalScale({0.78f, 0.55f, 0.06f});
+    flag->AddComponent<MeshRenderer>(MeshFactory::Cube(), GoalFlag());
+}
+
+SceneObject* StageLook::AddSwitchButton(SceneObject& plate) {
+    SceneObject* button = SceneObject::Create("Button", &plate.transform());
+    button->transform().SetLocalPosition({0, 1.05f, 0});
+    button->transform().SetLocalScale({0.3f, 0.04f, 0.3f});
+    BlockLooks::AddCellMesh(*button, BlockLooks::Solid("Plate", BlockLooks::PLATE));
+    return button;
+}
+
+SceneObject* StageLook::AddDoorShield(SceneObject& door) {
+    SceneObject* shield = SceneObject::Create("Shield", &door.transform());
+    shield->transform().SetLocalScale({0.9f, 0.9f, 0.25f});
+    BlockLooks::AddCellMesh(*shield, BlockLooks::Ghost("Shield", BlockLooks::SHIELD));
+    return shield;
+}
+
+SceneObject* StageLook::AddGem(SceneObject& item) {
+    SceneObject* model = SceneObject::Create("Gem", &item.transform());
+    model->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
+    model->AddComponent<MeshRenderer>(MeshFactory::Gem(), Gem());
+    return model;
+}
 
 namespace {
 // A quarter turn clockwise: what pointed up the picture points right.

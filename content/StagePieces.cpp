@@ -9,6 +9,7 @@
 #include "mechanics/DispatchableEventMover.hpp"
 #include "mechanics/DispatchableEventTetris.hpp"
 #include "content/ContrastMarks.hpp"
+#include "content/StageLook.hpp"
 #include "mechanics/EventBlockWarp.hpp"
 #include "mechanics/LateEventCountdown.hpp"
 #include "mechanics/LateEventSwitch.hpp"
@@ -29,7 +30,7 @@ namespace {
 using Piece = StageDescription::Piece;
 
 constexpr Color MOVER = BlockLooks::MOVER, BARRIER = BlockLooks::BARRIER, TURNER = BlockLooks::TURNER,
-                SWITCH = BlockLooks::SWITCH, PLATE = BlockLooks::PLATE;
+                SWITCH = BlockLooks::SWITCH;
 
 void Paint(SceneObject& block, Color colour, const std::string& name) {
     if (auto* r = block.GetComponentInChildren<MeshRenderer>()) r->material = BlockLooks::Solid(name, colour);
@@ -149,10 +150,7 @@ SceneObject* StagePieces::BuildSwitch(const Piece& piece) {
     // The plate: a flat button on the top face whose trigger feels the hero's body. It stays below
     // the band of the blocking rays, so it never reads as a wall.
     SceneObject* plate = SceneObject::Create("Plate", &block->transform());
-    SceneObject* button = SceneObject::Create("Button", &plate->transform());
-    button->transform().SetLocalPosition({0, 1.05f, 0});
-    button->transform().SetLocalScale({0.3f, 0.04f, 0.3f});
-    BlockLooks::AddCellMesh(*button, BlockLooks::Solid("Plate", PLATE));
+    StageLook::AddSwitchButton(*plate);
     auto* volume = plate->AddComponent<BoxCollider>();
     volume->isTrigger = true;
     volume->center = {0, 1.45f, 0};

@@ -13,9 +13,11 @@
 #include "platform/SceneObject.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/AspectRatioCheck.hpp"
+#include "presentation/TallScreenLayout.hpp"
 
 namespace pobbin {
 
@@ -56,26 +58,56 @@ std::string Wrapped(const std::string& text, int maxChars) {
 
 const Color INK = ui::INK;
 const Color ACCENT = Color::FromBytes(62, 142, 65);
-constexpr Vector2 CARD{760, 470};
+constexpr Vector2 CARD{760, 520};
+// Upright the canvas is as wide as the card, so the words are drawn larger (TallScreenLayout) and
+// wrapped shorter, and the card grows taller to hold them.
+constexpr Vector2 TALL_CARD{760, 660};
+constexpr float TALL_TEXT_SCALE = 1.2f;
+constexpr int WIDE_LINE = 44, TALL_LINE = 36;  // characters a line at each size
+
+// Where each part of the card goes, wide and upright.
+struct Spot {
+    Vector2 widePosition, wideSize, tallPosition, tallSize;
+};
+constexpr Spot TITLE{{0, 210}, {CARD.x - 60, 64}, {0, 266}, {CARD.x - 60, 76}};
+constexpr Spot TEXT{{0, 118}, {CARD.x - 80, 136}, {0, 140}, {CARD.x - 60, 196}};
+constexpr Spot PICTURE{{0, -62}, {CARD.x - 60, 170}, {0, -70}, {CARD.x - 60, 170}};
+constexpr Spot MEDAL_HELD{{300, -62}, {120, 150}, {300, -70}, {120, 150}};
+constexpr Spot DOTS{{0, -196}, {0, 0}, {0, -246}, {0, 0}};
+constexpr Spot HINT{{0, -236}, {CARD.x - 60, 36}, {0, -290}, {CARD.x - 60, 44}};
+constexpr Spot WHOLE{{0, 0}, CARD, {0, 0}, TALL_CARD};
+constexpr Spot SHADOW{{6, -10}, CARD, {6, -10}, TALL_CARD};
+
+void Place(TallScreenLayout& layout, SceneObject& element, const Spot& spot, bool keepSize = false) {
+    const Vector2 size = RectTransform::Of(element).sizeDelta();
+    layout.places.push_back({&element, spot.widePosition, keepSize ? size : spot.wideSize, spot.tallPosition, keepSize ? size : spot.tallSize});
+}
 
 // The dimmed stage behind, and the card that holds every page.
-SceneObject* BuildCard(SceneObject& root) {
+SceneObject* BuildCard(SceneObject& root, TallScreenLayout& layout) {
     ui::Fill(root, "Shade")->AddComponent<Image>()->color = Color(0.17f, 0.18f, 0.26f, 0.35f);
     // A deeper drop than the game's other cards: this one floats over the whole stage.
-    const std::shared_ptr<Sprite> rounded = HudSprites::Card(static_cast<int>(CARD.x), static_cast<int>(CARD.y), 30);
-    auto* shadow = ui::Element(root, "Card shadow", CENTRE, {6, -10}, CARD)->AddComponent<Image>();
-    shadow->sprite = rounded;
+    auto sprite = [](Vector2 size) { return HudSprites::Card(static_cast<int>(size.x), static_cast<int>(size.y), 30); };
+    const std::shared_ptr<Sprite> wide = sprite(CARD), tall = sprite(TALL_CARD);
+    SceneObject* shadowObject = ui::Element(root, "Card shadow", CENTRE, SHADOW.widePosition, CARD);
+    auto* shadow = shadowObject->AddComponent<Image>();
+    shadow->sprite = wide;
     shadow->color = Color(0.1f, 0.1f, 0.2f, 0.25f);
     SceneObject* card = ui::Element(root, "Card", CENTRE, {0, 0}, CARD);
     auto* face = card->AddComponent<Image>();
-    face->sprite = rounded;
+    face->sprite = wide;
     face->color = Color(1, 1, 1, 0.94f);
+    Place(layout, *shadowObject, SHADOW);
+    Place(layout, *card, WHOLE);
+    layout.faces = {{shadow, wide, tall}, {face, wide, tall}};
+    layout.scaled = card;
     return card;
 }
 
 // Beside the medals: the one the player still holds, kept up to date as the rank drops.
-void BuildMedalCompanion(SceneObject& page) {
-    SceneObject* row = ui::Element(page, "Medal held", CENTRE, {300, -60}, {120, 150});
+void BuildMedalCompanion(SceneObject& page, TallScreenLayout& layout) {
+    SceneObject* row = ui::Element(page, "Medal held", CENTRE, MEDAL_HELD.widePosition, MEDAL_HELD.wideSize);
+    Place(layout, *row, MEDAL_HELD);
     ui::Label(*row, "Caption", CENTRE, {0, 54}, {120, 36}, "now", 28, INK);
     auto* check = row->AddComponent<TutorialRankCheck>();
     const struct {
@@ -104,16 +136,25 @@ void BuildMedalCompanion(SceneObject& page) {
     });
 }
 
-Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, int number, const std::vector<WarpGroup>& warpPairs) {
+Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, int number, const std::vector<WarpGroup>& warpPairs,
+                           TallScreenLayout& layout) {
     SceneObject* o = ui::Element(card, "Page " + std::to_string(number + 1), CENTRE, {0, 0}, CARD);
+    Place(layout, *o, WHOLE);
     auto* group = o->AddComponent<CanvasGroup>();
     // Titles and texts may carry colour tags.
-    ui::Label(*o, "Title", CENTRE, {0, 178}, {CARD.x - 60, 64}, page.title, 48, INK)->richText = true;
-    ui::Label(*o, "Text", CENTRE, {0, 96}, {CARD.x - 80, 100}, Wrapped(page.TextFor(Application::isMobilePlatform), 44), 28, INK)
-        ->richText = true;
-    if (!page.picture.empty())
-        TutorialPictures::Build(page.picture, *ui::Element(*o, "Picture", CENTRE, {0, -60}, {CARD.x - 60, 170}), warpPairs);
-    if (page.picture == "medals") BuildMedalCompanion(*o);
+    Text* title = ui::Label(*o, "Title", CENTRE, TITLE.widePosition, TITLE.wideSize, page.title, 48, INK);
+    title->richText = true;
+    Place(layout, title->gameObject(), TITLE);
+    Text* text = ui::Label(*o, "Text", CENTRE, TEXT.widePosition, TEXT.wideSize, Wrapped(page.TextFor(Application::isMobilePlatform), WIDE_LINE), 28, INK);
+    text->richText = true;
+    Place(layout, text->gameObject(), TEXT);
+    layout.words.push_back({text, text->text, Wrapped(page.TextFor(Application::isMobilePlatform), TALL_LINE)});
+    if (!page.picture.empty()) {
+        SceneObject* picture = ui::Element(*o, "Picture", CENTRE, PICTURE.widePosition, PICTURE.wideSize);
+        Place(layout, *picture, PICTURE);
+        TutorialPictures::Build(page.picture, *picture, warpPairs);
+    }
+    if (page.picture == "medals") BuildMedalCompanion(*o, layout);
     return group;
 }
 
@@ -124,14 +165,18 @@ TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial, const std:
     SceneObject* root = ui::ScreenCanvas("Tutorial", SORTING_ORDER);
     root->AddComponent<AspectRatioCheck>()->portraitWidth = CARD.x + 60;
     root->AddComponent<CanvasGroup>();
-    SceneObject* card = BuildCard(*root);
+    auto* layout = root->AddComponent<TallScreenLayout>();
+    layout->textScale = TALL_TEXT_SCALE;
+    SceneObject* card = BuildCard(*root, *layout);
     auto* manager = root->AddComponent<TutorialManager>();
     for (std::size_t i = 0; i < tutorial.pages.size(); ++i)
-        manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i), warpPairs));
-    manager->indexDisplay = ui::Dots(*card, CENTRE, {0, -176}, static_cast<int>(tutorial.pages.size()), 16, 30, Sprite::Load("ui-circle"), ACCENT);
+        manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i), warpPairs, *layout));
+    manager->indexDisplay = ui::Dots(*card, CENTRE, DOTS.widePosition, static_cast<int>(tutorial.pages.size()), 16, 30, Sprite::Load("ui-circle"), ACCENT);
+    Place(*layout, manager->indexDisplay->gameObject(), DOTS, true);
     const bool phone = Application::isMobilePlatform;
-    ui::Label(*card, "Hint", CENTRE, {0, -212}, {CARD.x - 60, 36}, phone ? "tap to go on" : "Return or a click to go on", 28,
-              Color::FromBytes(90, 94, 110));
+    Text* hint = ui::Label(*card, "Hint", CENTRE, HINT.widePosition, HINT.wideSize, phone ? "tap to go on" : "Return or a click to go on", 28,
+                           Color::FromBytes(90, 94, 110));
+    Place(*layout, hint->gameObject(), HINT);
     root->SetActive(false);
     return manager;
 }

@@ -5,11 +5,16 @@
 #include <functional>
 #include <map>
 
+#include "content/StageBuilder.hpp"
 #include "content/StageLook.hpp"
 #include "content/UiParts.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/render/MeshFactory.hpp"
+#include "platform/render/MeshPainter.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/SpriteLibrary.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
@@ -24,55 +29,109 @@ constexpr Vector2 CENTRE{0.5f, 0.5f};
 
 constexpr float TILE = 96;
 constexpr float GAP = 40;  // room for the words under the tiles at label size
-const Color GROUND = Color::FromBytes(140, 204, 118);
-const Color RAISED = PatternGenerator::AtLevel(GROUND, 1);  // a wall is ground one level up
+constexpr float CELL = 2.0f;
+// A block's picture: taller than the tile, so a raised block, the hero or the goal's flag fits above.
+constexpr Vector2 MODEL_SIZE{128, 170};
+constexpr float MODEL_LIFT = 14;           // the picture's middle (the block's top) above the row's line
+constexpr float MODEL_VIEW_HEIGHT = 4.4f;  // world units from the picture's bottom to its top
+constexpr int MODEL_PIXELS = 2;            // painted pixels per canvas unit: crisp up to 1440p
+constexpr float LABEL_DROP = 82;           // the words' middle under the row's line
+const Color GROUND_COLOUR = StageLook::Ground(0, 0, 0).color;
 const Color INK = ui::INK;
 
-// One tile of a picture: a rounded block face, an icon on it, maybe the hero standing there.
+// What stands on a block besides its top picture.
+enum class Extra { None, Goal, Plate, Shield, Gem };
+
+// One tile of a picture: a block as the stage builds it (its material, the picture on its top, what
+// stands on it), or a faint outline for an empty cell, or a flat token for what is not a block.
 struct Tile {
-    Color fill = GROUND;
-    std::string icon;  // stage icon name, empty for none
+    Material look = StageLook::Ground(0, 0, 0);
+    std::string icon;  // the stage's sprite on the block's top, empty for none
     Color iconTint = BlockLooks::ICON;
+    float iconTurn = 0;  // degrees about the vertical: 90 points an arrow along the row
     bool hero = false;
-    bool hole = false;  // an empty cell: a faint outline only
-    std::string label;  // a short word under the tile
-    bool raised = false;  // one level up: its side shows below its face, as a wall's does in play
+    bool hole = false;
+    bool flat = false;  // a token, not a block (the medals)
+    std::string label;
+    int level = 0;  // levels above the ground, as a wall's
+    Extra extra = Extra::None;
 };
 
-Tile Ground(bool hero = false) { return {GROUND, "", BlockLooks::ICON, hero, false, ""}; }
+Tile Ground(bool hero = false) {
+    Tile t;
+    t.hero = hero;
+    return t;
+}
+// A wall is ground one level up, in the shade the world gives raised ground.
 Tile Wall() {
-    Tile wall{RAISED, "", BlockLooks::ICON, false, false, "wall"};
-    wall.raised = true;
-    return wall;
+    Tile t;
+    t.look = Material("RaisedLight", PatternGenerator::AtLevel(GROUND_COLOUR, 1));
+    t.level = 1;
+    t.label = "wall";
+    return t;
 }
-Tile Hole() { return {Color(1, 1, 1, 0.35f), "tile", Color(1, 1, 1, 0.7f), false, true, ""}; }
-Tile Piece(Color fill, const char* icon, const char* label = "", bool hero = false) {
-    return {fill, icon, BlockLooks::ICON, hero, false, label};
+Tile Hole() {
+    Tile t;
+    t.hole = true;
+    return t;
 }
-// A tile whose icon carries the colour, as a warp's ring or a switch's plate does in play.
-Tile Mark(Color fill, const char* icon, Color tint, const char* label, bool hero = false) {
-    return {fill, icon, tint, hero, false, label};
+// A block painted as the stage paints that piece (the same look name and colour).
+Tile Piece(const Material& look, const char* icon = "", const char* label = "", bool hero = false) {
+    Tile t;
+    t.look = look;
+    t.icon = icon;
+    t.label = label;
+    t.hero = hero;
+    return t;
+}
+Tile Solid(const char* name, Color colour, const char* icon = "", const char* label = "", bool hero = false) {
+    return Piece(BlockLooks::Solid(name, colour), icon, label, hero);
+}
+// Ground with a picture on top whose colour carries the meaning, as a warp's ring.
+Tile Mark(const char* icon, Color tint, const char* label, float turn = 0) {
+    Tile t = Piece(StageLook::Ground(0, 0, 0), icon, label);
+    t.iconTint = tint;
+    t.iconTurn = turn;
+    return t;
+}
+Tile With(Tile t, Extra extra, const char* label) {
+    t.extra = extra;
+    t.label = label;
+    return t;
+}
+Tile Raised(Tile t, int level, const char* label) {
+    t.level = level;
+    t.label = label;
+    return t;
+}
+Tile Token(Color fill, const char* label) {
+    Tile t;
+    t.flat = true;
+    t.look.color = fill;
+    t.icon = "star";
+    t.label = label;
+    return t;
 }
 
 const std::map<std::string, std::vector<Tile>>& Pictures() {
     static const std::map<std::string, std::vector<Tile>> pictures = {
-        {"steps", {Ground(true), Piece(GROUND, "ui-arrow-right"), Ground(), Piece(StageLook::Goal().color, "star", "goal")}},
+        {"steps", {Ground(true), Mark("arrow-1", BlockLooks::ICON, "", 90), Ground(), With(Piece(StageLook::Goal()), Extra::Goal, "goal")}},
         {"walls", {Ground(true), Wall(), Ground(), Ground()}},
-        {"jump", {Ground(true), Hole(), Hole(), Piece(GROUND, "star", "lands")}},
-        {"push", {Ground(true), Piece(BlockLooks::PUSH, "push-1", "push"), Hole(), Hole(), Ground()}},
-        {"spin", {Ground(true), Piece(GROUND, "spin-cw", "turn"), Piece(GROUND, "spin-ccw", "turn back")}},
-        {"crumble", {Ground(true), Piece(BlockLooks::BREAK, "crumble", "once"), Hole()}},
-        {"medals", {Piece(Color::FromBytes(0xF2, 0xC1, 0x4E), "star", "gold"), Piece(Color::FromBytes(0xC7, 0xCE, 0xD6), "star", "silver"),
-                    Piece(Color::FromBytes(0xC9, 0x8A, 0x4B), "star", "bronze")}},
-        {"mover", {Ground(true), Piece(BlockLooks::MOVER, "ui-arrow-right", "mover"), Hole(), Ground()}},
-        {"barrier", {Ground(true), Piece(BlockLooks::BARRIER, "dash", "up"), Piece(GROUND, "dash", "down"), Ground()}},
-        {"turner", {Piece(BlockLooks::TURNER, "spin-ccw", "pivot"), Piece(BlockLooks::TURNER, "", "", true), Hole()}},
-        {"switch", {Mark(BlockLooks::SWITCH, "ring", BlockLooks::PLATE, "switch", true), Piece(BlockLooks::BARRIER, "dash", "barrier")}},
-        {"countdown", {Ground(true), Piece(BlockLooks::MOVER, "soft-dot", "each turn"), Ground()}},
-        {"swapper", {Piece(BlockLooks::SWAP_RED, "circle", "solid"), Piece(BlockLooks::SWAP_BLUE, "cross", "gone"),
-                     Piece(BlockLooks::SWAP_RED, "cross", "gone"), Piece(BlockLooks::SWAP_BLUE, "circle", "solid")}},
-        {"pickables", {Ground(true), Mark(GROUND, "star", BlockLooks::GEM, "pick"), Piece(BlockLooks::SHIELD, "tile", "door"),
-                       Piece(StageLook::Goal().color, "star", "goal")}},
+        {"jump", {Ground(true), Hole(), Hole(), Mark("star", BlockLooks::ICON, "lands")}},
+        {"push", {Ground(true), Solid("Push", BlockLooks::PUSH, "push-1", "push"), Hole(), Hole(), Ground()}},
+        {"spin", {Ground(true), Mark("spin-cw", BlockLooks::ICON, "turn"), Mark("spin-ccw", BlockLooks::ICON, "turn back")}},
+        {"crumble", {Ground(true), [] { Tile t = Solid("Break", BlockLooks::BREAK, "crumble", "once"); t.iconTint = StageLook::CRUMBLE_ICON; return t; }(), Hole()}},
+        {"medals", {Token(Color::FromBytes(0xF2, 0xC1, 0x4E), "gold"), Token(Color::FromBytes(0xC7, 0xCE, 0xD6), "silver"),
+                    Token(Color::FromBytes(0xC9, 0x8A, 0x4B), "bronze")}},
+        {"mover", {Ground(true), [] { Tile t = Solid("Mover", BlockLooks::MOVER, "arrow-1", "mover"); t.iconTurn = 90; return t; }(), Hole(), Ground()}},
+        {"barrier", {Ground(true), Raised(Solid("Barrier", BlockLooks::BARRIER), 1, "up"), Solid("Barrier", BlockLooks::BARRIER, "", "down"), Ground()}},
+        {"turner", {Solid("Turner", BlockLooks::TURNER, "spin-ccw", "pivot"), Solid("Turner", BlockLooks::TURNER, "", "", true), Hole()}},
+        {"switch", {With(Solid("Switch", BlockLooks::SWITCH, "", "", true), Extra::Plate, "switch"), Raised(Solid("Barrier", BlockLooks::BARRIER), 1, "barrier")}},
+        {"countdown", {Ground(true), Solid("Mover", BlockLooks::MOVER, "soft-dot", "each turn"), Ground()}},
+        {"swapper", {Solid("SwapOn", BlockLooks::SWAP_RED, "circle", "solid"), Piece(BlockLooks::Ghost("SwapOff", BlockLooks::SWAP_BLUE), "cross", "gone"),
+                     Piece(BlockLooks::Ghost("SwapOff", BlockLooks::SWAP_RED), "cross", "gone"), Solid("SwapOn", BlockLooks::SWAP_BLUE, "circle", "solid")}},
+        {"pickables", {Ground(true), With(Ground(), Extra::Gem, "pick"), With(Ground(), Extra::Shield, "door"),
+                       With(Piece(StageLook::Goal()), Extra::Goal, "goal")}},
     };
     return pictures;
 }
@@ -96,43 +155,114 @@ WarpLook LookOf(WarpGroup group) {
 std::vector<Tile> WarpPicture(const std::vector<WarpGroup>& pairs) {
     if (pairs.size() <= 1) {
         const Color ring = LookOf(pairs.empty() ? WarpGroup::Blue : pairs.front()).colour;
-        return {Ground(true), Mark(GROUND, "warp", ring, "warp"), Hole(), Hole(), Mark(GROUND, "warp", ring, "its twin")};
+        return {Ground(true), Mark("warp", ring, "warp"), Hole(), Hole(), Mark("warp", ring, "its twin")};
     }
     std::vector<Tile> tiles{Ground(true)};
-    for (WarpGroup g : pairs) tiles.push_back(Mark(GROUND, "warp", LookOf(g).colour, LookOf(g).name));
+    for (WarpGroup g : pairs) tiles.push_back(Mark("warp", LookOf(g).colour, LookOf(g).name));
     tiles.push_back(Hole());
-    for (auto g = pairs.rbegin(); g != pairs.rend(); ++g) tiles.push_back(Mark(GROUND, "warp", LookOf(*g).colour, LookOf(*g).name));
+    for (auto g = pairs.rbegin(); g != pairs.rend(); ++g) tiles.push_back(Mark("warp", LookOf(*g).colour, LookOf(*g).name));
     return tiles;
+}
+
+// The block of a tile built from the stage's own parts, under a model that stays switched off: the
+// window never draws it in the world, it is only painted into the tile's picture.
+SceneObject* BuildModel(SceneObject& picture, const Tile& tile) {
+    SceneObject* model = SceneObject::Create("Model", &picture.transform());
+    model->SetActive(false);
+    SceneObject* block = SceneObject::Create("Block", &model->transform());
+    block->transform().SetLocalPosition({0, static_cast<float>(tile.level) * CELL - CELL / 2, 0});
+    BlockLooks::AddCellMesh(*block, tile.look);
+    if (!tile.icon.empty()) BlockLooks::AddTopIcon(*block, tile.icon, tile.iconTint)->transform().SetLocalEulerAngles({90, tile.iconTurn, 0});
+    switch (tile.extra) {
+        case Extra::Goal: StageLook::AddGoalMarks(*block); break;
+        case Extra::Plate: StageLook::AddSwitchButton(*block); break;
+        case Extra::Shield: {
+            SceneObject* door = SceneObject::Create("Door", &block->transform());
+            door->transform().SetLocalPosition({0, CELL, 0});
+            StageLook::AddDoorShield(*door);
+            break;
+        }
+        case Extra::Gem: {
+            SceneObject* item = SceneObject::Create("Pickable", &block->transform());
+            item->transform().SetLocalPosition({0, CELL / 2 + 1.0f, 0});
+            StageLook::AddGem(*item);
+            break;
+        }
+        case Extra::None: break;
+    }
+    if (tile.hero) {
+        SceneObject* hero = SceneObject::Create("Hero", &block->transform());
+        hero->transform().SetLocalPosition({0, CELL / 2, 0});
+        hero->transform().SetLocalScale({1.25f, 1.25f, 1.25f});
+        hero->transform().SetLocalEulerAngles({0, 150, 0});  // half to the player, half along the row
+        hero->AddComponent<MeshRenderer>(MeshFactory::Hero(), StageLook::Hero());
+    }
+    return model;
+}
+
+// Seen from the stage camera's side and slant, the block's top in the middle of the picture.
+MeshPainter::View ModelView() {
+    const StageBuilder::CameraView stage = StageBuilder::FrameStage({0, 0, 0}, 5 * CELL);
+    MeshPainter::View view;
+    view.aim = {0, 0, 0};
+    view.eye = (stage.eye - stage.aim).Normalized() * 60.0f;
+    view.fieldOfView = 2 * std::atan(MODEL_VIEW_HEIGHT / 2 / 60.0f) * 180 / 3.14159265f;
+    view.toLight = Vector3{-0.45f, 1.0f, -0.55f}.Normalized();  // the stage's sun
+    return view;
+}
+
+// The model painted once a process under a name that says what it shows; the same block on another
+// card reuses the picture.
+std::shared_ptr<Sprite> ModelSprite(const SceneObject& model) {
+    const std::vector<MeshPainter::Part> parts = MeshPainter::Gather(model);
+    std::string key;
+    for (const MeshPainter::Part& p : parts) {
+        key += p.mesh ? p.mesh->name + p.material.name : p.sprite;
+        const Color c = p.mesh ? p.material.color : p.tint;
+        for (float v : {c.r, c.g, c.b, c.a, p.world.m[12], p.world.m[13], p.world.m[14], p.world.m[0], p.world.m[2]})
+            key += "," + std::to_string(std::lround(v * 1000));
+        key += ";";
+    }
+    const std::string name = "model-" + std::to_string(std::hash<std::string>{}(key));
+    static std::map<std::string, std::shared_ptr<Sprite>> made;
+    std::shared_ptr<Sprite>& sprite = made[name];
+    if (!sprite) {
+        const int w = static_cast<int>(MODEL_SIZE.x) * MODEL_PIXELS, h = static_cast<int>(MODEL_SIZE.y) * MODEL_PIXELS;
+        sprite = Sprite::Painted(name, w, h, [parts, w, h] { return MeshPainter::Paint(parts, ModelView(), w, h).rgba; });
+    }
+    return sprite;
+}
+
+// A flat token or an empty cell, drawn as a rounded face with an icon.
+void BuildFlatTile(SceneObject& parent, const Tile& tile, float x, float scale) {
+    const float size = TILE * scale;
+    const Color face = tile.hole ? Color(1, 1, 1, 0.35f) : tile.look.color;
+    ui::Picture(parent, "Tile", CENTRE, {x, 10}, {size, size}, tile.hole ? "ui-tile" : "ui-rounded", tile.hole ? Color(1, 1, 1, 0.7f) : face);
+    if (!tile.hole) ui::Picture(parent, "Icon", CENTRE, {x, 10}, {size * 0.62f, size * 0.62f}, "ui-" + tile.icon, tile.iconTint);
 }
 
 // `scale` shrinks a tile and what stands on it together, for a row too long for its picture.
 void BuildTile(SceneObject& parent, const Tile& tile, float x, float scale) {
-    const float size = TILE * scale;
-    if (tile.raised) {
-        const Color side(tile.fill.r * 0.72f, tile.fill.g * 0.72f, tile.fill.b * 0.72f, tile.fill.a);
-        ui::Picture(parent, "Side", CENTRE, {x, 4}, {size, size}, "ui-rounded", side);
+    if (tile.hole || tile.flat) {
+        BuildFlatTile(parent, tile, x, scale);
+    } else {
+        Image* picture = ui::Picture(parent, "Tile", CENTRE, {x, 10 + MODEL_LIFT * scale}, MODEL_SIZE * scale, "ui-rounded");
+        picture->sprite = ModelSprite(*BuildModel(picture->gameObject(), tile));
     }
-    const float lift = tile.raised ? 12.0f * scale : 0.0f;
-    ui::Picture(parent, "Tile", CENTRE, {x, 10 + lift}, {size, size}, tile.hole ? "ui-tile" : "ui-rounded",
-                tile.hole ? tile.iconTint : tile.fill);
-    if (!tile.icon.empty() && !tile.hole) {
-        const std::string icon = tile.icon.rfind("ui-", 0) == 0 ? tile.icon : "ui-" + tile.icon;
-        ui::Picture(parent, "Icon", CENTRE, {x, 10}, {size * 0.62f, size * 0.62f}, icon, tile.iconTint);
-    }
-    if (tile.hero) ui::Picture(parent, "Hero", CENTRE, {x, 10}, {size * 0.46f, size * 0.46f}, "ui-circle", StageLook::HERO_COLOR);
     if (!tile.label.empty())
-        ui::Label(parent, "Label", CENTRE, {x, 10 - 72 * scale}, {(TILE + GAP) * scale, 34}, tile.label, 28);
+        ui::Label(parent, "Label", CENTRE, {x, 10 - LABEL_DROP * scale}, {(TILE + GAP) * scale, 34}, tile.label, 28);
 }
 
-// A row of tiles centred in the picture, shrunk as a whole when it is wider than the picture.
+// A row of tiles centred in the picture, shrunk as a whole when it is wider than the picture (the
+// blocks' pictures at its ends included).
 void BuildRow(SceneObject& parent, const std::vector<Tile>& tiles) {
     const float count = static_cast<float>(tiles.size());
-    const float width = count * TILE + (count - 1) * GAP;
+    const float step = TILE + GAP;
+    const float width = (count - 1) * step + MODEL_SIZE.x;
     const float room = RectTransform::Of(parent).size().x;
     const float scale = room > 0 && width > room ? room / width : 1.0f;
-    const float step = (TILE + GAP) * scale;
     for (std::size_t i = 0; i < tiles.size(); ++i)
-        BuildTile(parent, tiles[i], (-width / 2 + TILE / 2) * scale + static_cast<float>(i) * step, scale);
+        BuildTile(parent, tiles[i], (static_cast<float>(i) - (count - 1) / 2) * step * scale, scale);
 }
 
 // A picture of the stage's icons for the interface: white shapes on transparent, tinted by the image.

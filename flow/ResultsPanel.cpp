@@ -24,10 +24,10 @@ void ResultsPanel::Show(const StageResult& result) {
     SceneObject* shown = ShowWayOn(result);
     firstSelection = shown ? shown->GetComponentInChildren<Button>(true) : nullptr;  // the panel is not on yet
     gameObject().SetActive(true);
-    std::vector<Ref<SceneObject>> notices;
+    notices_.clear();
     for (SceneObject* display : {tryAgainDisplay.Get(), worldCompletedDisplay.Get(), newWorldDisplay.Get()})
         if (display) display->SetActive(false);
-    for (SceneObject* notice : Notices(result)) notices.emplace_back(notice);
+    for (SceneObject* notice : Notices(result)) notices_.emplace_back(notice);
     if (notSavedDisplay) {
         notSavedDisplay->text = "Not saved: " + result.unsaved;
         notSavedDisplay->gameObject().SetActive(!result.unsaved.empty());
@@ -37,7 +37,22 @@ void ResultsPanel::Show(const StageResult& result) {
         activator->SetActivation(!flow || flow->JumpIsAllowed());
     }
     StartRoutine(Activate(result));
-    StartRoutine(TakeTurns(std::move(notices)));
+    shown_ = true;
+    StartTurns();
+}
+
+void ResultsPanel::AddNotice(SceneObject& notice) {
+    notice.SetActive(false);
+    toldNotices_.emplace_back(&notice);
+    if (shown_) StartTurns();
+}
+
+// The panel's own notices first, then those told of, in the order they came.
+void ResultsPanel::StartTurns() {
+    std::vector<Ref<SceneObject>> all = notices_;
+    all.insert(all.end(), toldNotices_.begin(), toldNotices_.end());
+    StopRoutine(turns_);
+    turns_ = StartRoutine(TakeTurns(std::move(all)));
 }
 
 // The next world's button stands in for the next stage's; without either, the menu's.

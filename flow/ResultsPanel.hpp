@@ -41,6 +41,9 @@ public:
     Button* firstSelection = nullptr;
 
     void Show(const StageResult& result);
+    // A notice told of by another part of the game (a skin earned at the goal), which may come just
+    // before or after the panel shows: it takes its turn in the notices' spot with the others.
+    void AddNotice(SceneObject& notice);
     // Return and the pad's bottom button take the way on even before (or without) a focused button;
     // the back key goes back.
     void Update() override;
@@ -51,7 +54,12 @@ private:
     SceneObject* ShowWayOn(const StageResult& result);
     std::vector<SceneObject*> Notices(const StageResult& result) const;
     Routine TakeTurns(std::vector<Ref<SceneObject>> notices);
+    void StartTurns();
     bool FocusIsInside() const;
+
+    std::vector<Ref<SceneObject>> notices_, toldNotices_;
+    RoutineHandle turns_{};
+    bool shown_ = false;
 };
 
 }  // namespace pobbin

@@ -11,9 +11,15 @@ namespace pobbin {
 
 void SkinAnnouncer::Announce(const std::string& skinId) {
     const ShopItem* item = skinBag ? skinBag->GetById(skinId) : nullptr;
-    if (!item || !banner) return;
-    if (nameText) nameText->text = "New skin: " + item->Name + "!";
+    if (!item) return;
+    const std::string words = "New skin: " + item->Name + "!";
     const ShopItemModelData* model = skinModelList ? skinModelList->GetById(skinId) : nullptr;
+    if (tell) {
+        tell(words, model ? model->sprite : std::string());
+        return;
+    }
+    if (!banner) return;
+    if (nameText) nameText->text = words;
     if (picture && model) picture->SetSprite(model->sprite);
     StopRoutine(playing_);
     playing_ = StartRoutine(Play());

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/SceneList.hpp"
+#include "content/EndingScene.hpp"
+#include "platform/Storage.hpp"
+#include "platform/services/LocalAnalyticsService.hpp"
+#include "platform/ui/Text.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
 #include "platform/Log.hpp"
@@ -65,6 +69,35 @@ TEST_F(EndingSceneTest, EscapeOrThePadsEastButtonSkipsToTheCard) {
         h.Step(2);
         EXPECT_TRUE(CardShown());
     }
+}
+
+// The totals end with the time played, which the game keeps only in the play history (the
+// analytics lines); the save is not asked for it.
+TEST(EndingTotalsTest, TellTheTimePlayedFromThePlayHistory) {
+    const struct {
+        std::int64_t seconds;
+        const char* line;
+    } cases[] = {{0, ""}, {40, "Time played: 40 s"}, {12 * 60 + 5, "Time played: 12 min"}, {3725, "Time played: 1 h 02 min"}};
+    for (const auto& c : cases) EXPECT_EQ(EndingScene::PlayedTimeLine(c.seconds), c.line) << c.seconds;
+
+    Log::SetEcho(false);
+    Harness h{1.0f / 30.0f};
+    auto line = [](const char* time, const char* event) {
+        return std::string("{\"time\":\"2026-12-24T") + time + "Z\",\"event\":\"" + event +
+               "\",\"params\":{\"level_index\":\"1\",\"world_level\":\"1\",\"level_rank\":\"3\"}}\n";
+    };
+    // An hour in the older file, two minutes five in the newer one.
+    ASSERT_TRUE(Storage::WriteAtomic(Storage::DataFolder() / LocalAnalyticsService::ROTATED_FILE_NAME,
+                                     line("05:00:00", "level_start") + line("06:00:00", "level_complete")));
+    ASSERT_TRUE(Storage::WriteAtomic(Storage::DataFolder() / LocalAnalyticsService::FILE_NAME,
+                                     line("07:00:00", "level_start") + line("07:02:05", "level_complete")));
+    std::string error;
+    ASSERT_TRUE(pobbin::testing::RegisterTheGame(error)) << error;
+    SceneManager::LoadNow(SceneManager::GetBuildIndexByName(ScenesPath::Result));
+    h.Step(2);
+    bool told = false;
+    for (Text* t : Object::FindObjectsOfType<Text>(true)) told = told || t->text == "Time played: 1 h 02 min";
+    EXPECT_TRUE(told) << "the credits do not tell the time played";
 }
 
 }  // namespace

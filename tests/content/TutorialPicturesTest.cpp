@@ -1,6 +1,7 @@
 // A tutorial card teaches a piece by its looks, so each shipped stage that introduces a piece
-// shows it on its card in the colours it wears in play: a mover painted one blue in the picture
-// and another on the grid is two different things to a new player.
+// shows it on its card as it is in play: painted from the mesh and colour the stage draws it with.
+// A mover drawn as one flat blue square on the card and a lit blue cube on the grid are two
+// different things to a new player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,10 +22,12 @@
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/render/MeshPainter.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Sprite.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "stages/StageFile.hpp"
@@ -45,24 +48,55 @@ bool Under(const SceneObject& o, const std::string& name) {
     return false;
 }
 
-// The colours of the tutorial card's pictures: tile faces and the icons on them.
-std::vector<Color> CardColours() {
-    std::vector<Color> colours;
-    for (Image* image : Object::FindObjectsOfType<Image>(true))
-        if ((image->gameObject().name == "Tile" || image->gameObject().name == "Icon") && Under(image->gameObject(), "Picture"))
-            colours.push_back(image->color);
-    return colours;
+// What a tile of a card is painted from: the parts of the model under its picture, or nothing
+// when the tile is a flat drawing.
+struct CardTile {
+    const Image* picture;
+    std::vector<MeshPainter::Part> parts;
+};
+
+std::vector<CardTile> CardTiles(const std::string& under) {
+    std::vector<CardTile> tiles;
+    for (Image* image : Object::FindObjectsOfType<Image>(true)) {
+        if (image->gameObject().name != "Tile" || !Under(image->gameObject(), under)) continue;
+        CardTile tile{image, {}};
+        for (Transform* child : image->transform().children())
+            if (child->gameObject().name == "Model") tile.parts = MeshPainter::Gather(child->gameObject());
+        tiles.push_back(std::move(tile));
+    }
+    return tiles;
 }
 
-// What the stage's own blocks wear, by the look's name: each piece's paint, the warp rings, the goal.
-std::map<std::string, Color> StageColours() {
+// A flat drawing is one colour over its face; a block painted in light and shade has many tones of it.
+bool PaintedInLightAndShade(const Image& picture, Color colour) {
+    if (!picture.sprite || !picture.sprite->hasPixels()) return false;
+    const auto& px = picture.sprite->pixels();
+    std::set<int> shades;  // the brightness steps of the pixels that wear the piece's colour
+    for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+        if (px[i + 3] < 250) continue;
+        const Color c = Color::FromBytes(px[i], px[i + 1], px[i + 2]);
+        const float k = (c.r + c.g + c.b) / std::max(colour.r + colour.g + colour.b, 0.01f);
+        if (std::fabs(c.r - colour.r * k) + std::fabs(c.g - colour.g * k) + std::fabs(c.b - colour.b * k) < 0.12f)
+            shades.insert(static_cast<int>(k * 20));
+    }
+    return shades.size() >= 3;
+}
+
+// What the stage's own blocks are drawn with, by the look's name: each piece's mesh and paint, the
+// warp rings, the goal.
+struct StagePart {
+    std::shared_ptr<Mesh> mesh;  // null for a sprite
+    Color colour;
+};
+
+std::map<std::string, StagePart> StageParts() {
     static const std::set<std::string> pieces = {"Push", "Break", "Mover", "Barrier", "Turner", "Switch", "Plate", "Goal", "Gem"};
-    std::map<std::string, Color> colours;
+    std::map<std::string, StagePart> parts;
     for (MeshRenderer* r : Object::FindObjectsOfType<MeshRenderer>(true))
-        if (pieces.count(r->material.name)) colours[r->material.name] = r->material.color;
+        if (pieces.count(r->material.name) && !Under(r->gameObject(), "Picture")) parts[r->material.name] = {r->mesh, r->material.color};
     for (SpriteRenderer* r : Object::FindObjectsOfType<SpriteRenderer>())
-        if (r->sprite == "warp") colours["Warp " + r->gameObject().name] = r->color;
-    return colours;
+        if (r->sprite == "warp") parts["Warp " + r->gameObject().name] = {nullptr, r->color};
+    return parts;
 }
 
 // The pictures a stage's tutorial shows.
@@ -76,7 +110,7 @@ std::set<std::string> Pictures(const std::string& sceneName) {
     return pictures;
 }
 
-TEST(TutorialPicturesTest, EachCardShowsItsStagePiecesInTheirColoursInPlay) {
+TEST(TutorialPicturesTest, EachCardPaintsItsStagePiecesFromTheirMeshesAndColoursInPlay) {
     Log::SetEcho(false);
     Harness h(1.0f / 30.0f);
     std::string error;
@@ -100,12 +134,28 @@ TEST(TutorialPicturesTest, EachCardShowsItsStagePiecesInTheirColoursInPlay) {
             if (looks.empty()) continue;
             SceneManager::LoadNow(SceneManager::GetBuildIndexByName(scene));
             h.Step();
-            const std::vector<Color> card = CardColours();
-            for (const auto& [look, colour] : StageColours()) {
+            const std::vector<CardTile> card = CardTiles("Picture");
+            for (const CardTile& tile : card) {
+                const bool emptyCell = tile.picture->sprite && tile.picture->sprite->name == "ui-tile";
+                if (!emptyCell) {
+                    EXPECT_FALSE(tile.parts.empty()) << "a block of the card is a flat drawing, not painted from a model";
+                }
+            }
+            for (const auto& [look, part] : StageParts()) {
                 if (!looks.count(look)) continue;
-                const bool shown = std::any_of(card.begin(), card.end(), [&](Color c) { return Same(c, colour); });
-                EXPECT_TRUE(shown) << look << " wears " << colour.r << "," << colour.g << "," << colour.b
-                                   << " in play, a colour its tutorial card does not show";
+                // The card's block wears the look by the very mesh and colour the stage draws it with.
+                const CardTile* shown = nullptr;
+                for (const CardTile& tile : card)
+                    for (const MeshPainter::Part& p : tile.parts) {
+                        const bool same = part.mesh ? p.mesh == part.mesh && p.material.name == look && Same(p.material.color, part.colour)
+                                                    : !p.mesh && p.sprite == "warp" && Same(p.tint, part.colour);
+                        if (same) shown = &tile;
+                    }
+                EXPECT_TRUE(shown) << look << " (" << part.colour.r << "," << part.colour.g << "," << part.colour.b
+                                   << ") is drawn in play with a mesh and colour its tutorial card does not paint";
+                if (shown && part.mesh && look != "Plate") {
+                    EXPECT_TRUE(PaintedInLightAndShade(*shown->picture, part.colour)) << look << "'s picture is not painted from its model";
+                }
                 ++compared;
             }
         }
@@ -136,14 +186,12 @@ TEST(TutorialPicturesTest, TheWarpPictureShowsEachPairTheStageHoldsAndFitsItsPic
         SceneObject* picture = ui::Element(*ui::ScreenCanvas(name + " canvas", 0), name, {0.5f, 0.5f}, {0, 0}, PICTURE);
         ASSERT_TRUE(TutorialPictures::Build("warp", *picture, c.pairs));
         std::vector<std::pair<float, Color>> rings;
-        for (Image* image : Object::FindObjectsOfType<Image>(true)) {
-            if (!Under(image->gameObject(), name)) continue;
-            const RectTransform& r = RectTransform::Of(image->gameObject());
+        for (const CardTile& tile : CardTiles(name)) {
+            const RectTransform& r = RectTransform::Of(tile.picture->gameObject());
             const float x = r.anchoredPosition().x;
-            if (image->gameObject().name == "Icon") rings.emplace_back(x, image->color);
-            if (image->gameObject().name == "Tile") {
-                EXPECT_LE(std::fabs(x) + r.sizeDelta().x / 2, PICTURE.x / 2 + 0.5f) << "a tile sticks out of the picture at " << x;
-            }
+            for (const MeshPainter::Part& p : tile.parts)
+                if (p.sprite == "warp") rings.emplace_back(x, p.tint);
+            EXPECT_LE(std::fabs(x) + r.sizeDelta().x / 2, PICTURE.x / 2 + 0.5f) << "a tile sticks out of the picture at " << x;
         }
         std::sort(rings.begin(), rings.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         ASSERT_EQ(rings.size(), c.rings.size());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ using Type = WorldUIEvent::NotificationType;
 struct ResultsPanelTest : ::testing::Test {
     Harness h{1.0f / 30.0f};
     ResultsPanel* panel = nullptr;
+    std::vector<SceneObject*> told;  // notices another part of the game tells of
 
     void SetUp() override {
         h.Build([&] {
@@ -29,6 +31,11 @@ struct ResultsPanelTest : ::testing::Test {
             panel->tryAgainDisplay->name = "try again";
             panel->worldCompletedDisplay->name = "world complete";
             panel->newWorldDisplay->name = "new world";
+            for (const char* name : {"new skin", "another skin"}) {
+                told.push_back(SceneObject::Create(name, &o->transform()));
+                told.back()->name = name;
+                told.back()->SetActive(false);
+            }
             o->SetActive(false);
         });
         h.Step();
@@ -38,7 +45,9 @@ struct ResultsPanelTest : ::testing::Test {
         std::vector<std::string> said;
         for (float t = 0; t < seconds; t += 1.0f / 30.0f) {
             std::vector<std::string> now;
-            for (SceneObject* d : {panel->tryAgainDisplay.Get(), panel->worldCompletedDisplay.Get(), panel->newWorldDisplay.Get()})
+            std::vector<SceneObject*> displays{panel->tryAgainDisplay.Get(), panel->worldCompletedDisplay.Get(), panel->newWorldDisplay.Get()};
+            displays.insert(displays.end(), told.begin(), told.end());
+            for (SceneObject* d : displays)
                 if (d->activeSelf()) now.push_back(d->name);
             EXPECT_LE(now.size(), 1u) << "two notices share the spot";
             if (now.size() == 1 && (said.empty() || said.back() != now[0])) said.push_back(now[0]);
@@ -81,6 +90,31 @@ TEST_F(ResultsPanelTest, NoticesTakeTurnsAtTheirSpotAndTheWayOnIsOneButton) {
         h.Step();
     }
 }
+
+// A skin earned at the goal is told of just before or just after the panel shows; either way it
+// takes its turn with the panel's own notices, and a second one told later joins the round.
+void ToldNoticesTakeTurns(ResultsPanelTest& t, bool before) {
+    StageResult result;
+    result.world = 1;
+    result.stage = 10;
+    result.rank = Rank::Gold;
+    result.notices = {{1, Type::Complete}};
+    if (before) t.panel->AddNotice(*t.told[0]);
+    t.panel->Show(result);
+    if (!before) {
+        t.h.Step();
+        t.panel->AddNotice(*t.told[0]);
+    }
+    EXPECT_EQ(t.Said(t.panel->noticeSeconds * 2.5f), (std::vector<std::string>{"world complete", "new skin", "world complete"}));
+    t.panel->AddNotice(*t.told[1]);
+    const std::vector<std::string> round = t.Said(t.panel->noticeSeconds * 2.9f);
+    EXPECT_EQ(std::count(round.begin(), round.end(), "another skin"), 1) << "the later notice joins the round";
+    EXPECT_EQ(std::count(round.begin(), round.end(), "new skin"), 1);
+    EXPECT_EQ(std::count(round.begin(), round.end(), "world complete"), 1);
+}
+
+TEST_F(ResultsPanelTest, ANoticeToldOfBeforeTheShowTakesItsTurnInTheSpot) { ToldNoticesTakeTurns(*this, true); }
+TEST_F(ResultsPanelTest, ANoticeToldOfAfterTheShowTakesItsTurnInTheSpot) { ToldNoticesTakeTurns(*this, false); }
 
 }  // namespace
 }  // namespace pobbin

@@ -1,0 +1,25 @@
+#include "presentation/SongBannerPlacement.hpp"
+
+#include "platform/SceneObject.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "presentation/TallScreenLayout.hpp"
+
+namespace pobbin {
+
+void SongBannerPlacement::Apply() {
+    const bool tall = TallScreenLayout::ScreenIsTall();
+    if (placedTall_ == tall || !scaler || !banner) return;
+    placedTall_ = tall;
+    const bool centred = tall || onScreenControls;
+    scaler->screenMatchMode = centred ? CanvasScaler::ScreenMatchMode::Expand : CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+    scaler->SetMatchWidthOrHeight(1);
+    const Vector2 corner = centred ? Vector2{0.5f, 0} : Vector2{0, 0};
+    RectTransform& r = RectTransform::Of(*banner);
+    r.SetAnchors(corner, corner);
+    r.SetPivot(corner);
+    // Only the height: the banner's own slide owns its place across.
+    r.SetAnchoredPosition({r.anchoredPosition().x, tall ? tallLift : wideLift});
+}
+
+}  // namespace pobbin

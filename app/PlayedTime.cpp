@@ -8,8 +8,8 @@ namespace pobbin {
 
 std::int64_t PlayedSeconds() {
     PlayHistory history;
-    for (const char* name : {LocalAnalyticsService::ROTATED_FILE_NAME, LocalAnalyticsService::FILE_NAME})
-        if (const Storage::FileRead read = Storage::Read(Storage::DataFolder() / name); read.bytes) history.Read(*read.bytes);
+    for (const auto& file : LocalAnalyticsService::HistoryPaths(Storage::DataFolder()))
+        if (const Storage::FileRead read = Storage::Read(file); read.bytes) history.Read(*read.bytes);
     return history.Totals().seconds;
 }
 

@@ -117,10 +117,8 @@ int RunStatsCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     const auto folder = Storage::DataFolder();
     // Oldest first, so each start meets the finish that closed it, across a rotation too.
-    std::vector<std::filesystem::path> files = LocalAnalyticsService::RotatedPaths(folder);
-    files.push_back(folder / LocalAnalyticsService::FILE_NAME);
     PlayHistory history;
-    for (const std::filesystem::path& file : files) {
+    for (const std::filesystem::path& file : LocalAnalyticsService::HistoryPaths(folder)) {
         const Storage::FileRead read = Storage::Read(file);
         if (read.bytes) {
             history.Read(*read.bytes);

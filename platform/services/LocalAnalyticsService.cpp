@@ -62,6 +62,12 @@ std::vector<fs::path> LocalAnalyticsService::RotatedPaths(const fs::path& folder
     return paths;
 }
 
+std::vector<fs::path> LocalAnalyticsService::HistoryPaths(const fs::path& folder) {
+    std::vector<fs::path> paths = RotatedPaths(folder);
+    paths.push_back(folder / FILE_NAME);
+    return paths;
+}
+
 LocalAnalyticsService::LocalAnalyticsService(fs::path folder, Clock clock)
     : folder_(std::move(folder)), clock_(clock ? std::move(clock) : Clock(SystemNow)),
       self_(std::make_shared<LocalAnalyticsService*>(this)) {}

@@ -36,6 +36,8 @@ public:
     std::filesystem::path path() const { return folder_ / FILE_NAME; }
     // The rotated files of `folder`, oldest first.
     static std::vector<std::filesystem::path> RotatedPaths(const std::filesystem::path& folder);
+    // The whole history of `folder`, oldest first: the rotated files, then the current one.
+    static std::vector<std::filesystem::path> HistoryPaths(const std::filesystem::path& folder);
     std::size_t pendingCount() const { return pending_.size(); }
 
     static constexpr const char* FILE_NAME = "analytics.jsonl";

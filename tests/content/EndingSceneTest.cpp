@@ -87,7 +87,7 @@ TEST(EndingTotalsTest, TellTheTimePlayedFromThePlayHistory) {
                "\",\"params\":{\"level_index\":\"1\",\"world_level\":\"1\",\"level_rank\":\"3\"}}\n";
     };
     // An hour in the older file, two minutes five in the newer one.
-    ASSERT_TRUE(Storage::WriteAtomic(Storage::DataFolder() / LocalAnalyticsService::ROTATED_FILE_NAME,
+    ASSERT_TRUE(Storage::WriteAtomic(Storage::DataFolder() / "analytics.1.jsonl",
                                      line("05:00:00", "level_start") + line("06:00:00", "level_complete")));
     ASSERT_TRUE(Storage::WriteAtomic(Storage::DataFolder() / LocalAnalyticsService::FILE_NAME,
                                      line("07:00:00", "level_start") + line("07:02:05", "level_complete")));

@@ -12,6 +12,7 @@
 #include "menus/KeyRemapper.hpp"
 #include "menus/MenuManager.hpp"
 #include "menus/OptionsPanel.hpp"
+#include "platform/Engine.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/ui/Button.hpp"
@@ -21,6 +22,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/ContrastSettings.hpp"
+#include "presentation/LanguageSettings.hpp"
 #include "presentation/MotionSettings.hpp"
 #include "presentation/WindowOptions.hpp"
 #include "presentation/WindowSettings.hpp"
@@ -46,7 +48,7 @@ Button* OptionRow(SceneObject& card, const std::string& name, float y, const std
     return ui::TextButton(*row, "Value", RIGHT, {0, 0}, {820 - captionWidth - 20, 54}, "", std::move(onPress), {false, TEXT});
 }
 
-const char* OnOff(bool on) { return on ? "On" : "Off"; }
+const char* OnOff(bool on) { return on ? Translatable("On") : Translatable("Off"); }
 
 constexpr float CELL_HEIGHT = 56;
 constexpr float ROW = CELL_HEIGHT + 6;
@@ -151,6 +153,23 @@ float BuildKeyRows(SceneObject& card, SceneObject& page, float y, std::vector<st
     remapper->messageDisplay = ui::Label(card, "Key message", TOP, {0, y}, {860, 34}, "", TEXT, CAPTION);
     return y - 40;
 }
+// The language: the system's unless chosen; each press takes the next, shown at once on every page.
+Button* LanguageCell(SceneObject& card, Vector2 at, float width) {
+    Button* button = OptionCell(card, "Language", at, width, "Language", nullptr);
+    Text* label = LabelOf(*button);
+    auto show = [label] {
+        const std::string saved = LanguageSettings::Saved();
+        if (LanguageSettings::Ships(saved)) label->text = LanguageSettings::NameOf(saved);
+        else label->SetMessage("System ({0})", {LanguageSettings::NameOf(Engine::Current().translations().language())});
+    };
+    show();
+    button->onClick.AddListener([show] {
+        LanguageSettings::Choose(LanguageSettings::Next(LanguageSettings::Saved()), Engine::Current().translations());
+        show();
+    });
+    return button;
+}
+
 // Off by default: a press while the hero hops is dropped, as the turns were always played.
 Button* BufferMoveRow(SceneObject& card, float y) {
     Button* button = OptionRow(card, "Buffer move", y, "Remember a move pressed mid-hop", nullptr, 600);
@@ -178,12 +197,13 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     float y = -12;
     auto* controls = page->AddComponent<ControlTypeManager>();
     Ref<ControlTypeManager> controlRef = controls;
-    Button* controlButton = OptionRow(face, "Controls", y, "Touch controls", [controlRef] {
+    Button* controlButton = OptionCell(face, "Controls", {-205, y}, 440, "Touch controls", [controlRef] {
         if (controlRef) controlRef->ToggleControlType();
     });
     controls->buttonDisplay = LabelOf(*controlButton);
+    Button* language = LanguageCell(face, {225, y}, 400);
     y -= ROW;
-    std::vector<std::vector<Selectable*>> rows{{BackButton(*page, menu, static_cast<int>(MenuState::Options))}, {controlButton}};
+    std::vector<std::vector<Selectable*>> rows{{BackButton(*page, menu, static_cast<int>(MenuState::Options))}, {controlButton, language}};
 
     rows.push_back({BufferMoveRow(face, y)});
     y -= ROW;
@@ -203,7 +223,7 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     Button* reset = OptionRow(face, "Reset", y, "Progress", [self] {
         if (self) self->ShowResetSavePanel();
     });
-    LabelOf(*reset)->text = "Reset progress";
+    LabelOf(*reset)->text = Translatable("Reset progress");
     rows.push_back({reset});
     ui::LinkRows(rows);
     menu.firstSelections[static_cast<std::size_t>(MenuState::Options)] = controlButton;
@@ -220,10 +240,10 @@ void MainMenuScene::BuildCredits(SceneObject& canvas, MenuManager& menu) {
     ui::Label(face, "Team", TOP, {0, -62}, {960, 38}, "made by the Pobbin team", TEXT, CAPTION);
     ui::Label(face, "Built with", TOP, {0, -118}, {960, 42}, "Built with", 32);
     // What the game links, ships or is made with, and under which licence.
-    const char* code[] = {"SDL2 and SDL2_ttf (zlib)", "FreeType (FreeType licence)", "nlohmann/json (MIT)",
-                          "stb headers (public domain)", "GLib and GIO (LGPL 2.1)", "Emscripten (MIT)"};
-    const char* sound[] = {"Comfortaa font (SIL OFL 1.1)", "DejaVu Sans (Bitstream Vera)", "Songs rendered with FluidSynth",
-                           "(LGPL 2.1) and the TimGM6mb", "SoundFont (GPL 2)", "libogg, libvorbis (BSD)"};
+    const char* code[] = {Translatable("SDL2 and SDL2_ttf (zlib)"), Translatable("FreeType (FreeType licence)"), "nlohmann/json (MIT)",
+                          Translatable("stb headers (public domain)"), Translatable("GLib and GIO (LGPL 2.1)"), "Emscripten (MIT)"};
+    const char* sound[] = {Translatable("Comfortaa font (SIL OFL 1.1)"), "DejaVu Sans (Bitstream Vera)", Translatable("Songs rendered with FluidSynth"),
+                           Translatable("(LGPL 2.1) and the TimGM6mb"), "SoundFont (GPL 2)", "libogg, libvorbis (BSD)"};
     for (int i = 0; i < 6; ++i) {
         const float y = -166 - static_cast<float>(i) * 54;
         ui::Label(face, "Library", TOP, {-245, y}, {480, 44}, code[i], TEXT, CAPTION);

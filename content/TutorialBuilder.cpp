@@ -23,37 +23,6 @@ namespace {
 
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 
-// The text with line breaks between words so no line shows more than maxChars characters (colour
-// tags do not count): labels are drawn line by line as given.
-std::string Wrapped(const std::string& text, int maxChars) {
-    std::string out;
-    int lineLength = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t end = text.find(' ', i);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(i, end - i);
-        int visible = 0;
-        bool inTag = false;
-        for (char c : word) {
-            if (c == '<') inTag = true;
-            if (!inTag) ++visible;
-            if (c == '>') inTag = false;
-        }
-        if (lineLength > 0 && lineLength + 1 + visible > maxChars) {
-            out += '\n';
-            lineLength = 0;
-        } else if (lineLength > 0) {
-            out += ' ';
-            ++lineLength;
-        }
-        out += word;
-        lineLength += visible;
-        i = end + 1;
-    }
-    return out;
-}
-
 const Color INK = ui::INK;
 const Color ACCENT = Color::FromBytes(62, 142, 65);
 constexpr Vector2 CARD{760, 470};
@@ -109,7 +78,8 @@ Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, in
     auto* group = o->AddComponent<CanvasGroup>();
     // Titles and texts may carry colour tags.
     ui::Label(*o, "Title", CENTRE, {0, 178}, {CARD.x - 60, 64}, page.title, 48, INK)->richText = true;
-    ui::Label(*o, "Text", CENTRE, {0, 96}, {CARD.x - 80, 100}, Wrapped(page.text, 44), 28, INK)->richText = true;
+    // Wrapped where it is drawn, at the card's width, so a translation breaks its own lines.
+    ui::Label(*o, "Text", CENTRE, {0, 96}, {CARD.x - 80, 110}, page.text, 28, INK)->richText = true;
     if (!page.picture.empty())
         TutorialPictures::Build(page.picture, *ui::Element(*o, "Picture", CENTRE, {0, -60}, {CARD.x - 60, 170}), warpPairs);
     if (page.picture == "medals") BuildMedalCompanion(*o);
@@ -129,7 +99,7 @@ TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial, const std:
         manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i), warpPairs));
     manager->indexDisplay = ui::Dots(*card, CENTRE, {0, -176}, static_cast<int>(tutorial.pages.size()), 16, 30, Sprite::Load("ui-circle"), ACCENT);
     const bool phone = Application::isMobilePlatform;
-    ui::Label(*card, "Hint", CENTRE, {0, -212}, {CARD.x - 60, 36}, phone ? "tap to go on" : "Return or a click to go on", 28,
+    ui::Label(*card, "Hint", CENTRE, {0, -212}, {CARD.x - 60, 36}, phone ? Translatable("tap to go on") : Translatable("Return or a click to go on"), 28,
               Color::FromBytes(90, 94, 110));
     root->SetActive(false);
     return manager;

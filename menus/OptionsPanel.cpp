@@ -9,12 +9,13 @@
 #include "progress/AwardsList.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
+#include "platform/ui/TextMessage.hpp"
 
 namespace pobbin {
 
 void OptionsPanel::ShowResetSavePanel() {
     if (!confirmationPanel) return;
-    confirmationPanel->SetQuestionPanel("Are you sure?", "<color=red> Deleted data cannot be recovered.</color>", ResetSave,
+    confirmationPanel->SetQuestionPanel("Are you sure?", Translatable("<color=red> Deleted data cannot be recovered.</color>"), ResetSave,
                                         true);
     confirmationPanel->SetResultsPanel("Save cleared successfully.", ResetScene, false);
     confirmationPanel->ShowQuestion();

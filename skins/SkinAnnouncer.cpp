@@ -12,7 +12,7 @@ namespace pobbin {
 void SkinAnnouncer::Announce(const std::string& skinId) {
     const ShopItem* item = skinBag ? skinBag->GetById(skinId) : nullptr;
     if (!item || !banner) return;
-    if (nameText) nameText->text = "New skin: " + item->Name + "!";
+    if (nameText) nameText->SetMessage("New skin: {0}!", {item->Name});
     const ShopItemModelData* model = skinModelList ? skinModelList->GetById(skinId) : nullptr;
     if (picture && model) picture->SetSprite(model->sprite);
     StopRoutine(playing_);

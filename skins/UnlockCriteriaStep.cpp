@@ -54,6 +54,10 @@ UnlockCriteriaDescriptionData StageUnlockCreteriaStep::GetDescriptionData() cons
 
 std::string StageUnlockCreteriaStep::GetDescriptionString() const { return Filled(Description, {world, level}); }
 
+TextMessage StageUnlockCreteriaStep::GetDescriptionMessage() const {
+    return TextMessage(Description, {std::to_string(world), std::to_string(level)});
+}
+
 bool MedalUnlockCriteriaStep::RunCriteria() const {
     int count = 0;
     for (const LevelData& stage : SaveSystem::progress().levelsData)
@@ -70,5 +74,7 @@ UnlockCriteriaDescriptionData MedalUnlockCriteriaStep::GetDescriptionData() cons
 }
 
 std::string MedalUnlockCriteriaStep::GetDescriptionString() const { return Filled(Description, {quantity}); }
+
+TextMessage MedalUnlockCriteriaStep::GetDescriptionMessage() const { return TextMessage(Description, {std::to_string(quantity)}); }
 
 }  // namespace pobbin

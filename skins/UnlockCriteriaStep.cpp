@@ -29,6 +29,8 @@ bool UnlockCriteriaStep::Format(const std::string& pattern, std::initializer_lis
     return true;
 }
 
+TextMessage UnlockCriteriaStep::GetDescriptionMessage() const { return TextMessage(GetDescriptionString()); }
+
 namespace {
 // A pattern the loader let through always formats; this keeps a display readable if one did not.
 std::string Filled(const std::string& pattern, std::initializer_list<int> values) {

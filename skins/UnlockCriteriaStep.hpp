@@ -26,8 +26,9 @@ public:
     virtual bool RunCriteria() const = 0;
     virtual UnlockCriteriaDescriptionData GetDescriptionData() const = 0;
     virtual std::string GetDescriptionString() const = 0;
-    // The same for the screen: the pattern and its numbers, so a translation of the pattern is used.
-    virtual TextMessage GetDescriptionMessage() const = 0;
+    // The same for the screen: the pattern and its numbers, so a translation of the pattern is used
+    // (a step without a pattern of its own shows its description string).
+    virtual TextMessage GetDescriptionMessage() const;
 
     // The pattern with {0}, {1}, ... replaced by the values; false (out untouched) when the pattern
     // asks for a value it was not given or has an unclosed brace.

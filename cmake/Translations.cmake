@@ -67,13 +67,14 @@ if(XGETTEXT_EXECUTABLE AND MSGMERGE_EXECUTABLE AND MSGCAT_EXECUTABLE AND Python3
   add_custom_target(pobbin_pot
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${pot_work}
     COMMAND ${Python3_EXECUTABLE} ${POBBIN_PO_DIR}/brace-free ${CMAKE_SOURCE_DIR} ${pot_work}/src ${pot_sources}
-    COMMAND ${CMAKE_COMMAND} -E chdir ${pot_work}/src ${XGETTEXT_EXECUTABLE} --from-code=UTF-8 --language=C++ --add-comments=TRANSLATORS: --sort-by-file
+    COMMAND ${CMAKE_COMMAND} -E chdir ${pot_work}/src ${XGETTEXT_EXECUTABLE} --from-code=UTF-8 --language=C++ --add-comments=TRANSLATORS:
             --keyword= --keyword=Translatable:1 --keyword=SetMessage:1 --keyword=SetPluralMessage:1,2
             --keyword=Label:6 --keyword=TextButton:6 --keyword=OptionRow:4 --keyword=OptionCell:5
             --keyword=Switch:5 --keyword=VolumeCell:5 --keyword=ShowMessage:1 --keyword=TextMessage:1
             --keyword=Counted:1,2 --keyword=Piece:3 --keyword=Mark:4 --keyword=Banner:5 --keyword=SetQuestionPanel:1
             --keyword=SetResultsPanel:1 --keyword=EndingPanel:4
             --package-name=pobbin --package-version=${PROJECT_VERSION} --msgid-bugs-address=developers@pobbin.invalid
+            "--copyright-holder=The Pobbin developers"
             -o ${pot_work}/code.pot ${pot_sources}
     COMMAND ${XGETTEXT_EXECUTABLE} --from-code=UTF-8 -L Desktop -o ${pot_work}/desktop.pot packaging/org.pobbin.Pobbin.desktop
     COMMAND ${XGETTEXT_EXECUTABLE} --from-code=UTF-8 --its=${POBBIN_METAINFO_ITS} -o ${pot_work}/metainfo.pot

@@ -72,6 +72,25 @@ std::vector<TextFit::Line> TextFit::SplitLines(const std::vector<TextRun>& runs,
 }
 
 std::vector<TextFit::Line> TextFit::Wrap(const std::vector<Line>& lines, int pixelSize, float width, const Measure& measure) {
+    std::vector<Line> greedy = WrapGreedy(lines, pixelSize, width, measure);
+    // As narrow as the same number of lines allows, so the lines come out even (no word left alone
+    // on the last one).
+    float low = 0, high = width;
+    std::vector<Line> best = greedy;
+    for (int i = 0; i < 8 && greedy.size() > lines.size(); ++i) {
+        const float mid = (low + high) / 2;
+        std::vector<Line> tried = WrapGreedy(lines, pixelSize, mid, measure);
+        if (tried.size() == greedy.size() && Widest(tried) <= mid + 0.5f) {
+            best = std::move(tried);
+            high = mid;
+        } else {
+            low = mid;
+        }
+    }
+    return best;
+}
+
+std::vector<TextFit::Line> TextFit::WrapGreedy(const std::vector<Line>& lines, int pixelSize, float width, const Measure& measure) {
     std::vector<Line> out;
     for (const Line& line : lines) {
         if (line.width <= width) {

@@ -32,8 +32,13 @@ public:
 
     // The runs split at "\n" into lines, each measured.
     static std::vector<Line> SplitLines(const std::vector<TextRun>& runs, int pixelSize, const Measure& measure);
-    // Lines broken at spaces so none is wider than `width` where a break allows.
+    // Lines broken at spaces so none is wider than `width` where a break allows, as evenly as the
+    // same number of lines allows.
     static std::vector<Line> Wrap(const std::vector<Line>& lines, int pixelSize, float width, const Measure& measure);
+
+private:
+    // Each line filled as far as it goes.
+    static std::vector<Line> WrapGreedy(const std::vector<Line>& lines, int pixelSize, float width, const Measure& measure);
 };
 
 }  // namespace pobbin

@@ -76,15 +76,16 @@ TEST(TextFitTest, WrappingKeepsEachWordsColour) {
     const TextFit::Result r = TextFit::Fit({{"reach the ", INK}, {"golden goal", RED}, {" now", INK}}, 10, 12, 100, true, Measure);
     ASSERT_GE(r.lines.size(), 2u);
     bool sawRed = false;
-    for (const TextFit::Line& line : r.lines)
+    for (const TextFit::Line& line : r.lines) {
         for (const TextRun& p : line.pieces) {
             if (p.text.find("golden") != std::string::npos || p.text.find("goal") != std::string::npos) {
                 EXPECT_EQ(p.color, RED);
                 sawRed = true;
             }
-            EXPECT_NE(p.text.front(), ' ');  // no line starts or ends on a space
-            EXPECT_NE(p.text.back(), ' ');
         }
+        EXPECT_NE(line.pieces.front().text.front(), ' ');  // no line starts or ends on a space
+        EXPECT_NE(line.pieces.back().text.back(), ' ');
+    }
     EXPECT_TRUE(sawRed);
 }
 

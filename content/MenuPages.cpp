@@ -53,12 +53,12 @@ const char* OnOff(bool on) { return on ? Translatable("On") : Translatable("Off"
 constexpr float CELL_HEIGHT = 56;
 constexpr float ROW = CELL_HEIGHT + 6;
 
-// A narrower option, for two or three to a row: its name, then its button.
+// A narrower option, for two or three to a row: its name (captionShare of the width), then its button.
 Button* OptionCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption,
-                   std::function<void()> onPress) {
+                   std::function<void()> onPress, float captionShare = 0.55f) {
     SceneObject* cell = ui::Element(card, name, TOP, at, {width, CELL_HEIGHT});
-    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.55f, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
-    return ui::TextButton(*cell, "Value", RIGHT, {0, 0}, {width * 0.42f, 52}, "", std::move(onPress), {false, TEXT});
+    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * captionShare, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
+    return ui::TextButton(*cell, "Value", RIGHT, {0, 0}, {width * (0.97f - captionShare), 52}, "", std::move(onPress), {false, TEXT});
 }
 
 // An on/off option kept somewhere else: the button shows it and flips it.
@@ -155,7 +155,7 @@ float BuildKeyRows(SceneObject& card, SceneObject& page, float y, std::vector<st
 }
 // The language: the system's unless chosen; each press takes the next, shown at once on every page.
 Button* LanguageCell(SceneObject& card, Vector2 at, float width) {
-    Button* button = OptionCell(card, "Language", at, width, "Language", nullptr);
+    Button* button = OptionCell(card, "Language", at, width, "Language", nullptr, 0.42f);
     Text* label = LabelOf(*button);
     auto show = [label] {
         const std::string saved = LanguageSettings::Saved();
@@ -197,11 +197,12 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     float y = -12;
     auto* controls = page->AddComponent<ControlTypeManager>();
     Ref<ControlTypeManager> controlRef = controls;
-    Button* controlButton = OptionCell(face, "Controls", {-205, y}, 440, "Touch controls", [controlRef] {
+    // The control type's values are the longest of the page's; the language row beside it.
+    Button* controlButton = OptionCell(face, "Controls", {-190, y}, 440, "Touch controls", [controlRef] {
         if (controlRef) controlRef->ToggleControlType();
-    });
+    }, 0.45f);
     controls->buttonDisplay = LabelOf(*controlButton);
-    Button* language = LanguageCell(face, {225, y}, 400);
+    Button* language = LanguageCell(face, {230, y}, 360);
     y -= ROW;
     std::vector<std::vector<Selectable*>> rows{{BackButton(*page, menu, static_cast<int>(MenuState::Options))}, {controlButton, language}};
 

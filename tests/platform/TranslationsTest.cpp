@@ -172,8 +172,10 @@ TEST(TranslationsFormatTest, FillsPlaceholdersAndLeavesTheRest) {
 
 // The shipped catalogues, as the build compiles them: each reads and translates the words of the title.
 TEST(ShippedTranslationsTest, EveryLanguageReadsAndTranslates) {
+    const std::filesystem::path locale = std::filesystem::path(POBBIN_BINARY_DIR) / "data" / "locale";
+    if (!std::filesystem::exists(locale / "de" / "LC_MESSAGES" / "pobbin.mo")) GTEST_SKIP() << "no compiled catalogues (no msgfmt)";
     Translations translations;
-    translations.SetFolder(std::filesystem::path(POBBIN_BINARY_DIR) / "data" / "locale");
+    translations.SetFolder(locale);
     const std::pair<const char*, const char*> cases[] = {{"de", "Spielen"}, {"fr", "Jouer"}, {"es", "Jugar"}};
     for (const auto& [language, play] : cases) {
         SCOPED_TRACE(language);

@@ -12,14 +12,21 @@ using namespace pobbin;
 
 namespace {
 
+const std::filesystem::path LOCALE = std::filesystem::path(POBBIN_BINARY_DIR) / "data" / "locale";
+
 Translations German() {
     Translations t;
-    t.SetFolder(std::filesystem::path(POBBIN_BINARY_DIR) / "data" / "locale");
+    t.SetFolder(LOCALE);
     EXPECT_TRUE(t.Use("de"));
     return t;
 }
 
+// A build without msgfmt has no catalogues to read.
+#define SKIP_WITHOUT_CATALOGUES() \
+    if (!std::filesystem::exists(LOCALE / "de" / "LC_MESSAGES" / "pobbin.mo")) GTEST_SKIP() << "no compiled catalogues in " << LOCALE
+
 TEST(TextMessageTest, SentencesAndTheirPiecesAreTranslatedWhole) {
+    SKIP_WITHOUT_CATALOGUES();
     const Translations de = German();
     const struct {
         TextMessage message;
@@ -45,6 +52,7 @@ TEST(TextMessageTest, SentencesAndTheirPiecesAreTranslatedWhole) {
 }
 
 TEST(TextMessageTest, ALabelIsDrawnInTheLanguageAndKeepsItsEnglishText) {
+    SKIP_WITHOUT_CATALOGUES();
     const Translations de = German();
     pobbin::testing::UiScene s;
     Text* label = SceneObject::Create("label", &s.canvasObject->transform())->AddComponent<Text>();

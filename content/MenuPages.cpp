@@ -77,8 +77,8 @@ Button* Switch(SceneObject& card, const std::string& name, Vector2 at, float wid
 // A level from silence to full, dragged, clicked or moved with the arrow keys while selected.
 Slider* VolumeCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption) {
     SceneObject* cell = ui::Element(card, name, TOP, at, {width, CELL_HEIGHT});
-    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.38f, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
-    SceneObject* track = ui::Element(*cell, "Slider", RIGHT, {-10, 0}, {width * 0.52f, 22});
+    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.44f, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
+    SceneObject* track = ui::Element(*cell, "Slider", RIGHT, {-10, 0}, {width * 0.46f, 22});
     track->AddComponent<Image>()->color = Color(0.17f, 0.18f, 0.26f, 0.18f);
     SceneObject* fill = ui::Element(*track, "Fill", LEFT, {0, 0}, {0, 22});
     fill->AddComponent<Image>()->color = ui::ACCENT;

@@ -122,7 +122,10 @@ TextFit::Result TextFit::Fit(const std::vector<TextRun>& runs, int pixelSize, fl
     // A label may already be written taller than its rectangle; wrapping may use as much.
     const float room = std::max(height, BlockHeight(lines.size(), pixelSize)) + 0.5f;
     const int smallest = std::max(4, pixelSize / 2);
-    for (int size = pixelSize;; size = std::max(smallest, static_cast<int>(std::floor(static_cast<float>(size) * 0.92f)))) {
+    // A box of one line's height keeps its one line (drawn smaller) rather than two cramped ones.
+    wrap = wrap && height + 0.5f >= BlockHeight(lines.size() + 1, pixelSize);
+    // A pixel at a time, so the text keeps as much of its size as the box allows.
+    for (int size = pixelSize;; size = std::max(smallest, std::min(size - 1, static_cast<int>(std::ceil(static_cast<float>(size) * 0.96f))))) {
         std::vector<Line> plain = size == pixelSize ? lines : SplitLines(runs, size, measure);
         if (Widest(plain) <= width + 0.5f && BlockHeight(plain.size(), size) <= room) return {std::move(plain), size};
         if (wrap) {

@@ -8,8 +8,8 @@
 namespace pobbin {
 
 // Fits a label's text into its rectangle without cutting any of it: a line wider than the
-// rectangle is wrapped at spaces (where the label wraps and the lines still fit its height, or the
-// height the text had anyway), else the whole text is drawn smaller, down to half its size. Text
+// rectangle is wrapped at spaces (where the label wraps, its height has room for a further line and
+// the lines still fit it), else the whole text is drawn smaller, down to half its size. Text
 // that fits is left exactly as it was written. The same words come out, only laid out anew: a
 // longer language keeps every letter on screen.
 class TextFit {

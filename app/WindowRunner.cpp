@@ -13,6 +13,7 @@
 #include "backends/sdl/SdlBackend.hpp"
 #include "content/GameAssets.hpp"
 #include "content/GameAudio.hpp"
+#include "content/GameLanguage.hpp"
 #include "platform/Application.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneManager.hpp"
@@ -49,6 +50,7 @@ int RunWindow(const CommandLine& cl) {
     if (!cl.mobile) WindowSettings::window = &backend->windowControl();
     if (!cl.window && !cl.mobile) WindowSettings::ApplySaved(backend->windowControl());
     Engine engine;
+    StartTranslations(engine.translations());
     engine.SetBackend(backend.get());
     backend->AttachAudio(engine);
     SceneManager::LoadNow(StartSceneIndex(cl));

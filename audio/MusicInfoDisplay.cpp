@@ -24,7 +24,7 @@ void MusicInfoDisplay::UpdateDisplay(GameEvent& audioGameEvent) {
     if (title && artist) {
         const AudioData* song = audioGameEvent.audio;
         title->text = song ? song->SongName : "";
-        artist->text = "by " + (song ? song->Artist : std::string());
+        artist->SetMessage("by {0}", {song ? song->Artist : std::string()});
     }
     ShowDisplay(false);
 }

@@ -86,8 +86,8 @@ void MainMenuScene::BuildAwards(SceneObject& canvas, MenuManager& menu) {
     menu.pages[static_cast<std::size_t>(MenuState::Awards)] = root;
     ui::Label(*root, "Title", TOP, {0, -24}, {600, 70}, "Awards", 56);
     auto* panel = root->AddComponent<AwardsPanel>();
-    panel->pages.push_back(AwardPage(*root, "Goals", "Endings"));
-    panel->pages.push_back(AwardPage(*root, "Discs", "World discs"));
+    panel->pages.push_back(AwardPage(*root, "Goals", Translatable("Endings")));
+    panel->pages.push_back(AwardPage(*root, "Discs", Translatable("World discs")));
     auto shelfOf = [](SceneObject& page) -> SceneObject& { return page.transform().children()[1]->gameObject(); };
     int goals = 0, discs = 0;
     for (const Award& award : AwardsList::awards()) {

@@ -16,8 +16,18 @@
 #include "platform/ui/Text.hpp"
 #include "stages/StageGenerator.hpp"
 #include "stages/StageRules.hpp"
+#include "platform/Translations.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace pobbin {
+
+namespace {
+// The results' heading; the label finds the sentence in the player's language by the date's numbers.
+std::string DatedHeading(const std::string& isoDate) {
+    // TRANSLATORS: {0}-{1}-{2} is the date of the daily stage: year, month, day.
+    return Translations::Format(Translatable("Daily stage, {0}-{1}-{2}"), {isoDate.substr(0, 4), isoDate.substr(5, 2), isoDate.substr(8)});
+}
+}  // namespace
 
 namespace {
 constexpr Vector2 CENTRE{0.5f, 0.5f};
@@ -41,7 +51,7 @@ void DailyStageScene::Build(DailyStage& daily, Scene& scene) {
     const CalendarDate date = daily.chosenDate();
     DailyStage* run = &daily;
     gm->outsideCatalogue = GameManager::OutsideCatalogue{
-        "Daily stage", "Daily stage, " + date.ToString(), stage->name.empty() ? "Daily stage" : stage->name,
+        "Daily stage", DatedHeading(date.ToString()), stage->name.empty() ? "Daily stage" : stage->name,
         [run](Rank rank, int steps, int jumps) { return run->RecordResult(rank, steps, jumps).rank; }, MenuState::Title,
         JumpAllowedAt(GENERATED_STAGE_PLACE, stage->jumps)};
     // Undo and hints follow the rules the stage is played by, not those of the catalogue stage the cursor is on.

@@ -30,6 +30,8 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "services/RatingPrompt.hpp"
+#include "platform/Translations.hpp"
+#include "platform/ui/TextMessage.hpp"
 
 namespace pobbin {
 
@@ -58,9 +60,9 @@ void EndingScene::Build(std::int64_t playedSeconds) {
     Image* card = ui::Card(*root, "Card", CENTRE, {0, 0}, {780, 520}, ui::CARD, 28);
     SceneObject& face = card->gameObject();
     auto* ending = root->AddComponent<EndGameResult>();
-    ending->playedPanel = EndingPanel(face, "Played", "MedalBronze", "Every stage played!", "Now try to earn a medal on each.");
-    ending->rankedPanel = EndingPanel(face, "Ranked", "MedalSilver", "A medal on every stage!", "Can you make them all gold?");
-    ending->goldPanel = EndingPanel(face, "Gold", "MedalGold", "Gold on every stage!", "A perfect journey. Thank you for playing.");
+    ending->playedPanel = EndingPanel(face, "Played", "MedalBronze", "Every stage played!", Translatable("Now try to earn a medal on each."));
+    ending->rankedPanel = EndingPanel(face, "Ranked", "MedalSilver", "A medal on every stage!", Translatable("Can you make them all gold?"));
+    ending->goldPanel = EndingPanel(face, "Gold", "MedalGold", "Gold on every stage!", Translatable("A perfect journey. Thank you for playing."));
     // The ending has already marked itself seen; the desktop's rating service only records the request.
     ending->openRatingPrompt = [] {
         if (RatingPrompt::service) RatingPrompt::service->RequestReview();
@@ -191,18 +193,20 @@ RectTransform* EndingScene::BuildCredits(SceneObject& journey, std::int64_t play
         silver += level.rank == Rank::Silver ? 1 : 0;
         bronze += level.rank == Rank::Bronze ? 1 : 0;
     }
+    auto count = [](const char* sentence, int n) { return Translations::Format(sentence, {std::to_string(n)}); };
     std::vector<std::pair<std::string, float>> lines = {
-        {"Thank you for playing!", 44},
-        {"Stages finished: " + std::to_string(finished), 32},
-        {"Gold medals: " + std::to_string(gold), 32},
-        {"Silver medals: " + std::to_string(silver), 32},
-        {"Bronze medals: " + std::to_string(bronze), 32}};
-    if (const int moves = MovesOfLastClears(); moves > 0) lines.push_back({"Steps and jumps of your last clears: " + std::to_string(moves), 28});
+        {Translatable("Thank you for playing!"), 44},
+        {count(Translatable("Stages finished: {0}"), finished), 32},
+        {count(Translatable("Gold medals: {0}"), gold), 32},
+        {count(Translatable("Silver medals: {0}"), silver), 32},
+        {count(Translatable("Bronze medals: {0}"), bronze), 32}};
+    if (const int moves = MovesOfLastClears(); moves > 0)
+        lines.push_back({count(Translatable("Steps and jumps of your last clears: {0}"), moves), 28});
     if (const std::string time = PlayedTimeLine(playedSeconds); !time.empty()) lines.push_back({time, 32});
     lines.insert(lines.end(), {
-        {"Made by the Pobbin team", 32},
-        {"Stages, music and art made by us", 28},
-        {"Type: Comfortaa and DejaVu Sans", 28}});
+        {Translatable("Made by the Pobbin team"), 32},
+        {Translatable("Stages, music and art made by us"), 28},
+        {Translatable("Type: Comfortaa and DejaVu Sans"), 28}});
     const float height = static_cast<float>(lines.size()) * 70;
     // From just above the path up to the top; each line fades in and out on the way.
     SceneObject* column = ui::Element(*canvas, "Credits", BOTTOM, {0, 300 - height}, {900, height});

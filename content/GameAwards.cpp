@@ -4,6 +4,8 @@
 
 #include "progress/ScriptableAward.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
+#include "platform/Translations.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace pobbin {
 
@@ -19,15 +21,16 @@ std::shared_ptr<const ScriptableAward> Goal(const char* title, const char* descr
 
 std::vector<std::shared_ptr<const ScriptableAward>> GameAwards() {
     std::vector<std::shared_ptr<const ScriptableAward>> awards = {
-        Goal("Explorer", "Finish every stage", EndingResult::AllStages),
-        Goal("Medallist", "Win a medal on every stage", EndingResult::AllStagesRanked),
-        Goal("Golden hop", "Win Gold on every stage", EndingResult::AllStagesGold),
+        Goal(Translatable("Explorer"), Translatable("Finish every stage"), EndingResult::AllStages),
+        Goal(Translatable("Medallist"), Translatable("Win a medal on every stage"), EndingResult::AllStagesRanked),
+        Goal(Translatable("Golden hop"), Translatable("Win Gold on every stage"), EndingResult::AllStagesGold),
     };
     const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
     for (int w = 1; catalogue && w <= catalogue->WorldCount(); ++w) {
         auto disc = std::make_shared<ScriptableAwardWorldDisc>();
-        disc->title = "World " + std::to_string(w) + " disc";
-        disc->description = "Gold on all its stages";  // the tile's title names the world
+        // The label finds "World {0} disc" in the player's language by the number in it.
+        disc->title = Translations::Format(Translatable("World {0} disc"), {std::to_string(w)});
+        disc->description = Translatable("Gold on all its stages");  // the tile's title names the world
         disc->world = w;
         awards.push_back(disc);
     }

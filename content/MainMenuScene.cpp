@@ -30,6 +30,7 @@
 #include "presentation/RecoloringButton.hpp"
 #include "skins/SkinUIController.hpp"
 #include "progress/AwardsList.hpp"
+#include "platform/ui/TextMessage.hpp"
 
 namespace pobbin {
 
@@ -128,7 +129,7 @@ void MainMenuScene::Build(DailyStage* daily) {
     if (!Application::isMobilePlatform) {
         menu->askToQuit = [panel] {
             if (!panel) return;
-            panel->SetQuestionPanel("Quit Pobbin?", "Your progress is saved.", [] { Application::Quit(); }, false);
+            panel->SetQuestionPanel("Quit Pobbin?", Translatable("Your progress is saved."), [] { Application::Quit(); }, false);
             panel->ShowQuestion();
         };
     }

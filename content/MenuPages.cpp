@@ -14,6 +14,7 @@
 #include "menus/MenuManager.hpp"
 #include "menus/OptionsPanel.hpp"
 #include "skins/PlayerSkinManager.hpp"
+#include "platform/Engine.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/ui/Button.hpp"
@@ -23,6 +24,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/ContrastSettings.hpp"
+#include "presentation/LanguageSettings.hpp"
 #include "presentation/MotionSettings.hpp"
 #include "presentation/WindowOptions.hpp"
 #include "presentation/WindowSettings.hpp"
@@ -48,17 +50,17 @@ Button* OptionRow(SceneObject& card, const std::string& name, float y, const std
     return ui::TextButton(*row, "Value", RIGHT, {0, 0}, {820 - captionWidth - 20, 54}, "", std::move(onPress), {false, TEXT});
 }
 
-const char* OnOff(bool on) { return on ? "On" : "Off"; }
+const char* OnOff(bool on) { return on ? Translatable("On") : Translatable("Off"); }
 
 constexpr float CELL_HEIGHT = 56;
 constexpr float ROW = CELL_HEIGHT + 6;
 
-// A narrower option, for two or three to a row: its name, then its button.
+// A narrower option, for two or three to a row: its name (captionShare of the width), then its button.
 Button* OptionCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption,
-                   std::function<void()> onPress) {
+                   std::function<void()> onPress, float captionShare = 0.55f) {
     SceneObject* cell = ui::Element(card, name, TOP, at, {width, CELL_HEIGHT});
-    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.55f, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
-    return ui::TextButton(*cell, "Value", RIGHT, {0, 0}, {width * 0.42f, 52}, "", std::move(onPress), {false, TEXT});
+    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * captionShare, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
+    return ui::TextButton(*cell, "Value", RIGHT, {0, 0}, {width * (0.97f - captionShare), 52}, "", std::move(onPress), {false, TEXT});
 }
 
 // An on/off option kept somewhere else: the button shows it and flips it.
@@ -77,8 +79,8 @@ Button* Switch(SceneObject& card, const std::string& name, Vector2 at, float wid
 // A level from silence to full, dragged, clicked or moved with the arrow keys while selected.
 Slider* VolumeCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption) {
     SceneObject* cell = ui::Element(card, name, TOP, at, {width, CELL_HEIGHT});
-    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.38f, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
-    SceneObject* track = ui::Element(*cell, "Slider", RIGHT, {-10, 0}, {width * 0.52f, 22});
+    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.44f, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
+    SceneObject* track = ui::Element(*cell, "Slider", RIGHT, {-10, 0}, {width * 0.46f, 22});
     track->AddComponent<Image>()->color = Color(0.17f, 0.18f, 0.26f, 0.18f);
     SceneObject* fill = ui::Element(*track, "Fill", LEFT, {0, 0}, {0, 22});
     fill->AddComponent<Image>()->color = ui::ACCENT;
@@ -156,6 +158,23 @@ float BuildKeyRows(SceneObject& card, SceneObject& page, float y, std::vector<st
     remapper->messageDisplay = ui::Label(card, "Key message", TOP, {0, y}, {860, 34}, "", TEXT, CAPTION);
     return y - 40;
 }
+// The language: the system's unless chosen; each press takes the next, shown at once on every page.
+Button* LanguageCell(SceneObject& card, Vector2 at, float width) {
+    Button* button = OptionCell(card, "Language", at, width, "Language", nullptr, 0.42f);
+    Text* label = LabelOf(*button);
+    auto show = [label] {
+        const std::string saved = LanguageSettings::Saved();
+        if (LanguageSettings::Ships(saved)) label->text = LanguageSettings::NameOf(saved);
+        else label->SetMessage("System ({0})", {LanguageSettings::NameOf(Engine::Current().translations().language())});
+    };
+    show();
+    button->onClick.AddListener([show] {
+        LanguageSettings::Choose(LanguageSettings::Next(LanguageSettings::Saved()), Engine::Current().translations());
+        show();
+    });
+    return button;
+}
+
 // Off by default: a press while the hero hops is dropped, as the turns were always played.
 Button* BufferMoveRow(SceneObject& card, float y) {
     Button* button = OptionRow(card, "Buffer move", y, "Remember a move pressed mid-hop", nullptr, 600);
@@ -185,12 +204,14 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     float y = -12;
     auto* controls = page->AddComponent<ControlTypeManager>();
     Ref<ControlTypeManager> controlRef = controls;
-    Button* controlButton = OptionRow(face, "Controls", y, "Touch controls", [controlRef] {
+    // The control type's values are the longest of the page's; the language row beside it.
+    Button* controlButton = OptionCell(face, "Controls", {-190, y}, 440, "Touch controls", [controlRef] {
         if (controlRef) controlRef->ToggleControlType();
-    });
+    }, 0.45f);
     controls->buttonDisplay = LabelOf(*controlButton);
+    Button* language = LanguageCell(face, {230, y}, 360);
     y -= ROW;
-    std::vector<std::vector<Selectable*>> rows{{BackButton(*page, menu, static_cast<int>(MenuState::Options))}, {controlButton}};
+    std::vector<std::vector<Selectable*>> rows{{BackButton(*page, menu, static_cast<int>(MenuState::Options))}, {controlButton, language}};
 
     rows.push_back({BufferMoveRow(face, y)});
     y -= ROW;
@@ -213,7 +234,7 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     Button* reset = OptionRow(face, "Reset", y, "Progress", [self] {
         if (self) self->ShowResetSavePanel();
     });
-    LabelOf(*reset)->text = "Reset progress";
+    LabelOf(*reset)->text = Translatable("Reset progress");
     rows.push_back({reset});
     ui::LinkRows(rows);
     menu.firstSelections[static_cast<std::size_t>(MenuState::Options)] = controlButton;
@@ -230,10 +251,10 @@ void MainMenuScene::BuildCredits(SceneObject& canvas, MenuManager& menu) {
     ui::Label(face, "Team", TOP, {0, -62}, {960, 38}, "made by the Pobbin team", TEXT, CAPTION);
     ui::Label(face, "Built with", TOP, {0, -118}, {960, 42}, "Built with", 32);
     // What the game links, ships or is made with, and under which licence.
-    const char* code[] = {"SDL2 and SDL2_ttf (zlib)", "FreeType (FreeType licence)", "nlohmann/json (MIT)",
-                          "stb headers (public domain)", "GLib and GIO (LGPL 2.1)", "Emscripten (MIT)"};
-    const char* sound[] = {"Comfortaa font (SIL OFL 1.1)", "DejaVu Sans (Bitstream Vera)", "Songs rendered with FluidSynth",
-                           "(LGPL 2.1) and the TimGM6mb", "SoundFont (GPL 2)", "libogg, libvorbis (BSD)"};
+    const char* code[] = {Translatable("SDL2 and SDL2_ttf (zlib)"), Translatable("FreeType (FreeType licence)"), "nlohmann/json (MIT)",
+                          Translatable("stb headers (public domain)"), Translatable("GLib and GIO (LGPL 2.1)"), "Emscripten (MIT)"};
+    const char* sound[] = {Translatable("Comfortaa font (SIL OFL 1.1)"), "DejaVu Sans (Bitstream Vera)", Translatable("Songs rendered with FluidSynth"),
+                           Translatable("(LGPL 2.1) and the TimGM6mb"), "SoundFont (GPL 2)", "libogg, libvorbis (BSD)"};
     for (int i = 0; i < 6; ++i) {
         const float y = -166 - static_cast<float>(i) * 54;
         ui::Label(face, "Library", TOP, {-245, y}, {480, 44}, code[i], TEXT, CAPTION);

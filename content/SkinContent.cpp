@@ -125,9 +125,9 @@ void TellOnResults(SkinAnnouncer& announcer, ResultsPanel& results) {
     Text* words = ui::Label(*notice, "Text", {0.5f, 0.5f}, {30, 0}, {320, 34}, "", 28);
     Ref<ResultsPanel> panel = &results;
     Ref<SceneObject> row = notice;
-    announcer.tell = [panel, row, picture = Ref<Image>(picture), words = Ref<Text>(words)](const std::string& text, const std::string& sprite) {
+    announcer.tell = [panel, row, picture = Ref<Image>(picture), words = Ref<Text>(words)](const TextMessage& text, const std::string& sprite) {
         if (!panel || !row) return;
-        if (words) words->text = text;
+        if (words) words->SetMessage(text);
         if (picture && !sprite.empty()) picture->SetSprite(sprite);
         panel->AddNotice(*row);
     };

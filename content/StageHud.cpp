@@ -143,7 +143,7 @@ RankingCountDisplay* StageHud::BuildMedalCard(SceneObject& parent, const std::st
 
 RankingCountDisplay* StageHud::BuildRankPanel(SceneObject& canvas, SceneObject& counters) {
     // Under the counters, at the right edge: the medal still reachable and the limits that keep it.
-    RankingCountDisplay* rank = BuildMedalCard(canvas, "Medal panel", TOP_RIGHT, {-MARGIN, -124}, "max steps", "max jumps");
+    RankingCountDisplay* rank = BuildMedalCard(canvas, "Medal panel", TOP_RIGHT, {-MARGIN, -124}, Translatable("max steps"), Translatable("max jumps"));
     counters.GetComponent<ObjectListActivator>()->sceneObjects.push_back(&rank->jumpsDisplay->transform().parent()->gameObject());
     return rank;
 }

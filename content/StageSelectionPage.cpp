@@ -116,7 +116,7 @@ LockScreen* BuildLock(SceneObject& page) {
     Text* tap = ui::Label(*root, "Tap", CENTRE, {0, -110}, {800, 50}, "", 34, Color::White());
     auto* tapPrompt = tap->gameObject().AddComponent<InputPromptLabel>();
     tapPrompt->text = tap;
-    tapPrompt->rest = " to open";
+    tapPrompt->rest = Translatable("{0} to open");
     lock->tapTextDisplay = &tap->gameObject();
     return lock;
 }
@@ -142,9 +142,9 @@ SceneObject* Banner(SceneObject& page, const char* name, Vector2 at, float heigh
 
 // What the notification sequences show: the cover that waits for a tap, and the three messages.
 void BuildNotifications(SceneObject& page, StageSelection& selection) {
-    selection.newRecordDisplay = Banner(page, "World complete", {0, 10}, 124, "World complete: a new record!", 40, " to continue");
+    selection.newRecordDisplay = Banner(page, "World complete", {0, 10}, 124, "World complete: a new record!", 40, Translatable("{0} to continue"));
     selection.extraMessageDisplay = Banner(page, "Extra", {0, -250}, 64, "Gold on every stage wins the world's disc", 28);
-    selection.finishGameDisplay = Banner(page, "Game finished", {0, 10}, 124, "You finished the game!", 44, " to see the ending");
+    selection.finishGameDisplay = Banner(page, "Game finished", {0, 10}, 124, "You finished the game!", 44, Translatable("{0} to see the ending"));
     // Over everything on the page: it takes the clicks and shows the page.
     SceneObject* cover = ui::Fill(page, "Cut-scene");
     cover->AddComponent<Image>()->color = Color(0, 0, 0, 0);

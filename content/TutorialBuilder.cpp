@@ -25,37 +25,6 @@ namespace {
 
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 
-// The text with line breaks between words so no line shows more than maxChars characters (colour
-// tags do not count): labels are drawn line by line as given.
-std::string Wrapped(const std::string& text, int maxChars) {
-    std::string out;
-    int lineLength = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t end = text.find(' ', i);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(i, end - i);
-        int visible = 0;
-        bool inTag = false;
-        for (char c : word) {
-            if (c == '<') inTag = true;
-            if (!inTag) ++visible;
-            if (c == '>') inTag = false;
-        }
-        if (lineLength > 0 && lineLength + 1 + visible > maxChars) {
-            out += '\n';
-            lineLength = 0;
-        } else if (lineLength > 0) {
-            out += ' ';
-            ++lineLength;
-        }
-        out += word;
-        lineLength += visible;
-        i = end + 1;
-    }
-    return out;
-}
-
 const Color INK = ui::INK;
 const Color ACCENT = Color::FromBytes(62, 142, 65);
 constexpr Vector2 CARD{760, 520};
@@ -63,7 +32,6 @@ constexpr Vector2 CARD{760, 520};
 // wrapped shorter, and the card grows taller to hold them.
 constexpr Vector2 TALL_CARD{760, 660};
 constexpr float TALL_TEXT_SCALE = 1.2f;
-constexpr int WIDE_LINE = 44, TALL_LINE = 36;  // characters a line at each size
 
 // Where each part of the card goes, wide and upright.
 struct Spot {
@@ -145,10 +113,10 @@ Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, in
     Text* title = ui::Label(*o, "Title", CENTRE, TITLE.widePosition, TITLE.wideSize, page.title, 48, INK);
     title->richText = true;
     Place(layout, title->gameObject(), TITLE);
-    Text* text = ui::Label(*o, "Text", CENTRE, TEXT.widePosition, TEXT.wideSize, Wrapped(page.TextFor(Application::isMobilePlatform), WIDE_LINE), 28, INK);
+    // Wrapped where it is drawn, at the card's width, so a translation breaks its own lines.
+    Text* text = ui::Label(*o, "Text", CENTRE, TEXT.widePosition, TEXT.wideSize, page.TextFor(Application::isMobilePlatform), 28, INK);
     text->richText = true;
     Place(layout, text->gameObject(), TEXT);
-    layout.words.push_back({text, text->text, Wrapped(page.TextFor(Application::isMobilePlatform), TALL_LINE)});
     if (!page.picture.empty()) {
         SceneObject* picture = ui::Element(*o, "Picture", CENTRE, PICTURE.widePosition, PICTURE.wideSize);
         Place(layout, *picture, PICTURE);

@@ -148,7 +148,8 @@ Text* Label(SceneObject& parent, const std::string& name, Vector2 anchor, Vector
     label->alignment = alignment;
     label->raycastTarget = false;
     label->richText = false;
-    label->wrap = false;
+    // A line longer than the label (a longer language) wraps where the label has the height for it.
+    label->wrap = true;
     return label;
 }
 

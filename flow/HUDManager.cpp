@@ -25,6 +25,7 @@ std::string HUDManager::StageTitle(int stage, int world) {
 
 void HUDManager::SetStageDisplay(int stage, int world) {
     SetStageTitle(StageTitle(stage, world));
+    if (stageDisplay) stageDisplay->SetMessage("Stage {0} - {1}", {std::to_string(world), std::to_string(stage)});
     const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
     if (worldNameDisplay && catalogue && world >= 1 && world <= catalogue->WorldCount())
         worldNameDisplay->text = catalogue->worlds[world - 1].Name();

@@ -19,8 +19,14 @@ namespace pobbin {
 void ResultsPanel::Show(const StageResult& result) {
     if (!canvasGroup) canvasGroup = GetComponent<CanvasGroup>();
     if (canvasGroup) canvasGroup->SetAlpha(0);
-    if (worldDisplay) worldDisplay->text = result.heading.empty() ? "World " + std::to_string(result.world) : result.heading;
-    if (stageDisplay) stageDisplay->text = result.title.empty() ? "Stage " + std::to_string(result.stage) : result.title;
+    if (worldDisplay) {
+        if (result.heading.empty()) worldDisplay->SetMessage("World {0}", {std::to_string(result.world)});
+        else worldDisplay->text = result.heading;
+    }
+    if (stageDisplay) {
+        if (result.title.empty()) stageDisplay->SetMessage("Stage {0}", {std::to_string(result.stage)});
+        else stageDisplay->text = result.title;
+    }
     SceneObject* shown = ShowWayOn(result);
     firstSelection = shown ? shown->GetComponentInChildren<Button>(true) : nullptr;  // the panel is not on yet
     gameObject().SetActive(true);
@@ -29,7 +35,7 @@ void ResultsPanel::Show(const StageResult& result) {
         if (display) display->SetActive(false);
     for (SceneObject* notice : Notices(result)) notices_.emplace_back(notice);
     if (notSavedDisplay) {
-        notSavedDisplay->text = "Not saved: " + result.unsaved;
+        notSavedDisplay->SetMessage("Not saved: {0}", {result.unsaved});
         notSavedDisplay->gameObject().SetActive(!result.unsaved.empty());
     }
     if (auto* activator = GetComponent<ObjectListActivator>()) {

@@ -208,7 +208,8 @@ void StageHistory::ShowHint(std::optional<char> move, bool tooLarge) {
     HideHint();
     hintLeft_ = HINT_SECONDS;
     if (!move) {
-        ShowMessage(tooLarge ? "Too many ways from here to think of a hint" : "No way to the goal from here: undo (Z) or restart");
+        ShowMessage(tooLarge ? Translatable("Too many ways from here to think of a hint")
+                             : Translatable("No way to the goal from here: undo (Z) or restart"));
         Log::Info("history", tooLarge ? "hint: the search stopped at its budget" : "hint: no solution from here");
         return;
     }

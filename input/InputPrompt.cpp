@@ -2,6 +2,7 @@
 
 #include "platform/Application.hpp"
 #include "platform/Input.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace pobbin {
 
@@ -13,24 +14,24 @@ InputDevice InputPrompt::Current() {
 
 std::string InputPrompt::Confirm(InputDevice device) {
     switch (device) {
-        case InputDevice::Mouse: return "Click";
-        case InputDevice::Touch: return "Tap";
-        case InputDevice::Gamepad: return "Press A";
+        case InputDevice::Mouse: return Translatable("Click");
+        case InputDevice::Touch: return Translatable("Tap");
+        case InputDevice::Gamepad: return Translatable("Press A");
         case InputDevice::Keyboard:
         case InputDevice::None: break;
     }
-    return "Press Return";
+    return Translatable("Press Return");
 }
 
 std::string InputPrompt::Back(InputDevice device) {
     switch (device) {
-        case InputDevice::Mouse: return "Click Back";
-        case InputDevice::Touch: return "Tap Back";
-        case InputDevice::Gamepad: return "Press B";
+        case InputDevice::Mouse: return Translatable("Click Back");
+        case InputDevice::Touch: return Translatable("Tap Back");
+        case InputDevice::Gamepad: return Translatable("Press B");
         case InputDevice::Keyboard:
         case InputDevice::None: break;
     }
-    return "Press Escape";
+    return Translatable("Press Escape");
 }
 
 }  // namespace pobbin

@@ -13,7 +13,10 @@ void InputPromptLabel::Refresh(bool always) {
     const InputDevice device = InputPrompt::Current();
     if (!text || (!always && device == shown_)) return;
     shown_ = device;
-    text->text = InputPrompt::Confirm(device) + rest;
+    // One sentence for the translators: "{0} to continue", the input's words in {0}.
+    std::string sentence = rest;
+    if (sentence.find("{0}") == std::string::npos) sentence.insert(0, "{0}");
+    text->SetMessage(std::move(sentence), {InputPrompt::Confirm(device)});
 }
 
 }  // namespace pobbin

@@ -9,7 +9,8 @@ namespace pobbin {
 class Text;
 
 // A prompt that names the input in use and follows the player when they switch: its text is the
-// main action's words (InputPrompt::Confirm) followed by `rest`, e.g. "Tap" + " to continue".
+// main action's words (InputPrompt::Confirm) followed by `rest`, e.g. "Tap" + " to continue", or put
+// where `rest` has "{0}" ("{0} to continue"), which is how a translation can place them.
 class InputPromptLabel : public Component {
 public:
     // Authored.

@@ -5,6 +5,7 @@
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace pobbin {
 
@@ -51,22 +52,22 @@ std::string KeyBindingSettings::KeyName(KeyCode key) {
         return std::string(1, static_cast<char>('0' + (k - static_cast<int>(KeyCode::Alpha0))));
     if (key >= KeyCode::F1 && key <= KeyCode::F12) return "F" + std::to_string(k - static_cast<int>(KeyCode::F1) + 1);
     switch (key) {
-        case KeyCode::UpArrow: return "Up arrow";
-        case KeyCode::DownArrow: return "Down arrow";
-        case KeyCode::LeftArrow: return "Left arrow";
-        case KeyCode::RightArrow: return "Right arrow";
-        case KeyCode::Space: return "Space";
-        case KeyCode::Return: return "Return";
-        case KeyCode::Escape: return "Escape";
-        case KeyCode::Backspace: return "Backspace";
-        case KeyCode::Tab: return "Tab";
-        case KeyCode::Delete: return "Delete";
-        case KeyCode::LeftShift: return "Left Shift";
-        case KeyCode::RightShift: return "Right Shift";
-        case KeyCode::LeftControl: return "Left Ctrl";
-        case KeyCode::RightControl: return "Right Ctrl";
-        case KeyCode::LeftAlt: return "Left Alt";
-        case KeyCode::RightAlt: return "Right Alt";
+        case KeyCode::UpArrow: return Translatable("Up arrow");
+        case KeyCode::DownArrow: return Translatable("Down arrow");
+        case KeyCode::LeftArrow: return Translatable("Left arrow");
+        case KeyCode::RightArrow: return Translatable("Right arrow");
+        case KeyCode::Space: return Translatable("Space");
+        case KeyCode::Return: return Translatable("Return");
+        case KeyCode::Escape: return Translatable("Escape");
+        case KeyCode::Backspace: return Translatable("Backspace");
+        case KeyCode::Tab: return Translatable("Tab");
+        case KeyCode::Delete: return Translatable("Delete");
+        case KeyCode::LeftShift: return Translatable("Left Shift");
+        case KeyCode::RightShift: return Translatable("Right Shift");
+        case KeyCode::LeftControl: return Translatable("Left Ctrl");
+        case KeyCode::RightControl: return Translatable("Right Ctrl");
+        case KeyCode::LeftAlt: return Translatable("Left Alt");
+        case KeyCode::RightAlt: return Translatable("Right Alt");
         default: return "---";
     }
 }
@@ -76,11 +77,15 @@ KeyCode KeyBindingSettings::KeyOf(std::string_view binding) {
     return keys.empty() ? KeyCode::None : keys.front();
 }
 
+TextMessage KeyBindingSettings::Refusal(std::string_view binding, KeyCode key) {
+    if (key == KeyCode::Escape || key == KeyCode::Return) return TextMessage("{0} stays the menu's own key", {KeyName(key)});
+    if (Reserved(key)) return TextMessage("{0} is taken by the game", {KeyName(key)});
+    if (const char* other = HeldBy(key, binding)) return TextMessage("{0} is already {1}", {KeyName(key), other});
+    return {};
+}
+
 std::string KeyBindingSettings::Rebind(std::string_view binding, KeyCode key) {
-    if (key == KeyCode::Escape || key == KeyCode::Return)
-        return KeyName(key) + " stays the menu's own key";
-    if (Reserved(key)) return KeyName(key) + " is taken by the game";
-    if (const char* other = HeldBy(key, binding)) return KeyName(key) + " is already " + other;
+    if (TextMessage refused = Refusal(binding, key); !refused.sentence.empty()) return refused.Render(nullptr);
     SetKeys(binding, key);
     Preferences::SetInt(PreferenceKey(binding), static_cast<int>(key));
     return "";

@@ -9,9 +9,9 @@ namespace pobbin {
 
 const char* ControlTypeManager::DisplayName(ScreenControlType type) {
     switch (type) {
-        case ScreenControlType::OnScreenBase: return "Buttons";
-        case ScreenControlType::OnScreenTilted: return "Buttons (Tilted)";
-        case ScreenControlType::Gesture: return "Swipe & Tap";
+        case ScreenControlType::OnScreenBase: return Translatable("Buttons");
+        case ScreenControlType::OnScreenTilted: return Translatable("Buttons (Tilted)");
+        case ScreenControlType::Gesture: return Translatable("Swipe & Tap");
         default: return "---";
     }
 }

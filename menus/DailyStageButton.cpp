@@ -9,11 +9,23 @@ namespace pobbin {
 
 using State = DailyStage::State;
 
-std::string DailyStageButton::StreakText(int days, std::optional<Rank> todaysBest) {
-    if (days <= 0) return "A new stage every day";
-    std::string text = "Streak: " + std::to_string(days) + (days == 1 ? " day" : " days");
-    if (todaysBest) text += std::string(", today: ") + (*todaysBest == Rank::None ? "no medal" : RankName(*todaysBest));
-    return text;
+namespace {
+// The medal as the line says it (the rank's own name is also its stored form, kept in English).
+const char* MedalWords(Rank rank) {
+    switch (rank) {
+        case Rank::Gold: return Translatable("Gold");
+        case Rank::Silver: return Translatable("Silver");
+        case Rank::Bronze: return Translatable("Bronze");
+        default: return Translatable("no medal");
+    }
+}
+}  // namespace
+
+TextMessage DailyStageButton::StreakMessage(int days, std::optional<Rank> todaysBest) {
+    if (days <= 0) return Translatable("A new stage every day");
+    TextMessage streak = TextMessage::Counted("Streak: {0} day", "Streak: {0} days", static_cast<unsigned long>(days));
+    if (!todaysBest) return streak;
+    return TextMessage("{0}, today: {1}", {std::move(streak), MedalWords(*todaysBest)});
 }
 
 void DailyStageButton::Start() {
@@ -58,22 +70,24 @@ void DailyStageButton::Open() {
 void DailyStageButton::Refresh() {
     if (!daily) return;
     const auto best = daily->TodaysBest();
-    std::string text = "Daily stage", status = StreakText(daily->Streak(), best ? std::optional(best->rank) : std::nullopt);
+    std::string text = "Daily stage";
+    TextMessage status = StreakMessage(daily->Streak(), best ? std::optional(best->rank) : std::nullopt);
     switch (daily->state()) {
         case State::Preparing:
-            text = "Preparing\xE2\x80\xA6";
-            status = "Preparing today's stage\xE2\x80\xA6";
+            text = Translatable("Preparing\xE2\x80\xA6");
+            status = Translatable("Preparing today's stage\xE2\x80\xA6");
             break;
         case State::Failed:
-            text = daily->YesterdayOffered() ? "Yesterday's" : "Try again";
-            status = daily->YesterdayOffered() ? "Today's stage could not be made: play yesterday's" : "Today's stage could not be made";
+            text = daily->YesterdayOffered() ? Translatable("Yesterday's") : Translatable("Try again");
+            status = daily->YesterdayOffered() ? Translatable("Today's stage could not be made: play yesterday's")
+                                               : Translatable("Today's stage could not be made");
             break;
         case State::Idle:
         case State::Ready: break;
     }
-    if (shut_) status = "Opens once you meet a special block";
+    if (shut_) status = Translatable("Opens once you meet a special block");
     if (label) label->text = text;
-    if (statusDisplay) statusDisplay->text = status;
+    if (statusDisplay) statusDisplay->SetMessage(status);
     if (button) button->SetInteractable(!shut_);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Rank.hpp"
 #include "platform/Component.hpp"
+#include "platform/ui/TextMessage.hpp"
 
 namespace pobbin {
 
@@ -28,7 +29,7 @@ public:
     void OnPress();
 
     // What the status line says with that streak (0: none yet) and today's best, once played.
-    static std::string StreakText(int days, std::optional<Rank> todaysBest);
+    static TextMessage StreakMessage(int days, std::optional<Rank> todaysBest);
 
 private:
     void Refresh();

@@ -9,18 +9,19 @@ namespace pobbin {
 void KeyRemapper::OnEnable() {
     listening_ = -1;
     Refresh();
-    Say("");
+    Say(TextMessage());
 }
 
 void KeyRemapper::Refresh() {
     for (std::size_t i = 0; i < keyLabels.size(); ++i)
         if (keyLabels[i])
-            keyLabels[i]->text = std::string(KeyBindingSettings::BINDINGS[i]) + ": " +
-                                 (static_cast<int>(i) == listening_ ? "?" : KeyBindingSettings::KeyName(KeyBindingSettings::KeyOf(KeyBindingSettings::BINDINGS[i])));
+            keyLabels[i]->SetMessage(Translatable("{0}: {1}"),
+                                     {KeyBindingSettings::BINDINGS[i],
+                                      static_cast<int>(i) == listening_ ? "?" : KeyBindingSettings::KeyName(KeyBindingSettings::KeyOf(KeyBindingSettings::BINDINGS[i]))});
 }
 
-void KeyRemapper::Say(const std::string& text) {
-    if (messageDisplay) messageDisplay->text = text;
+void KeyRemapper::Say(const TextMessage& message) {
+    if (messageDisplay) messageDisplay->SetMessage(message);
 }
 
 void KeyRemapper::Listen(int index) {
@@ -28,22 +29,21 @@ void KeyRemapper::Listen(int index) {
     listening_ = index;
     listenFrom_ = Time::frameCount + 1;  // the press that chose the row is not the new key
     Refresh();
-    Say(std::string("Press the new key for ") + KeyBindingSettings::BINDINGS[static_cast<std::size_t>(index)] +
-        " (Escape keeps it)");
+    Say(TextMessage("Press the new key for {0} (Escape keeps it)", {KeyBindingSettings::BINDINGS[static_cast<std::size_t>(index)]}));
 }
 
 void KeyRemapper::Cancel() {
     listening_ = -1;
     handledFrame_ = Time::frameCount;
     Refresh();
-    Say("");
+    Say(TextMessage());
 }
 
 void KeyRemapper::ResetToDefaults() {
     KeyBindingSettings::ResetToDefaults();
     listening_ = -1;
     Refresh();
-    Say("The keys are back to their defaults.");
+    Say(Translatable("The keys are back to their defaults."));
 }
 
 bool KeyRemapper::TakesBackKey() const { return listening_ >= 0 || handledFrame_ == Time::frameCount; }
@@ -58,11 +58,12 @@ void KeyRemapper::Update() {
             return;
         }
         const char* binding = KeyBindingSettings::BINDINGS[static_cast<std::size_t>(listening_)];
-        const std::string refused = KeyBindingSettings::Rebind(binding, key);
+        TextMessage refused = KeyBindingSettings::Refusal(binding, key);
+        if (refused.sentence.empty()) KeyBindingSettings::Rebind(binding, key);
         listening_ = -1;
         handledFrame_ = Time::frameCount;
         Refresh();
-        Say(refused.empty() ? std::string(binding) + " is now " + KeyBindingSettings::KeyName(key) : refused);
+        Say(refused.sentence.empty() ? TextMessage("{0} is now {1}", {binding, KeyBindingSettings::KeyName(key)}) : std::move(refused));
         return;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "input/KeyBindingSettings.hpp"
 #include "platform/Component.hpp"
+#include "platform/ui/TextMessage.hpp"
 
 namespace pobbin {
 
@@ -26,7 +27,7 @@ public:
 
 private:
     void Refresh();
-    void Say(const std::string& text);
+    void Say(const TextMessage& message);
 
     int listening_ = -1;
     long listenFrom_ = 0;

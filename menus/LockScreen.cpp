@@ -1,5 +1,6 @@
 #include "menus/LockScreen.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/SceneObject.hpp"
@@ -28,7 +29,8 @@ void LockScreen::FadeIn(int count, bool showText) {
     if (lockAnchor) lockAnchor->SetAnchoredPosition({0, showText ? highYPos : 0});
     if (showText && collectCountDisplay)
         // The lock counts medals (the world discs are awards of their own, won with Gold).
-        collectCountDisplay->text = "Collect " + std::to_string(count) + (count == 1 ? " more medal" : " more medals") + " to unlock!";
+        collectCountDisplay->SetPluralMessage("Collect {0} more medal to unlock!", "Collect {0} more medals to unlock!",
+                                              static_cast<unsigned long>(std::max(count, 0)));
     if (panel) panel->SetActive(showText);
     if (collectCountDisplay) collectCountDisplay->gameObject().SetActive(showText);
     if (tapTextDisplay) tapTextDisplay->SetActive(!showText);

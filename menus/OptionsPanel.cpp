@@ -9,13 +9,14 @@
 #include "progress/AwardsList.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
+#include "platform/ui/TextMessage.hpp"
 
 namespace pobbin {
 
 void OptionsPanel::ShowResetSavePanel() {
     if (!confirmationPanel) return;
     Ref<OptionsPanel> self = this;
-    confirmationPanel->SetQuestionPanel("Are you sure?", "<color=red> Deleted data cannot be recovered.</color>",
+    confirmationPanel->SetQuestionPanel("Are you sure?", Translatable("<color=red> Deleted data cannot be recovered.</color>"),
                                         [self] {
                                             if (self) self->ResetSave();
                                         },

@@ -14,7 +14,7 @@ namespace pobbin {
 void WorldGroup::SetWorld(int world, Color buttonColor) {
     const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
     if (!catalogue) return;
-    if (worldDisplay) worldDisplay->text = "World " + std::to_string(world);
+    if (worldDisplay) worldDisplay->SetMessage("World {0}", {std::to_string(world)});
     if (worldNameDisplay)
         worldNameDisplay->text = world >= 1 && world <= catalogue->WorldCount() ? catalogue->worlds[world - 1].Name() : "";
     SetButtons(world, buttonColor);

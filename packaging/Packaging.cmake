@@ -14,11 +14,20 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}
 install(DIRECTORY ${POBBIN_GENERATED_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pobbin OPTIONAL)
 # The desktop's files go where the desktop looks, whatever folder the game's own data is given
 # (Debian's games layout puts that in share/games).
-install(FILES ${POBBIN_PACKAGING_DIR}/${POBBIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+# Translated at build (cmake/Translations.cmake) where msgfmt is there, else as written.
+if(POBBIN_TRANSLATED_DESKTOP)
+  install(FILES ${POBBIN_TRANSLATED_DESKTOP} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+else()
+  install(FILES ${POBBIN_PACKAGING_DIR}/${POBBIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+endif()
 
 configure_file(${POBBIN_PACKAGING_DIR}/${POBBIN_APP_ID}.metainfo.xml.in
   ${POBBIN_PACKAGING_OUT}/${POBBIN_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${POBBIN_PACKAGING_OUT}/${POBBIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+if(POBBIN_TRANSLATED_METAINFO)
+  install(FILES ${POBBIN_TRANSLATED_METAINFO} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+else()
+  install(FILES ${POBBIN_PACKAGING_OUT}/${POBBIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+endif()
 
 # The services' user units. systemd looks programs up on no PATH of the player's, so the service names
 # the game by the absolute path it is installed at, known only when installing (a package's prefix

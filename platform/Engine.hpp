@@ -9,6 +9,7 @@
 #include "platform/EngineSystem.hpp"
 #include "platform/Ref.hpp"
 #include "platform/RoutineScheduler.hpp"
+#include "platform/Translations.hpp"
 
 namespace pobbin {
 
@@ -79,6 +80,8 @@ public:
     void QueueEndOfFrame(std::function<void()> action) { endOfFrameActions_.push_back(std::move(action)); }
 
     RoutineScheduler& routines() { return routines_; }
+    // The language every label is drawn in.
+    Translations& translations() { return translations_; }
 
     // Bookkeeping called by components as their life-cycle state changes.
     void QueueForRefresh(Component& c) { pendingRefresh_.push_back(&c); }
@@ -108,6 +111,7 @@ private:
     Scene* creationTarget_ = nullptr;
     std::vector<std::function<void()>> sceneSwitches_;
     RoutineScheduler routines_;
+    Translations translations_;
 
     int buildDepth_ = 0;
     std::vector<Component*> pendingRefresh_;

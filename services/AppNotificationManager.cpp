@@ -4,14 +4,16 @@
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
 #include "services/AnalyticsDispatcher.hpp"
+#include "platform/Engine.hpp"
+#include "platform/ui/TextMessage.hpp"
 
 namespace pobbin {
 
 namespace {
 constexpr float SECONDS_PER_MINUTE = 60;
 
-const AppNotificationManager::Message FIRST_COMEBACK{"1-24h", "Quest with Pobbin", "Chill and beat some stages."};
-const AppNotificationManager::Message SECOND_COMEBACK{"1-48h", "Pobbin is chilling", "Enjoy the music, relax and explore."};
+const AppNotificationManager::Message FIRST_COMEBACK{"1-24h", Translatable("Quest with Pobbin"), Translatable("Chill and beat some stages.")};
+const AppNotificationManager::Message SECOND_COMEBACK{"1-48h", Translatable("Pobbin is chilling"), Translatable("Enjoy the music, relax and explore.")};
 
 std::string Fill(const std::string& text, int value) {
     std::string out = text;
@@ -44,7 +46,11 @@ void AppNotificationManager::ScheduleProgressPush() {
 
 void AppNotificationManager::PublishNotification(const std::string& title, const std::string& text,
                                                  float timeDelayFromNow, const std::string& customData) {
-    if (service) service->Schedule(title, text, timeDelayFromNow * SECONDS_PER_MINUTE, "", "", customData);
+    if (!service) return;
+    // Said in the player's language at the time it is scheduled; the numbers in it stay as filled in.
+    const Translations* language = Engine::HasCurrent() ? &Engine::Current().translations() : nullptr;
+    const auto shown = [language](const std::string& s) { return language ? language->TranslateText(s) : s; };
+    service->Schedule(shown(title), shown(text), timeDelayFromNow * SECONDS_PER_MINUTE, "", "", customData);
 }
 
 void AppNotificationManager::CancelNotifications() {
@@ -55,15 +61,15 @@ void AppNotificationManager::CancelNotifications() {
 
 AppNotificationManager::Message AppNotificationManager::ChooseProgressMessage(const ResultsReport& report,
                                                                               const std::map<int, Rank>& worldRanks) {
-    if (report.AllStages1to6Gold) return {"1-30h", "Pobbin is chilling", "Enjoy the music and rate the app."};
+    if (report.AllStages1to6Gold) return {"1-30h", Translatable("Pobbin is chilling"), Translatable("Enjoy the music and rate the app.")};
     if (report.AllStages1to6Ranked)
-        return {"2-30h", "Enjoy the music",
-                Fill("Support Pobbin to beat {0} stages to get GOLD DISC.", report.TotalStagesNotGold)};
+        return {"2-30h", Translatable("Enjoy the music"),
+                Fill(Translatable("Support Pobbin to beat {0} stages to get GOLD DISC."), report.TotalStagesNotGold)};
     if (report.AllPlayed)
-        return {"3-30h", "Join Pobbin", Fill("Hi, there are {0} stages to get a DISC.", report.TotalStagesWithoutRank)};
+        return {"3-30h", Translatable("Join Pobbin"), Fill(Translatable("Hi, there are {0} stages to get a DISC."), report.TotalStagesWithoutRank)};
     for (const auto& [world, rank] : worldRanks)
-        if (rank == Rank::None) return {"4-30h", "Merrowind", Fill("How about to beat the World {0}?", world)};
-    return {"5-30h", "Join Pobbin and hop", Fill("How about to beat the {0} stages?", report.TotalStagesWithoutRank)};
+        if (rank == Rank::None) return {"4-30h", "Merrowind", Fill(Translatable("How about to beat the World {0}?"), world)};
+    return {"5-30h", Translatable("Join Pobbin and hop"), Fill(Translatable("How about to beat the {0} stages?"), report.TotalStagesWithoutRank)};
 }
 
 }  // namespace pobbin

@@ -12,14 +12,15 @@ namespace pobbin {
 void SkinAnnouncer::Announce(const std::string& skinId) {
     const ShopItem* item = skinBag ? skinBag->GetById(skinId) : nullptr;
     if (!item) return;
-    const std::string words = "New skin: " + item->Name + "!";
+    // One sentence with the skin's name in it, so each language places the name where it belongs.
+    const TextMessage words("New skin: {0}!", {item->Name});
     const ShopItemModelData* model = skinModelList ? skinModelList->GetById(skinId) : nullptr;
     if (tell) {
         tell(words, model ? model->sprite : std::string());
         return;
     }
     if (!banner) return;
-    if (nameText) nameText->text = words;
+    if (nameText) nameText->SetMessage(words);
     if (picture && model) picture->SetSprite(model->sprite);
     StopRoutine(playing_);
     playing_ = StartRoutine(Play());

@@ -5,6 +5,7 @@
 
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
+#include "platform/ui/TextMessage.hpp"
 
 namespace pobbin {
 
@@ -29,7 +30,7 @@ public:
     float delay = 0.8f;  // the results panel's own arrival
     float fadeDuration = 0.25f;
     float holdSeconds = 3.5f;
-    std::function<void(const std::string& words, const std::string& sprite)> tell;
+    std::function<void(const TextMessage& words, const std::string& sprite)> tell;
 
     void Announce(const std::string& skinId);
 

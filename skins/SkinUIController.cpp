@@ -95,7 +95,7 @@ void SkinUIController::LoadSkinData() {
     if (PlayerSkinManager* manager = PlayerSkinManager::Instance.Get())
         for (const NewUnlockedItem& n : manager->newUnlockedItems()) isNew = isNew || n.itemId == item->Id;
     if (newSkinUnlockedInnerTag) newSkinUnlockedInnerTag->SetActive(item->unlocked && !selected && isNew);
-    std::string caption = selected ? "Selected" : "Select";
+    std::string caption = selected ? Translatable("Selected") : Translatable("Select");
     Color colour = selected ? skinUIColors.colorSelected : skinUIColors.colorEnabled;
     if (!item->unlocked && item->unlockCriteria) {
         UnlockCriteriaDescriptionData data = item->unlockCriteria->GetDescription();
@@ -115,10 +115,13 @@ void SkinUIController::ShowLockedState(const ShopItem& item) {
         if (o) o->SetActive(!item.unlocked);
     const std::string criteria = item.GetCriteriaString();
     if (unlockDescriptionHolder) unlockDescriptionHolder->SetActive(!criteria.empty() || !item.Description.empty());
-    if (unlockDescriptionText)
-        unlockDescriptionText->text = criteria.empty() ? item.Description
-                                      : item.unlocked ? "Unlocked: " + criteria
-                                                      : criteria;
+    if (!unlockDescriptionText) return;
+    if (criteria.empty()) {
+        unlockDescriptionText->text = item.Description;
+        return;
+    }
+    TextMessage what = item.unlockCriteria->GetCriteriaMessage();
+    unlockDescriptionText->SetMessage(item.unlocked ? TextMessage("Unlocked: {0}", {std::move(what)}) : std::move(what));
 }
 
 void SkinUIController::OnNewSkinUnlocked() {

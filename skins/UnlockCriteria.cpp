@@ -18,4 +18,14 @@ std::string UnlockCriteria::GetCriteriaDescription() const {
     return joined;
 }
 
+TextMessage UnlockCriteria::GetCriteriaMessage() const {
+    if (steps.size() == 1) return steps.front()->GetDescriptionMessage();
+    TextMessage joined;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        joined.sentence += (i ? ", {" : "{") + std::to_string(i) + "}";
+        joined.pieces.push_back(steps[i]->GetDescriptionMessage());
+    }
+    return joined;
+}
+
 }  // namespace pobbin

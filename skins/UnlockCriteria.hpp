@@ -19,6 +19,8 @@ public:
     UnlockCriteriaDescriptionData GetDescription() const;
     // Every step's description, joined by ", ".
     std::string GetCriteriaDescription() const;
+    // The same for the screen, each step's sentence translated on its own.
+    TextMessage GetCriteriaMessage() const;
 };
 
 }  // namespace pobbin

@@ -29,6 +29,8 @@ bool UnlockCriteriaStep::Format(const std::string& pattern, std::initializer_lis
     return true;
 }
 
+TextMessage UnlockCriteriaStep::GetDescriptionMessage() const { return TextMessage(GetDescriptionString()); }
+
 namespace {
 // A pattern the loader let through always formats; this keeps a display readable if one did not.
 std::string Filled(const std::string& pattern, std::initializer_list<int> values) {
@@ -54,6 +56,10 @@ UnlockCriteriaDescriptionData StageUnlockCreteriaStep::GetDescriptionData() cons
 
 std::string StageUnlockCreteriaStep::GetDescriptionString() const { return Filled(Description, {world, level}); }
 
+TextMessage StageUnlockCreteriaStep::GetDescriptionMessage() const {
+    return TextMessage(Description, {std::to_string(world), std::to_string(level)});
+}
+
 bool MedalUnlockCriteriaStep::RunCriteria() const {
     int count = 0;
     for (const LevelData& stage : SaveSystem::progress().levelsData)
@@ -70,5 +76,7 @@ UnlockCriteriaDescriptionData MedalUnlockCriteriaStep::GetDescriptionData() cons
 }
 
 std::string MedalUnlockCriteriaStep::GetDescriptionString() const { return Filled(Description, {quantity}); }
+
+TextMessage MedalUnlockCriteriaStep::GetDescriptionMessage() const { return TextMessage(Description, {std::to_string(quantity)}); }
 
 }  // namespace pobbin

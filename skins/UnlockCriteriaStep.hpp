@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Rank.hpp"
+#include "platform/ui/TextMessage.hpp"
 
 namespace pobbin {
 
@@ -25,6 +26,9 @@ public:
     virtual bool RunCriteria() const = 0;
     virtual UnlockCriteriaDescriptionData GetDescriptionData() const = 0;
     virtual std::string GetDescriptionString() const = 0;
+    // The same for the screen: the pattern and its numbers, so a translation of the pattern is used
+    // (a step without a pattern of its own shows its description string).
+    virtual TextMessage GetDescriptionMessage() const;
 
     // The pattern with {0}, {1}, ... replaced by the values; false (out untouched) when the pattern
     // asks for a value it was not given or has an unclosed brace.
@@ -41,6 +45,7 @@ public:
     bool RunCriteria() const override;
     UnlockCriteriaDescriptionData GetDescriptionData() const override;
     std::string GetDescriptionString() const override;
+    TextMessage GetDescriptionMessage() const override;
 };
 
 // A number of played stages, each with at least a rank.
@@ -52,6 +57,7 @@ public:
     bool RunCriteria() const override;
     UnlockCriteriaDescriptionData GetDescriptionData() const override;
     std::string GetDescriptionString() const override;
+    TextMessage GetDescriptionMessage() const override;
 };
 
 }  // namespace pobbin

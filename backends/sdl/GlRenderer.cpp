@@ -22,6 +22,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TrailRenderer.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "platform/ui/TextFit.hpp"
 #include "platform/ui/UiDrawList.hpp"
 
 namespace pobbin {
@@ -120,37 +121,24 @@ void GlRenderer::DrawUiQuad(const UiQuad& quad, int height) {
 }
 
 void GlRenderer::DrawUiText(const UiText& text, int height) {
-    const int size = std::max(4, static_cast<int>(std::lround(text.fontSize)));
-    // Split the runs into lines; each piece keeps its run's colour.
-    struct Piece {
-        std::string text;
-        Color color;
-    };
-    std::vector<std::vector<Piece>> lines(1);
-    for (const TextRun& run : text.runs) {
-        std::size_t start = 0;
-        for (;;) {
-            std::size_t nl = run.text.find('\n', start);
-            std::string part = run.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-            if (!part.empty()) lines.back().push_back({part, run.color});
-            if (nl == std::string::npos) break;
-            lines.emplace_back();
-            start = nl + 1;
-        }
-    }
+    const int asked = std::max(4, static_cast<int>(std::lround(text.fontSize)));
     const auto h = static_cast<float>(height);
     float left = text.corners[0].x, right = text.corners[2].x;
     float top = h - text.corners[1].y, bottom = h - text.corners[0].y;
-    const float lineHeight = static_cast<float>(size) * 1.2f;
-    const float block = lineHeight * static_cast<float>(lines.size());
+    // A text wider than its rectangle (a longer language) is wrapped or drawn smaller, never cut.
+    const TextFit::Result fitted = TextFit::Fit(text.runs, asked, right - left, bottom - top, text.wrap,
+                                                [this](const std::string& piece, int size) {
+                                                    const auto* t = text_.Get(piece, size);
+                                                    return t ? static_cast<float>(t->width) : 0.0f;
+                                                });
+    const int size = fitted.pixelSize;
+    const float lineHeight = static_cast<float>(size) * TextFit::LINE_SPACING;
+    const float block = lineHeight * static_cast<float>(fitted.lines.size());
     const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
     float y = row == 0 ? top : row == 1 ? (top + bottom - block) / 2 : bottom - block;
-    for (const auto& line : lines) {
-        float width = 0;
-        for (const Piece& p : line)
-            if (const auto* t = text_.Get(p.text, size)) width += static_cast<float>(t->width);
-        float x = column == 0 ? left : column == 1 ? (left + right - width) / 2 : right - width;
-        for (const Piece& p : line) x += ScreenText(x, y, p.text, size, p.color);
+    for (const TextFit::Line& line : fitted.lines) {
+        float x = column == 0 ? left : column == 1 ? (left + right - line.width) / 2 : right - line.width;
+        for (const TextRun& p : line.pieces) x += ScreenText(x, y, p.text, size, p.color);
         y += lineHeight;
     }
 }
@@ -555,7 +543,7 @@ void GlRenderer::CountRedrawn(int width, int height, float frameSeconds) {
 
 void GlRenderer::PrepareOverlay(int height, float uiScale, float frameSeconds) {
     if (frameSeconds > 0) smoothedFrame_ += (frameSeconds - smoothedFrame_) * 0.1f;
-    DrawUi(CollectUiDrawList(), height);
+    DrawUi(CollectUiDrawList(Engine::HasCurrent() ? &Engine::Current().translations() : nullptr), height);
     if (DevOverlay::visible()) {
         const int size = static_cast<int>(std::lround(15 * uiScale));
         const float line = static_cast<float>(size) * 1.35f, pad = 8 * uiScale;

@@ -35,7 +35,7 @@ public:
     const Texture* Get(std::string_view text, int pixelSize);
     void EndFrame();
 
-    // fc-match first, then a search of the usual font folders.
+    // Through fontconfig first, then a search of the usual font folders.
     static std::string FindFontFile();
 
 private:

@@ -5,25 +5,42 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string_view>
+#include <tuple>
+
+#ifdef POBBIN_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 #include "platform/Log.hpp"
 
 namespace pobbin {
 
 namespace {
-std::string RunFcMatch() {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen("fc-match -f '%{file}' 'DejaVu Sans' 2>/dev/null", "r"), ::pclose);
-    if (!pipe) return {};
-    std::string out;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get())) out += buffer.data();
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
+#ifdef POBBIN_HAVE_FONTCONFIG
+// The file fontconfig picks for `pattern` ("Comfortaa:bold"), if its family is `family`: the
+// system's own choice, honouring the player's font configuration. Empty when there is none.
+std::string MatchFont(const char* pattern, const char* family, bool anyFamily) {
+    if (!FcInit()) return {};
+    std::unique_ptr<FcPattern, void (*)(FcPattern*)> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern)), FcPatternDestroy);
+    if (!wanted) return {};
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+    if (!match || result != FcResultMatch) return {};
+    FcChar8* file = nullptr;
+    FcChar8* found = nullptr;
+    if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return {};
+    // fontconfig always answers with something; only the family asked for counts, unless any will do.
+    if (!anyFamily && (FcPatternGetString(match.get(), FC_FAMILY, 0, &found) != FcResultMatch ||
+                       std::string_view(reinterpret_cast<const char*>(found)) != family))
+        return {};
+    return reinterpret_cast<const char*>(file);
 }
+#endif
 
 std::string SearchFolders(std::string_view wanted, bool orAny) {
     std::error_code ec;
@@ -40,16 +57,19 @@ std::string SearchFolders(std::string_view wanted, bool orAny) {
 }
 }  // namespace
 
-// The game's rounded type first (where its package puts it, else anywhere in the font folders);
-// DejaVu Sans where it is missing; any font before none at all.
+// The game's rounded type first, then DejaVu Sans where it is missing, as fontconfig finds them;
+// without fontconfig (or where it finds neither) a search of the usual font folders, any font
+// before none at all.
 std::string TextRenderer::FindFontFile() {
     std::error_code ec;
-    const std::string packaged = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
-    if (std::filesystem::is_regular_file(packaged, ec)) return packaged;
+#ifdef POBBIN_HAVE_FONTCONFIG
+    for (const auto& [pattern, family, any] : {std::tuple{"Comfortaa:bold", "Comfortaa", false}, std::tuple{"DejaVu Sans", "DejaVu Sans", true}}) {
+        std::string path = MatchFont(pattern, family, any);
+        if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
+    }
+#endif
     std::string rounded = SearchFolders("Comfortaa-Bold.ttf", false);
     if (!rounded.empty()) return rounded;
-    std::string path = RunFcMatch();
-    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return path;
     return SearchFolders("DejaVuSans.ttf", true);
 }
 

@@ -3,19 +3,33 @@
 #include <cmath>
 
 #include "platform/SceneObject.hpp"
+#include "platform/Translations.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiDrawList.hpp"
 
 namespace pobbin {
 
-std::vector<TextRun> Text::Runs() const {
-    if (richText) return RichText::Parse(text, color);
-    if (text.empty()) return {};
-    return {TextRun{text, color}};
+void Text::SetMessage(TextMessage message) {
+    message_ = std::move(message);
+    text = messageEnglish_ = message_.Render(nullptr);
+}
+
+std::string Text::Shown(const Translations* translations) const {
+    if (!translations || !translate) return text;
+    if (!message_.sentence.empty() && text == messageEnglish_) return message_.Render(translations);
+    return translations->TranslateText(text);
+}
+
+std::vector<TextRun> Text::Runs(const Translations* translations) const {
+    const std::string shown = Shown(translations);
+    if (richText) return RichText::Parse(shown, color);
+    if (shown.empty()) return {};
+    return {TextRun{shown, color}};
 }
 
 void Text::AppendDraw(UiCanvasDraw& out, float opacity) const {
-    std::vector<TextRun> runs = Runs();
+    if (text.empty()) return;
+    std::vector<TextRun> runs = Runs(out.translations);
     if (runs.empty()) return;
     RectTransform::Placement p = RectTransform::ResolveObject(gameObject());
     UiText t;

@@ -12,7 +12,7 @@ std::size_t UiDrawList::commandCount() const {
     return n;
 }
 
-UiDrawList CollectUiDrawList() {
+UiDrawList CollectUiDrawList(const Translations* translations) {
     UiDrawList list;
     for (Canvas* canvas : Canvas::ActiveRootCanvases()) {
         UiCanvasDraw draw;
@@ -21,6 +21,7 @@ UiDrawList CollectUiDrawList() {
         draw.planeDistance = canvas->planeDistance;
         draw.sortingOrder = canvas->sortingOrder;
         draw.scaleFactor = canvas->scaleFactor();
+        draw.translations = translations;
         for (Graphic* g : canvas->GraphicsInDrawOrder()) {
             float opacity = CanvasGroup::EffectOn(g->gameObject()).alpha;
             if (opacity > 0) g->AppendDraw(draw, opacity);

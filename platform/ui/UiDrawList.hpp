@@ -14,6 +14,8 @@
 
 namespace pobbin {
 
+class Translations;
+
 class Sprite;
 
 // What a backend needs to draw the user interface, without knowing any component.
@@ -57,6 +59,7 @@ struct UiCanvasDraw {
     float planeDistance = 0;
     int sortingOrder = 0;
     float scaleFactor = 1;
+    const Translations* translations = nullptr;  // the language labels are shown in; none: as written
     std::vector<UiDrawCommand> commands;
 };
 
@@ -66,8 +69,8 @@ struct UiDrawList {
 };
 
 // Lays out and walks every enabled root canvas. Inactive objects, disabled graphics and fully
-// transparent items are left out.
-UiDrawList CollectUiDrawList();
+// transparent items are left out; labels are shown in the language of `translations`.
+UiDrawList CollectUiDrawList(const Translations* translations = nullptr);
 
 // Geometry of an image for a rectangle (own units) and a placement map; used by CollectUiDrawList.
 std::vector<UiVertex> BuildImageTriangles(const Rect& rect, const float placement[6], bool filled, FillMethod method,

@@ -174,13 +174,12 @@ int EndingScene::MovesOfLastClears() {
 // What rolls up the screen: thanks, the player's medals and stages, and who made the game.
 std::string EndingScene::PlayedTimeLine(std::int64_t seconds) {
     if (seconds <= 0) return "";
-    char text[64];
-    if (seconds < 60) std::snprintf(text, sizeof text, "Time played: %lld s", static_cast<long long>(seconds));
-    else if (seconds < 3600) std::snprintf(text, sizeof text, "Time played: %lld min", static_cast<long long>(seconds / 60));
-    else
-        std::snprintf(text, sizeof text, "Time played: %lld h %02lld min", static_cast<long long>(seconds / 3600),
-                      static_cast<long long>(seconds / 60 % 60));
-    return text;
+    // Whole sentences with their numbers as pieces, so the label finds each one's translation.
+    if (seconds < 60) return Translations::Format(Translatable("Time played: {0} s"), {std::to_string(seconds)});
+    if (seconds < 3600) return Translations::Format(Translatable("Time played: {0} min"), {std::to_string(seconds / 60)});
+    char minutes[8];
+    std::snprintf(minutes, sizeof minutes, "%02lld", static_cast<long long>(seconds / 60 % 60));
+    return Translations::Format(Translatable("Time played: {0} h {1} min"), {std::to_string(seconds / 3600), minutes});
 }
 
 RectTransform* EndingScene::BuildCredits(SceneObject& journey, std::int64_t playedSeconds) {

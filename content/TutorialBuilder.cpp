@@ -142,7 +142,7 @@ TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial, const std:
     manager->indexDisplay = ui::Dots(*card, CENTRE, DOTS.widePosition, static_cast<int>(tutorial.pages.size()), 16, 30, Sprite::Load("ui-circle"), ACCENT);
     Place(*layout, manager->indexDisplay->gameObject(), DOTS, true);
     const bool phone = Application::isMobilePlatform;
-    Text* hint = ui::Label(*card, "Hint", CENTRE, HINT.widePosition, HINT.wideSize, phone ? "tap to go on" : "Return or a click to go on", 28,
+    Text* hint = ui::Label(*card, "Hint", CENTRE, HINT.widePosition, HINT.wideSize, phone ? Translatable("tap to go on") : Translatable("Return or a click to go on"), 28,
                            Color::FromBytes(90, 94, 110));
     Place(*layout, hint->gameObject(), HINT);
     root->SetActive(false);

@@ -115,23 +115,23 @@ Tile Token(Color fill, const char* label) {
 
 const std::map<std::string, std::vector<Tile>>& Pictures() {
     static const std::map<std::string, std::vector<Tile>> pictures = {
-        {"steps", {Ground(true), Mark("arrow-1", BlockLooks::ICON, "", 90), Ground(), With(Piece(StageLook::Goal()), Extra::Goal, "goal")}},
+        {"steps", {Ground(true), Mark("arrow-1", BlockLooks::ICON, "", 90), Ground(), With(Piece(StageLook::Goal()), Extra::Goal, Translatable("goal"))}},
         {"walls", {Ground(true), Wall(), Ground(), Ground()}},
-        {"jump", {Ground(true), Hole(), Hole(), Mark("star", BlockLooks::ICON, "lands")}},
-        {"push", {Ground(true), Solid("Push", BlockLooks::PUSH, "push-1", "push"), Hole(), Hole(), Ground()}},
-        {"spin", {Ground(true), Mark("spin-cw", BlockLooks::ICON, "turn"), Mark("spin-ccw", BlockLooks::ICON, "turn back")}},
-        {"crumble", {Ground(true), [] { Tile t = Solid("Break", BlockLooks::BREAK, "crumble", "once"); t.iconTint = StageLook::CRUMBLE_ICON; return t; }(), Hole()}},
-        {"medals", {Token(Color::FromBytes(0xF2, 0xC1, 0x4E), "gold"), Token(Color::FromBytes(0xC7, 0xCE, 0xD6), "silver"),
-                    Token(Color::FromBytes(0xC9, 0x8A, 0x4B), "bronze")}},
-        {"mover", {Ground(true), [] { Tile t = Solid("Mover", BlockLooks::MOVER, "arrow-1", "mover"); t.iconTurn = 90; return t; }(), Hole(), Ground()}},
-        {"barrier", {Ground(true), Raised(Solid("Barrier", BlockLooks::BARRIER), 1, "up"), Solid("Barrier", BlockLooks::BARRIER, "", "down"), Ground()}},
-        {"turner", {Solid("Turner", BlockLooks::TURNER, "spin-ccw", "pivot"), Solid("Turner", BlockLooks::TURNER, "", "", true), Hole()}},
-        {"switch", {With(Solid("Switch", BlockLooks::SWITCH, "", "", true), Extra::Plate, "switch"), Raised(Solid("Barrier", BlockLooks::BARRIER), 1, "barrier")}},
-        {"countdown", {Ground(true), Solid("Mover", BlockLooks::MOVER, "soft-dot", "each turn"), Ground()}},
-        {"swapper", {Solid("SwapOn", BlockLooks::SWAP_RED, "circle", "solid"), Piece(BlockLooks::Ghost("SwapOff", BlockLooks::SWAP_BLUE), "cross", "gone"),
-                     Piece(BlockLooks::Ghost("SwapOff", BlockLooks::SWAP_RED), "cross", "gone"), Solid("SwapOn", BlockLooks::SWAP_BLUE, "circle", "solid")}},
-        {"pickables", {Ground(true), With(Ground(), Extra::Gem, "pick"), With(Ground(), Extra::Shield, "door"),
-                       With(Piece(StageLook::Goal()), Extra::Goal, "goal")}},
+        {"jump", {Ground(true), Hole(), Hole(), Mark("star", BlockLooks::ICON, Translatable("lands"))}},
+        {"push", {Ground(true), Solid("Push", BlockLooks::PUSH, "push-1", Translatable("push")), Hole(), Hole(), Ground()}},
+        {"spin", {Ground(true), Mark("spin-cw", BlockLooks::ICON, Translatable("turn")), Mark("spin-ccw", BlockLooks::ICON, Translatable("turn back"))}},
+        {"crumble", {Ground(true), [] { Tile t = Solid("Break", BlockLooks::BREAK, "crumble", Translatable("once")); t.iconTint = StageLook::CRUMBLE_ICON; return t; }(), Hole()}},
+        {"medals", {Token(Color::FromBytes(0xF2, 0xC1, 0x4E), Translatable("gold")), Token(Color::FromBytes(0xC7, 0xCE, 0xD6), Translatable("silver")),
+                    Token(Color::FromBytes(0xC9, 0x8A, 0x4B), Translatable("bronze"))}},
+        {"mover", {Ground(true), [] { Tile t = Solid("Mover", BlockLooks::MOVER, "arrow-1", Translatable("mover")); t.iconTurn = 90; return t; }(), Hole(), Ground()}},
+        {"barrier", {Ground(true), Raised(Solid("Barrier", BlockLooks::BARRIER), 1, Translatable("up")), Solid("Barrier", BlockLooks::BARRIER, "", Translatable("down")), Ground()}},
+        {"turner", {Solid("Turner", BlockLooks::TURNER, "spin-ccw", Translatable("pivot")), Solid("Turner", BlockLooks::TURNER, "", "", true), Hole()}},
+        {"switch", {With(Solid("Switch", BlockLooks::SWITCH, "", "", true), Extra::Plate, Translatable("switch")), Raised(Solid("Barrier", BlockLooks::BARRIER), 1, Translatable("barrier"))}},
+        {"countdown", {Ground(true), Solid("Mover", BlockLooks::MOVER, "soft-dot", Translatable("each turn")), Ground()}},
+        {"swapper", {Solid("SwapOn", BlockLooks::SWAP_RED, "circle", Translatable("solid")), Piece(BlockLooks::Ghost("SwapOff", BlockLooks::SWAP_BLUE), "cross", Translatable("gone")),
+                     Piece(BlockLooks::Ghost("SwapOff", BlockLooks::SWAP_RED), "cross", Translatable("gone")), Solid("SwapOn", BlockLooks::SWAP_BLUE, "circle", Translatable("solid"))}},
+        {"pickables", {Ground(true), With(Ground(), Extra::Gem, Translatable("pick")), With(Ground(), Extra::Shield, Translatable("door")),
+                       With(Piece(StageLook::Goal()), Extra::Goal, Translatable("goal"))}},
     };
     return pictures;
 }
@@ -144,9 +144,9 @@ struct WarpLook {
 // The ring each pair wears in play.
 WarpLook LookOf(WarpGroup group) {
     switch (group) {
-        case WarpGroup::Red: return {BlockLooks::WARP_RED, "red"};
-        case WarpGroup::Green: return {BlockLooks::WARP_GREEN, "green"};
-        default: return {BlockLooks::WARP_BLUE, "blue"};
+        case WarpGroup::Red: return {BlockLooks::WARP_RED, Translatable("red")};
+        case WarpGroup::Green: return {BlockLooks::WARP_GREEN, Translatable("green")};
+        default: return {BlockLooks::WARP_BLUE, Translatable("blue")};
     }
 }
 
@@ -155,7 +155,7 @@ WarpLook LookOf(WarpGroup group) {
 std::vector<Tile> WarpPicture(const std::vector<WarpGroup>& pairs) {
     if (pairs.size() <= 1) {
         const Color ring = LookOf(pairs.empty() ? WarpGroup::Blue : pairs.front()).colour;
-        return {Ground(true), Mark("warp", ring, "warp"), Hole(), Hole(), Mark("warp", ring, "its twin")};
+        return {Ground(true), Mark("warp", ring, Translatable("warp")), Hole(), Hole(), Mark("warp", ring, Translatable("its twin"))};
     }
     std::vector<Tile> tiles{Ground(true)};
     for (WarpGroup g : pairs) tiles.push_back(Mark("warp", LookOf(g).colour, LookOf(g).name));

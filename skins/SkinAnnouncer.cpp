@@ -13,7 +13,7 @@ void SkinAnnouncer::Announce(const std::string& skinId) {
     const ShopItem* item = skinBag ? skinBag->GetById(skinId) : nullptr;
     if (!item) return;
     // One sentence with the skin's name in it, so each language places the name where it belongs.
-    const TextMessage words("New skin: {0}!", {item->Name});
+    const TextMessage words(Translatable("New skin: {0}!"), {item->Name});
     const ShopItemModelData* model = skinModelList ? skinModelList->GetById(skinId) : nullptr;
     if (tell) {
         tell(words, model ? model->sprite : std::string());

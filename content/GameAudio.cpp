@@ -86,7 +86,7 @@ MusicInfoDisplay* BuildBanner(SceneObject& owner) {
 
     SceneObject* card = SceneObject::Create("Song banner", &canvasObject->transform());
     RectTransform& r = RectTransform::Of(*card);
-    r.SetSizeDelta({340, 72});
+    r.SetSizeDelta({420, 96});  // its words at 32 and 28 units: the art direction's floor for labels
     auto* placement = canvasObject->AddComponent<SongBannerPlacement>();
     placement->scaler = scaler;
     placement->banner = card;
@@ -108,8 +108,8 @@ MusicInfoDisplay* BuildBanner(SceneObject& owner) {
     accent->raycastTarget = false;
 
     auto* banner = card->AddComponent<MusicInfoDisplay>();
-    banner->songTitleDisplay = Label(*card, "Title", 6, 36, 26, INK);
-    banner->artistsTitleDisplay = Label(*card, "Artist", 42, 24, 19, Color(INK.r, INK.g, INK.b, 0.8f));
+    banner->songTitleDisplay = Label(*card, "Title", 8, 42, 32, INK);
+    banner->artistsTitleDisplay = Label(*card, "Artist", 50, 36, 28, Color(INK.r, INK.g, INK.b, 0.8f));
     banner->fade = fade;
     // A short way left of where it rests, faded out.
     banner->hidePosition = -80.0f;

@@ -12,9 +12,9 @@ class SceneObject;
 
 // Keeps the song banner where it covers nothing, again whenever the screen turns. Wide it rests in
 // the lower left corner scaled by the height, or, with on-screen controls, at the bottom's centre
-// between them. Upright, scaled by the height it would span the width (over the stage selection's
-// dots, the options' last row): there it is scaled by the shorter side and sits at the bottom's
-// centre, high enough to clear the page's dots and between the pad and the jump button.
+// between them. Upright it is scaled by the width, as the upright HUD is, and sits at the bottom's
+// centre, high enough to clear the page's dots, or, with on-screen controls, above the pad and the
+// jump button, which leave no room for it between them.
 class SongBannerPlacement : public Component {
 public:
     Ref<CanvasScaler> scaler;
@@ -22,6 +22,7 @@ public:
     bool onScreenControls = false;
     float wideLift = 16;  // canvas units above the bottom edge
     float tallLift = 80;
+    float aboveControlsLift = 330;
 
     void Start() override { Apply(); }
     void Update() override { Apply(); }

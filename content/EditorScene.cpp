@@ -26,6 +26,7 @@
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
+#include "presentation/SongBannerSpot.hpp"
 #include "progress/MyStages.hpp"
 #include "stages/ScenesPath.hpp"
 #include "stages/StageFile.hpp"
@@ -190,6 +191,9 @@ void EditorScene::Build(const std::filesystem::path& file, EditorPlatform platfo
     view->leave = [] { SceneTransition::GoTo(ScenesPath::MainMenu); };
 
     SceneObject* canvas = ui::ScreenCanvas("Editor canvas", 10);
+    // The palette and the buttons fill every edge the song banner could take: while the player
+    // builds, the songs play unannounced.
+    canvas->AddComponent<SongBannerSpot>()->quiet = true;
     auto* layout = canvas->AddComponent<EditorLayout>();
     layout->scaler = canvas->GetComponent<CanvasScaler>();
     BuildLabels(*canvas, *view);

@@ -89,6 +89,8 @@ MusicInfoDisplay* BuildBanner(SceneObject& owner) {
     r.SetSizeDelta({420, 96});  // its words at 32 and 28 units: the art direction's floor for labels
     auto* placement = canvasObject->AddComponent<SongBannerPlacement>();
     placement->scaler = scaler;
+    placement->canvas = canvas;
+    placement->sortingOrder = canvas->sortingOrder;
     placement->banner = card;
     placement->onScreenControls = Application::isMobilePlatform;
     // It fades as it slides: caught half way it is never the blank end of a card without its words.
@@ -96,7 +98,7 @@ MusicInfoDisplay* BuildBanner(SceneObject& owner) {
     fade->blocksRaycasts = false;
     fade->interactable = false;
     auto* back = card->AddComponent<Image>();
-    back->color = Color(1, 1, 1, 0.9f);
+    back->color = Color::White();  // opaque: on a stage upright it rests over the title card
     back->raycastTarget = false;
     SceneObject* stripe = SceneObject::Create("Accent", &card->transform());
     RectTransform& s = RectTransform::Of(*stripe);

@@ -447,7 +447,19 @@ TutorialManager* StageBuilder::BuildTutorial() const {
                                     "', which does not exist; it plays without one");
         return nullptr;
     }
-    return TutorialBuilder::Build(*tutorial, pieces_->WarpPairs());
+    const std::shared_ptr<const PatternData> look = WorldLook();
+    return TutorialBuilder::Build(*tutorial, pieces_->WarpPairs(), look.get());
+}
+
+// The look the game manager will dress the stage in when it starts (the world's under the
+// catalogue's cursor), or none for a stage drawn in its own colours.
+std::shared_ptr<const PatternData> StageBuilder::WorldLook() const {
+    if (stage_.bypassPattern || !StageScenery::enabled) return nullptr;
+    const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
+    const LevelInfo* current = catalogue ? catalogue->GetCurrentLevel() : nullptr;
+    if (!current || current->BypassPattern) return nullptr;
+    const std::string style = catalogue->GetCurrentPatternData();
+    return style.empty() ? nullptr : PatternHandler::Find(style);
 }
 
 // The opening show: platforms and pickables rise when the stage starts, and the hero's controls come

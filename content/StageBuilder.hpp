@@ -11,6 +11,7 @@
 namespace pobbin {
 
 class TutorialManager;
+struct PatternData;
 
 class EndLevel;
 class GameEvent;
@@ -75,6 +76,7 @@ private:
     void HandOverManager(GameManager& manager);
     void BuildShow();
     TutorialManager* BuildTutorial() const;
+    std::shared_ptr<const PatternData> WorldLook() const;
     void BuildCameraAndLight();
     std::vector<Vector3> FramedPoints() const;
     std::shared_ptr<const LevelScriptableObject> Thresholds() const;

@@ -4,6 +4,7 @@
 
 #include "content/GameAssets.hpp"
 #include "content/HudSprites.hpp"
+#include "content/TutorialBuilder.hpp"
 #include "content/UiParts.hpp"
 #include "core/GameEvent.hpp"
 #include "flow/HUDManager.hpp"
@@ -20,6 +21,8 @@
 #include "platform/Object.hpp"
 #include "presentation/HudLayout.hpp"
 #include "presentation/MedalShine.hpp"
+#include "presentation/SongBannerSpot.hpp"
+#include "platform/ui/CanvasScaler.hpp"
 #include "flow/ObjectListActivator.hpp"
 #include "stages/IconSpritesScriptableObject.hpp"
 
@@ -30,6 +33,8 @@ constexpr Vector2 TOP_LEFT{0, 1}, TOP_RIGHT{1, 1}, CENTRE{0.5f, 0.5f}, LEFT{0, 0
 constexpr float MARGIN = 24;
 constexpr float COLUMN = 140;        // one count column (steps or jumps) at label size
 constexpr float MEDAL_COLUMN = 176;  // one limit column: "max jumps" at label size
+constexpr Vector2 TITLE_SIZE{330, 112};
+constexpr float TITLE_TOP = 20;
 const Color CAPTION = Color::FromBytes(0x55, 0x58, 0x6E);
 
 // Steps and jumps share a panel layout: a caption over a number.
@@ -56,12 +61,24 @@ StageHud::Parts StageHud::Build() {
     BuildPausePanel(*root, *hud);
     parts.results = BuildResultsPanel(*root, *hud);
     parts.layout = BuildLayout(*root, *hud);
+    PlaceSongBanner(*root);
     return parts;
+}
+
+void StageHud::PlaceSongBanner(SceneObject& canvas) {
+    // The run's song banner would cover the board in its corner. Wide it waits under the title
+    // card, in the band the cards keep clear above the board; upright no band is left, so it covers
+    // the title card for its few seconds, the one card play can do without.
+    auto* spot = canvas.AddComponent<SongBannerSpot>();
+    spot->scaledAs = canvas.GetComponent<CanvasScaler>();
+    spot->wide = SongBannerSpot::Place{false, TITLE_TOP + TITLE_SIZE.y + 16, 420, 96};
+    spot->tall = SongBannerSpot::Place{false, TITLE_TOP, 420, TITLE_SIZE.y};
+    spot->sortingOrder = TutorialBuilder::SORTING_ORDER - 5;  // over the HUD, under a tutorial's card
 }
 
 void StageHud::BuildTopBar(SceneObject& canvas, HUDManager& hud, Parts&) {
     // The stage and, under it, the world it belongs to.
-    Image* title = ui::Card(canvas, "Title", TOP_LEFT, {MARGIN, -20}, {330, 112}, ui::PAPER, 20);
+    Image* title = ui::Card(canvas, "Title", TOP_LEFT, {MARGIN, -TITLE_TOP}, TITLE_SIZE, ui::PAPER, 20);
     hud.stageDisplay = ui::Label(title->gameObject(), "Stage", {0.5f, 1}, {0, -6}, {310, 62}, "Stage", 48, ui::INK);
     hud.worldNameDisplay = ui::Label(title->gameObject(), "World", {0.5f, 0}, {0, 8}, {310, 38}, "", 28, CAPTION);
     hud.pauseSprite = Sprite::Load("Pause");

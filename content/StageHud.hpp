@@ -43,6 +43,7 @@ private:
     static ResultsPanel* BuildResultsPanel(SceneObject& canvas, HUDManager& hud);
     static void BuildScreenInputs(SceneObject& canvas, HUDManager& hud);
     static HudLayout* BuildLayout(SceneObject& canvas, HUDManager& hud);
+    static void PlaceSongBanner(SceneObject& canvas);
 };
 
 }  // namespace pobbin

@@ -105,7 +105,7 @@ void BuildMedalCompanion(SceneObject& page, TallScreenLayout& layout) {
 }
 
 Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, int number, const std::vector<WarpGroup>& warpPairs,
-                           TallScreenLayout& layout) {
+                           const PatternData* worldLook, TallScreenLayout& layout) {
     SceneObject* o = ui::Element(card, "Page " + std::to_string(number + 1), CENTRE, {0, 0}, CARD);
     Place(layout, *o, WHOLE);
     auto* group = o->AddComponent<CanvasGroup>();
@@ -120,7 +120,7 @@ Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, in
     if (!page.picture.empty()) {
         SceneObject* picture = ui::Element(*o, "Picture", CENTRE, PICTURE.widePosition, PICTURE.wideSize);
         Place(layout, *picture, PICTURE);
-        TutorialPictures::Build(page.picture, *picture, warpPairs);
+        TutorialPictures::Build(page.picture, *picture, warpPairs, worldLook);
     }
     if (page.picture == "medals") BuildMedalCompanion(*o, layout);
     return group;
@@ -128,7 +128,8 @@ Ref<CanvasGroup> BuildPage(SceneObject& card, const TutorialData::Page& page, in
 
 }  // namespace
 
-TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial, const std::vector<WarpGroup>& warpPairs) {
+TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial, const std::vector<WarpGroup>& warpPairs,
+                                        const PatternData* worldLook) {
     TutorialPictures::RegisterSprites();
     SceneObject* root = ui::ScreenCanvas("Tutorial", SORTING_ORDER);
     root->AddComponent<AspectRatioCheck>()->portraitWidth = CARD.x + 60;
@@ -138,7 +139,7 @@ TutorialManager* TutorialBuilder::Build(const TutorialData& tutorial, const std:
     SceneObject* card = BuildCard(*root, *layout);
     auto* manager = root->AddComponent<TutorialManager>();
     for (std::size_t i = 0; i < tutorial.pages.size(); ++i)
-        manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i), warpPairs, *layout));
+        manager->pages.push_back(BuildPage(*card, tutorial.pages[i], static_cast<int>(i), warpPairs, worldLook, *layout));
     manager->indexDisplay = ui::Dots(*card, CENTRE, DOTS.widePosition, static_cast<int>(tutorial.pages.size()), 16, 30, Sprite::Load("ui-circle"), ACCENT);
     Place(*layout, manager->indexDisplay->gameObject(), DOTS, true);
     const bool phone = Application::isMobilePlatform;

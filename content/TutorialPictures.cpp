@@ -12,6 +12,7 @@
 #include "platform/SceneObject.hpp"
 #include "platform/render/MeshFactory.hpp"
 #include "platform/render/MeshPainter.hpp"
+#include "stages/PatternData.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/SpriteLibrary.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -55,11 +56,13 @@ struct Tile {
     std::string label;
     int level = 0;  // levels above the ground, as a wall's
     Extra extra = Extra::None;
+    bool plain = false;  // plain ground, which the world's look dresses as it dresses the stage
 };
 
 Tile Ground(bool hero = false) {
     Tile t;
     t.hero = hero;
+    t.plain = true;
     return t;
 }
 // A wall is ground one level up, in the shade the world gives raised ground.
@@ -68,6 +71,7 @@ Tile Wall() {
     t.look = Material("RaisedLight", PatternGenerator::AtLevel(GROUND_COLOUR, 1));
     t.level = 1;
     t.label = "wall";
+    t.plain = true;
     return t;
 }
 Tile Hole() {
@@ -94,6 +98,13 @@ Tile Mark(const char* icon, Color tint, const char* label, float turn = 0) {
     t.iconTurn = turn;
     return t;
 }
+// A mark the picture draws on plain ground, where the stage has no piece (the way to go, where a
+// jump lands).
+Tile Hint(const char* icon, const char* label, float turn = 0) {
+    Tile t = Mark(icon, BlockLooks::ICON, label, turn);
+    t.plain = true;
+    return t;
+}
 Tile With(Tile t, Extra extra, const char* label) {
     t.extra = extra;
     t.label = label;
@@ -115,9 +126,9 @@ Tile Token(Color fill, const char* label) {
 
 const std::map<std::string, std::vector<Tile>>& Pictures() {
     static const std::map<std::string, std::vector<Tile>> pictures = {
-        {"steps", {Ground(true), Mark("arrow-1", BlockLooks::ICON, "", 90), Ground(), With(Piece(StageLook::Goal()), Extra::Goal, Translatable("goal"))}},
+        {"steps", {Ground(true), Hint("arrow-1", "", 90), Ground(), With(Piece(StageLook::Goal()), Extra::Goal, Translatable("goal"))}},
         {"walls", {Ground(true), Wall(), Ground(), Ground()}},
-        {"jump", {Ground(true), Hole(), Hole(), Mark("star", BlockLooks::ICON, Translatable("lands"))}},
+        {"jump", {Ground(true), Hole(), Hole(), Hint("star", Translatable("lands"))}},
         {"push", {Ground(true), Solid("Push", BlockLooks::PUSH, "push-1", Translatable("push")), Hole(), Hole(), Ground()}},
         {"spin", {Ground(true), Mark("spin-cw", BlockLooks::ICON, Translatable("turn")), Mark("spin-ccw", BlockLooks::ICON, Translatable("turn back"))}},
         {"crumble", {Ground(true), [] { Tile t = Solid("Break", BlockLooks::BREAK, "crumble", Translatable("once")); t.iconTint = StageLook::CRUMBLE_ICON; return t; }(), Hole()}},
@@ -253,16 +264,25 @@ void BuildTile(SceneObject& parent, const Tile& tile, float x, float scale) {
         ui::Label(parent, "Label", CENTRE, {x, 10 - LABEL_DROP * scale}, {(TILE + GAP) * scale, 34}, tile.label, 28);
 }
 
+// The tile as the stage shows it in a world: plain ground takes the world's checkerboard (a row
+// alternates as the stage's cells do) and its raised shade.
+Tile Dressed(Tile tile, std::size_t index, const PatternData* worldLook) {
+    if (!tile.plain || !worldLook || worldLook->groundColors.size() < 2) return tile;
+    const Material& ground = worldLook->groundColors[index % 2];
+    tile.look = Material(ground.name, PatternGenerator::AtLevel(ground.color, tile.level));
+    return tile;
+}
+
 // A row of tiles centred in the picture, shrunk as a whole when it is wider than the picture (the
 // blocks' pictures at its ends included).
-void BuildRow(SceneObject& parent, const std::vector<Tile>& tiles) {
+void BuildRow(SceneObject& parent, const std::vector<Tile>& tiles, const PatternData* worldLook) {
     const float count = static_cast<float>(tiles.size());
     const float step = TILE + GAP;
     const float width = (count - 1) * step + MODEL_SIZE.x;
     const float room = RectTransform::Of(parent).size().x;
     const float scale = room > 0 && width > room ? room / width : 1.0f;
     for (std::size_t i = 0; i < tiles.size(); ++i)
-        BuildTile(parent, tiles[i], (static_cast<float>(i) - (count - 1) / 2) * step * scale, scale);
+        BuildTile(parent, Dressed(tiles[i], i, worldLook), (static_cast<float>(i) - (count - 1) / 2) * step * scale, scale);
 }
 
 // A picture of the stage's icons for the interface: white shapes on transparent, tinted by the image.
@@ -335,7 +355,8 @@ std::vector<std::string> TutorialPictures::Names() {
     return names;
 }
 
-bool TutorialPictures::Build(const std::string& name, SceneObject& parent, const std::vector<WarpGroup>& warpPairs) {
+bool TutorialPictures::Build(const std::string& name, SceneObject& parent, const std::vector<WarpGroup>& warpPairs,
+                             const PatternData* worldLook) {
     RegisterSprites();
     if (name == "keys") {
         // The arrow keys as they sit on a keyboard, and the space bar beside them.
@@ -353,12 +374,12 @@ bool TutorialPictures::Build(const std::string& name, SceneObject& parent, const
         return true;
     }
     if (name == "warp") {
-        BuildRow(parent, WarpPicture(warpPairs));
+        BuildRow(parent, WarpPicture(warpPairs), worldLook);
         return true;
     }
     auto found = Pictures().find(name);
     if (found == Pictures().end()) return false;
-    BuildRow(parent, found->second);
+    BuildRow(parent, found->second, worldLook);
     return true;
 }
 

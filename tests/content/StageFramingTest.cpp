@@ -1,13 +1,17 @@
 // Every shipped stage, as its scene frames it, fits the window and keeps clear of the HUD's cards:
 // a block, piece, gem or flag drawn under the counters or the medal limits is a piece the player
 // cannot see. On a phone held upright the cards stack without covering one another and the stage
-// also keeps clear of the on-screen pad and jump button, so a thumb never hides the hero.
+// also keeps clear of the on-screen pad and jump button, so a thumb never hides the hero. The run's
+// song banner, shown, covers neither the stage nor a card the player reads in play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
 #include "app/SceneList.hpp"
+#include "audio/MusicInfoDisplay.hpp"
+#include "audio/SoundManager.hpp"
+#include "content/GameAudio.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAssets.hpp"
 #include "flow/HUDManager.hpp"
@@ -96,6 +100,7 @@ TEST(StageFramingTest, EveryStageFitsTheWindowClearOfTheHudAtWideSquareAndPhoneS
     Harness h(1.0f / 30.0f);
     std::string error;
     ASSERT_TRUE(pobbin::testing::RegisterTheGame(error)) << error;
+    ASSERT_TRUE(BuildSoundManager({}));
     const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
     ASSERT_TRUE(catalogue);
     const struct {
@@ -114,7 +119,11 @@ TEST(StageFramingTest, EveryStageFitsTheWindowClearOfTheHudAtWideSquareAndPhoneS
                 SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName(place)));
                 // Once the opening show has set every block in its place and handed the hero its keys.
                 const Ref<UnitMovement> hero = pobbin::testing::StageHero();
+                auto* banner = Object::FindObjectOfType<MusicInfoDisplay>();
+                ASSERT_TRUE(banner);
+                banner->ShowDisplay(true);  // held in its place, as when a song starts mid-stage
                 ASSERT_TRUE(h.StepUntil([&] { return pobbin::testing::ReadyForKeys(h, hero); }, 20));
+                h.StepSeconds(banner->slideDuration);
                 const Camera* camera = Camera::main();
                 ASSERT_TRUE(camera);
                 const std::vector<ScreenBox> cards = HudCards();
@@ -122,6 +131,12 @@ TEST(StageFramingTest, EveryStageFitsTheWindowClearOfTheHudAtWideSquareAndPhoneS
                 for (std::size_t i = 0; i < cards.size(); ++i)
                     for (std::size_t j = i + 1; j < cards.size(); ++j)
                         EXPECT_FALSE(cards[i].Overlaps(cards[j])) << cards[i].name << " covers " << cards[j].name;
+                const ScreenBox song = BoxOf(banner->gameObject());
+                for (const ScreenBox& card : cards) {
+                    // Upright it rests over the title card, which play can do without.
+                    if (card.name == "Title" && width < height) continue;
+                    EXPECT_FALSE(song.Overlaps(card)) << "the song banner covers the " << card.name;
+                }
                 const std::vector<ScreenBox> controls = ScreenControls();
                 EXPECT_EQ(!controls.empty(), phone) << "the pad (and the jump button where jumps are allowed)";
                 const ScreenBox window{0, 0, static_cast<float>(width), static_cast<float>(height), "window"};
@@ -129,9 +144,11 @@ TEST(StageFramingTest, EveryStageFitsTheWindowClearOfTheHudAtWideSquareAndPhoneS
                     EXPECT_TRUE(window.Contains(point)) << what << " leaves the window at " << point.x << "," << point.y;
                     for (const ScreenBox& card : cards)
                         EXPECT_FALSE(card.Contains(point)) << what << " is under the " << card.name << " at " << point.x << "," << point.y;
+                    EXPECT_FALSE(song.Contains(point)) << what << " is under the song banner at " << point.x << "," << point.y;
                     for (const ScreenBox& control : controls)
                         EXPECT_FALSE(control.Contains(point)) << what << " is under the " << control.name << " at " << point.x << "," << point.y;
                 }
+                banner->HideDisplay();
                 if (::testing::Test::HasFailure()) return;
             }
     }

@@ -30,6 +30,8 @@
 #include "platform/ui/Sprite.hpp"
 #include "progress/SaveSystem.hpp"
 #include "progress/StaticDataManager.hpp"
+#include "stages/PatternGenerator.hpp"
+#include "stages/PatternHandler.hpp"
 #include "stages/StageFile.hpp"
 #include "tests/content/StageSceneSupport.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
@@ -110,12 +112,20 @@ std::set<std::string> Pictures(const std::string& sceneName) {
     return pictures;
 }
 
-TEST(TutorialPicturesTest, EachCardPaintsItsStagePiecesFromTheirMeshesAndColoursInPlay) {
+// The game's scenes registered for a test that opens the shipped stages; their catalogue, or null.
+const WorldDataScriptableObject* OpenTheGame() {
     Log::SetEcho(false);
-    Harness h(1.0f / 30.0f);
     std::string error;
-    ASSERT_TRUE(pobbin::testing::RegisterTheGame(error)) << error;
-    const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
+    if (!pobbin::testing::RegisterTheGame(error)) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    return WorldDataScriptableObject::GetWorldData();
+}
+
+TEST(TutorialPicturesTest, EachCardPaintsItsStagePiecesFromTheirMeshesAndColoursInPlay) {
+    Harness h(1.0f / 30.0f);
+    const WorldDataScriptableObject* catalogue = OpenTheGame();
     ASSERT_TRUE(catalogue);
     // The looks each picture teaches.
     const std::map<std::string, std::set<std::string>> taught = {
@@ -160,6 +170,39 @@ TEST(TutorialPicturesTest, EachCardPaintsItsStagePiecesFromTheirMeshesAndColours
             }
         }
     EXPECT_GE(compared, 8) << "the shipped tutorials teach at least the goal, push, crumble, movers, barriers, turners, switches, warps";
+}
+
+// A card's plain ground is the world's, as the stage around it is dressed: world 2's card stands on
+// its sand, not on the builder's green, and a wall is that sand one level up.
+TEST(TutorialPicturesTest, ACardsPlainGroundWearsItsWorldsLook) {
+    Harness h(1.0f / 30.0f);
+    const WorldDataScriptableObject* catalogue = OpenTheGame();
+    ASSERT_TRUE(catalogue);
+    std::set<int> dressed;  // the worlds whose cards showed their own ground
+    for (int w = 1; w <= catalogue->WorldCount(); ++w) {
+        const auto look = PatternHandler::Find(catalogue->worlds[w - 1].style);
+        ASSERT_TRUE(look && look->groundColors.size() >= 2);
+        for (int s = 1; s <= catalogue->StageCount(w); ++s) {
+            const std::string place = std::to_string(w) + "-" + std::to_string(s);
+            SCOPED_TRACE(place);
+            const std::string scene = StageSceneName(place);
+            if (Pictures(scene).empty()) continue;
+            SceneManager::LoadNow(SceneManager::GetBuildIndexByName(scene));
+            h.Step();
+            for (const CardTile& tile : CardTiles("Picture"))
+                for (const MeshPainter::Part& p : tile.parts) {
+                    if (!p.mesh || p.material.name.find(" ground ") == std::string::npos) continue;
+                    const bool even = p.material.name == look->groundColors[0].name;
+                    EXPECT_TRUE(even || p.material.name == look->groundColors[1].name) << p.material.name << " on a card of " << look->style;
+                    const Color ground = look->groundColors[even ? 0 : 1].color;
+                    EXPECT_TRUE(Same(p.material.color, ground) || Same(p.material.color, PatternGenerator::AtLevel(ground, 1)))
+                        << "a card's ground is not " << look->style << "'s";
+                    dressed.insert(w);
+                }
+        }
+    }
+    // World 4's turners and world 5's swappers are pictured without plain ground.
+    EXPECT_EQ(dressed, (std::set<int>{1, 2, 3, 6})) << "the worlds whose cards stand on their own ground";
 }
 
 // The warp picture is drawn from the stage's pairs: each colour once on either side of the gap, the

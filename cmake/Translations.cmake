@@ -64,7 +64,8 @@ if(XGETTEXT_EXECUTABLE AND MSGMERGE_EXECUTABLE AND MSGCAT_EXECUTABLE AND Python3
   list(SORT pot_sources)
   find_file(POBBIN_METAINFO_ITS metainfo.its PATHS /usr/share/gettext/its /usr/share/gettext-0.21/its NO_DEFAULT_PATH)
   set(pot_work ${CMAKE_BINARY_DIR}/po)
-  add_custom_target(pobbin_pot
+  # The commands that make the template from the code and the data into `out`.
+  set(make_pot
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${pot_work}
     COMMAND ${Python3_EXECUTABLE} ${POBBIN_PO_DIR}/brace-free ${CMAKE_SOURCE_DIR} ${pot_work}/src ${pot_sources}
     COMMAND ${CMAKE_COMMAND} -E chdir ${pot_work}/src ${XGETTEXT_EXECUTABLE} --from-code=UTF-8 --language=C++ --add-comments=TRANSLATORS:
@@ -80,8 +81,25 @@ if(XGETTEXT_EXECUTABLE AND MSGMERGE_EXECUTABLE AND MSGCAT_EXECUTABLE AND Python3
     COMMAND ${XGETTEXT_EXECUTABLE} --from-code=UTF-8 --its=${POBBIN_METAINFO_ITS} -o ${pot_work}/metainfo.pot
             packaging/org.pobbin.Pobbin.metainfo.xml.in
     COMMAND ${Python3_EXECUTABLE} ${POBBIN_PO_DIR}/extract-data ${CMAKE_SOURCE_DIR}/data ${pot_work}/data.pot
-    COMMAND ${MSGCAT_EXECUTABLE} --use-first -o ${POBBIN_PO_DIR}/pobbin.pot ${pot_work}/code.pot ${pot_work}/data.pot ${pot_work}/desktop.pot ${pot_work}/metainfo.pot
+    COMMAND ${MSGCAT_EXECUTABLE} --use-first -o ${pot_work}/pobbin.pot ${pot_work}/code.pot ${pot_work}/data.pot ${pot_work}/desktop.pot ${pot_work}/metainfo.pot)
+  add_custom_target(pobbin_pot
+    ${make_pot}
+    COMMAND ${CMAKE_COMMAND} -E copy ${pot_work}/pobbin.pot ${POBBIN_PO_DIR}/pobbin.pot
     COMMAND ${CMAKE_COMMAND} -DPO_DIR=${POBBIN_PO_DIR} -DMSGMERGE=${MSGMERGE_EXECUTABLE} -P ${CMAKE_SOURCE_DIR}/cmake/MergePo.cmake
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Making po/pobbin.pot and merging it into each language")
+  # The same template made in the build folder only, and every language checked against it: a word
+  # added to the code or the data and not yet translated fails, naming it.
+  find_program(MSGCMP_EXECUTABLE msgcmp)
+  if(MSGCMP_EXECUTABLE)
+    set(compare)
+    foreach(lang ${POBBIN_LANGUAGES})
+      list(APPEND compare COMMAND ${MSGCMP_EXECUTABLE} ${POBBIN_PO_DIR}/${lang}.po ${pot_work}/pobbin.pot)
+    endforeach()
+    add_custom_target(pobbin_pot_check
+      ${make_pot}
+      ${compare}
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+      COMMENT "Checking that every language translates every word of the code and the data")
+  endif()
 endif()

@@ -104,12 +104,14 @@ void BuildActions(SceneObject& canvas, Ref<EditorView> view) {
         const float y = -150 - i * 54.0f;
         const int dc = sizes[i].columns, dr = sizes[i].rows;
         ui::Label(canvas, sizes[i].label, LEFT, {20, y}, {80, 48}, sizes[i].label, 22, ui::INK, UiAlignment::MiddleLeft);
-        for (int sign : {-1, 1})
-            ui::TextButton(canvas, std::string(sizes[i].label) + (sign < 0 ? " -" : " +"), LEFT, {sign < 0 ? 96.0f : 144.0f, y},
-                           {44, 44}, sign < 0 ? "-" : "+", [view, dc, dr, sign] {
+        for (int sign : {-1, 1}) {
+            const char* face = sign < 0 ? "-" : "+";  // signs, the same in every language
+            ui::TextButton(canvas, std::string(sizes[i].label) + " " + face, LEFT, {sign < 0 ? 96.0f : 144.0f, y},
+                           {44, 44}, face, [view, dc, dr, sign] {
                                if (view && view->session)
                                    view->Resize(view->session->stage.columns() + sign * dc, view->session->stage.rows() + sign * dr);
                            }, {false, 26});
+        }
     }
     ui::TextButton(canvas, "Menu", TOP_RIGHT, {-20, -20}, {150, 54}, "Menu", [view] {
         if (view && view->leave) view->leave();

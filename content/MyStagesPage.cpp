@@ -113,8 +113,9 @@ void MyStagesPage::Fill(SceneObject& list, int& page) {
         auto bytes = Storage::ReadAll(mine.PathOf(name), 1u << 20);
         auto best = bytes ? record.Find(name, StageHash(*bytes)) : std::nullopt;
         const float x = i % 2 == 0 ? -200.0f : 200.0f, y = -10.0f - static_cast<float>(i / 2) * 70;
-        ui::TextButton(list, name, TOP, {x, y}, {380, 60}, name + "  (" + MedalWord(best ? best->rank : Rank::None) + ")",
-                       [name] { Play(name); }, {false, 24});
+        // The player's own name with the medal word (translated on its own), not a text to translate.
+        const std::string label = name + "  (" + MedalWord(best ? best->rank : Rank::None) + ")";
+        ui::TextButton(list, name, TOP, {x, y}, {380, 60}, label, [name] { Play(name); }, {false, 24});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/CommandArguments.hpp"
@@ -48,6 +49,24 @@ const std::vector<CommandLine::Option> OPTIONS = {
          if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0 || s > MAX_SECONDS)
              return Fail(e, "--seconds takes a number of seconds from 0 to 3600, not \"" + Excerpt(v) + "\"");
          c.seconds = s;
+         return true;
+     }},
+    {"--shots-at", "S,...", "also writes FILE-S.png at each of those seconds (with --screenshot)",
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         c.shotsAt.clear();
+         std::size_t from = 0;
+         while (from <= v.size()) {
+             const std::size_t comma = std::min(v.find(',', from), v.size());
+             const std::string time = v.substr(from, comma - from);
+             float s = 0;
+             // The text names a file: digits and one point only, so it cannot name a folder.
+             const bool plain = !time.empty() && time.find_first_not_of("0123456789.") == std::string::npos;
+             if (!plain || !ParseNumber(time, s) || !std::isfinite(s) || s > MAX_SECONDS)
+                 return Fail(e, "--shots-at takes seconds from 0 to 3600 separated by commas, not \"" + Excerpt(v) + "\"");
+             c.shotsAt.emplace_back(time, s);
+             from = comma + 1;
+         }
+         std::sort(c.shotsAt.begin(), c.shotsAt.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
          return true;
      }},
     {"--headless", nullptr, "runs without a window",
@@ -153,6 +172,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             value = args[++i];
         }
         if (!option->apply(cl, value, error)) return std::nullopt;
+    }
+    if (!cl.shotsAt.empty() && !cl.screenshot) {
+        error = "--shots-at needs --screenshot FILE, whose name the shots take";
+        return std::nullopt;
     }
     return cl;
 }

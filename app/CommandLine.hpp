@@ -18,6 +18,9 @@ struct CommandLine {
     std::optional<unsigned> seed;
     std::optional<std::string> screenshot;
     std::optional<float> seconds;
+    // --shots-at S,...: earlier moments of the same run written beside the screenshot, each as the
+    // seconds it was asked by (the text as given) and the game time it stands for, in time order.
+    std::vector<std::pair<std::string, float>> shotsAt;
     std::optional<std::string> stage;
     bool mobile = false;
     bool help = false;

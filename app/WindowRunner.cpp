@@ -25,6 +25,16 @@
 
 namespace pobbin {
 
+namespace {
+// shot.png at 6 seconds is shot-6.png, beside it.
+std::string ShotFile(const std::string& screenshot, const std::string& seconds) {
+    const std::size_t dot = screenshot.rfind('.');
+    const std::size_t slash = screenshot.find_last_of('/');
+    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return extension ? screenshot.substr(0, dot) + "-" + seconds + screenshot.substr(dot) : screenshot + "-" + seconds;
+}
+}  // namespace
+
 int RunWindow(const CommandLine& cl) {
     Application::isMobilePlatform = cl.mobile;
     SdlBackendOptions options;
@@ -65,19 +75,39 @@ int RunWindow(const CommandLine& cl) {
     const double seconds = cl.seconds.value_or(0);
     const long frameLimit = cl.frames.value_or(-1);
     bool written = false, wantShot = cl.screenshot.has_value();
+    std::size_t nextShot = 0;  // the first of --shots-at not yet taken
+    int shotsMissed = 0;
     for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
         float delta = backend->NextFrameDelta();
         presses.Feed(Time::unscaledTime + delta, pushKey);
         bool last = (timed && Time::unscaledTime + delta >= seconds - 1e-6) || (frameLimit >= 0 && frame + 1 == frameLimit) ||
                     (wantShot && !timed && frameLimit < 0);
+        // Every shot due by this frame is this frame's picture, and so is the last one.
+        std::vector<std::string> files;
+        for (; nextShot < cl.shotsAt.size() && Time::unscaledTime + delta >= cl.shotsAt[nextShot].second - 1e-6; ++nextShot)
+            files.push_back(ShotFile(*cl.screenshot, cl.shotsAt[nextShot].first));
         if (wantShot && last) {
-            backend->CaptureNextFrame([&](const Bitmap& image) { written = PngEncoder::Write(image, *cl.screenshot); });
+            for (; nextShot < cl.shotsAt.size(); ++nextShot) files.push_back(ShotFile(*cl.screenshot, cl.shotsAt[nextShot].first));
+            files.push_back(*cl.screenshot);
+        }
+        if (!files.empty()) {
+            backend->CaptureNextFrame([&, files](const Bitmap& image) {
+                for (const std::string& file : files) {
+                    const bool ok = PngEncoder::Write(image, file);
+                    if (file == *cl.screenshot) written = ok;
+                    else if (!ok) ++shotsMissed;
+                }
+            });
         }
         if (!engine.Frame(delta) || last) break;
     }
     backend->DetachAudio(engine);
     WindowSettings::window = nullptr;
     if (wantShot) {
+        if (shotsMissed > 0) {
+            std::fprintf(stderr, "pobbin: %d of the shots of --shots-at were not written\n", shotsMissed);
+            return 1;
+        }
         if (!written) {
             std::fprintf(stderr, "pobbin: the screenshot %s was not written\n", cl.screenshot->c_str());
             return 1;

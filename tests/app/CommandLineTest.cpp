@@ -52,6 +52,9 @@ TEST(CommandLineTest, WhatIsNotUnderstoodIsNamedAndRefused) {
         {"--seconds inf", "\"inf\""},
         {"--seconds 1e30", "\"1e30\""},
         {"--seconds", "--seconds needs a value"},
+        {"--shots-at 6 --headless --frames 1", "--shots-at needs --screenshot FILE"},
+        {"--shots-at 6,../x --screenshot s.png", "\"6,../x\""},
+        {"--shots-at 6,,8 --screenshot s.png", "\"6,,8\""},
         {"--today 2026-02-30", "--today takes a day as YYYY-MM-DD"},
         {"--today 31.12.2026", "\"31.12.2026\""},
         {"\"$(printf '\\033[31m')\"", "\"\\x1B[31m\" is not a command"},
@@ -178,7 +181,8 @@ TEST(CommandLineTest, EveryErrorBeginsWithTheProgramsName) {
 TEST(CommandLineTest, OptionsAreTakenWithTheirValues) {
     std::string error;
     auto cl = CommandLine::Parse({"--stage", "2-3", "--seconds", "1.5", "--frames", "7", "--seed", "9", "--mobile",
-                                  "--data-dir", "d", "--screenshot", "s.png", "--headless", "--today", "2028-02-29"},
+                                  "--data-dir", "d", "--screenshot", "s.png", "--headless", "--today", "2028-02-29",
+                                  "--shots-at", "10,3.5"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->stage, "2-3");
@@ -190,6 +194,9 @@ TEST(CommandLineTest, OptionsAreTakenWithTheirValues) {
     EXPECT_EQ(cl->screenshot, "s.png");
     ASSERT_TRUE(cl->today);
     EXPECT_EQ(cl->today->ToString(), "2028-02-29");
+    // In time order, each with the text its file is named by.
+    const std::vector<std::pair<std::string, float>> shots{{"3.5", 3.5f}, {"10", 10.0f}};
+    EXPECT_EQ(cl->shotsAt, shots);
 }
 
 }  // namespace

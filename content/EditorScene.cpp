@@ -143,6 +143,15 @@ void BuildLabels(SceneObject& canvas, EditorView& view) {
     view.medalLabel = ui::Label(canvas, "Medals", TOP_RIGHT, {-190, -92}, {620, 30}, "", 22, CAPTION, UiAlignment::MiddleRight);
     view.messageLabel = ui::Label(canvas, "Message", BOTTOM, {0, 146}, {1000, 32}, "", 24, ui::INK);
 }
+// The pause's and the results' buttons that lead out of the stage lead back to the editor in a test
+// play: they say so.
+void NameTheWayBack() {
+    for (Button* b : Object::FindObjectsOfType<Button>(true)) {
+        const std::string& name = b->gameObject().name;
+        if (name != "Main menu" && name != "Menu") continue;
+        if (Text* label = b->gameObject().GetComponentInChildren<Text>(true)) label->text = name == "Menu" ? "Editor" : "Back to editor";
+    }
+}
 }  // namespace
 
 EditorSession& EditorScene::Session(const std::filesystem::path& file) {
@@ -211,12 +220,19 @@ void EditorScene::BuildPlay() {
         return;
     }
     StageBuilder(*stage).Build(SceneManager::GetActiveScene());
-    auto back = [] { SceneTransition::GoTo(SCENE_NAME); };
-    if (auto* gm = Object::FindObjectOfType<GameManager>()) {
+    Ref<GameManager> gm = Object::FindObjectOfType<GameManager>();
+    if (gm) {
         gm->outsideCatalogue = GameManager::OutsideCatalogue{
             "Test play", "Test play", stage->name.empty() ? "Your stage" : stage->name,
-            [](Rank rank, int, int) { return rank; }, MenuState::Title, JumpAllowedAt(LiveProof::PLACE, stage->jumps)};
+            [](Rank rank, int, int) { return rank; }, MenuState::Title, JumpAllowedAt(LiveProof::PLACE, stage->jumps),
+            SCENE_NAME};
+        NameTheWayBack();
     }
+    // The stage's own way out, so a pause or a results panel is closed and the time runs again.
+    auto back = [gm] {
+        if (gm) gm->GoToMainMenu();
+        else SceneTransition::GoTo(SCENE_NAME);
+    };
     if (auto* history = Object::FindObjectOfType<StageHistory>()) {
         history->place = LiveProof::PLACE;
         history->rules = std::make_shared<const rules::RulesStage>(BuildStageRules(*stage, history->place));

@@ -26,6 +26,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Storage.hpp"
+#include "platform/Time.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -154,6 +155,96 @@ TEST_F(EditorSceneTest, AStageMadeFromNothingIsProvenSavedPlayedToGoldAndSharedA
     ASSERT_TRUE(replay) << error;
     EXPECT_EQ(replay->hash, StageHash(imported));
     EXPECT_EQ(replay->moves, best);
+}
+
+// A test play comes back to the editor by every way out of the stage, finished or not, with the stage,
+// the cursor, the view and the undo history as they were left.
+TEST_F(EditorSceneTest, EveryWayOutOfATestPlayComesBackToTheEditorAsItWasLeft) {
+    Open(EditorScene::SCENE_NAME);
+    ASSERT_NE(View(), nullptr);
+    EditorSession& session = *View()->session;
+    // One step up from the start reaches the goal.
+    ASSERT_EQ(session.stage.Paint(2, 3, Brush{PieceKind::Start}), "");
+    ASSERT_EQ(session.stage.Paint(2, 2, Brush{PieceKind::Goal}), "");
+    // The pause and the results both have a "Main menu": the one on screen.
+    auto shown = [](const char* name) -> Button* {
+        for (Button* b : Object::FindObjectsOfType<Button>(false))
+            if (b->gameObject().name == name && b->gameObject().activeInHierarchy()) return b;
+        return nullptr;
+    };
+    auto pressButton = [&](const char* name) {
+        ASSERT_NE(shown(name), nullptr) << name;
+        shown(name)->Press();
+    };
+    auto tap = [this](KeyCode k) {
+        h.input().Tap(k);
+        h.Step();
+    };
+    auto finish = [&] {
+        ASSERT_TRUE(HeroIdle());
+        h.input().Press("Up");
+        h.Step();
+        h.input().Release("Up");
+        ASSERT_TRUE(h.StepUntil([&] { return shown("Main menu") != nullptr; }, 5));
+    };
+    auto pause = [this] {
+        ASSERT_TRUE(HeroIdle());
+        h.input().Tap(KeyCode::Escape);
+        h.Step();
+    };
+    struct Exit {
+        const char* how;
+        std::function<void()> leave;
+    };
+    const Exit exits[] = {
+        {"the pause's menu button", [&] { pause(); pressButton("Main menu"); }},
+        {"Escape, then E while paused", [&] { pause(); tap(KeyCode::E); }},
+        {"finished, the results' button", [&] { finish(); pressButton("Main menu"); }},
+        {"finished, the results' back key", [&] { finish(); tap(KeyCode::Escape); }},
+        {"finished, the pad's East", [&] {
+             finish();
+             h.input().PressButton(GamepadButton::East);
+             h.Step();
+             h.input().ReleaseButton(GamepadButton::East);
+         }},
+        {"the Back to editor button", [&] { pressButton("Back to editor"); }},
+        {"F5", [&] { tap(KeyCode::F5); }},
+        {"the pad's Back", [&] {
+             h.input().PressButton(GamepadButton::Back);
+             h.Step();
+             h.input().ReleaseButton(GamepadButton::Back);
+         }},
+    };
+    int n = 0;
+    for (const Exit& exit : exits) {
+        SCOPED_TRACE(exit.how);
+        // An edit to undo after, a cursor and a view of its own each time.
+        const int column = n % 7, row = n < 7 ? 0 : 6;
+        ++n;
+        ASSERT_EQ(session.stage.Paint(column, row, Brush{PieceKind::Wall}), "");
+        View()->Refresh();
+        session.column = column;
+        session.row = 5;
+        session.topView = column % 2 == 1;
+        const std::string text = session.stage.Text();
+        View()->TestPlay();
+        ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == EditorScene::PLAY_SCENE_NAME; }, 5));
+        h.StepSeconds(2);  // the transition uncovers the stage
+        exit.leave();
+        ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == EditorScene::SCENE_NAME && View(); }, 5))
+            << "left for " << SceneManager::GetActiveScene().name();
+        h.StepSeconds(2);  // and uncovers the editor
+        EXPECT_EQ(View()->session, &session);
+        EXPECT_EQ(session.stage.Text(), text);
+        EXPECT_EQ(session.column, column);
+        EXPECT_EQ(session.row, 5);
+        EXPECT_EQ(session.topView, column % 2 == 1);
+        EXPECT_EQ(Time::timeScale, 1.0f) << "a pause left behind stops the editor's clock";
+        // The wall just painted is the last edit: undone, the cell is a hole again; redone, it is back.
+        ASSERT_TRUE(session.stage.Undo());
+        EXPECT_EQ(StageText::CellCode(session.stage.stage().At(column, row)), "~");
+        ASSERT_TRUE(session.stage.Redo());
+    }
 }
 
 TEST_F(EditorSceneTest, AMoversPathAndCountdownAreSetFromTheKeys) {

@@ -5,6 +5,7 @@
 #include "content/UiParts.hpp"
 #include "editor/EditorLayout.hpp"
 #include "editor/FileClipboard.hpp"
+#include "editor/MedalRuleSettings.hpp"
 #include "editor/EditorSessionHolder.hpp"
 #include "editor/EditorView.hpp"
 #include "editor/ShareCode.hpp"
@@ -72,6 +73,27 @@ void BuildPalette(SceneObject& canvas, Ref<EditorView> view, EditorLayout& layou
     }
 }
 
+// The medal rule's two shares, each with a minus and a plus, under the medal limits they set.
+void BuildMedalShares(SceneObject& canvas, Ref<EditorView> view) {
+    const struct {
+        const char* name;
+        Ref<Text> EditorView::*label;
+        void (EditorView::*less)();
+        void (EditorView::*more)();
+    } shares[] = {{"Silver", &EditorView::silverShareLabel, &EditorView::SilverLess, &EditorView::SilverMore},
+                  {"Bronze", &EditorView::bronzeShareLabel, &EditorView::BronzeLess, &EditorView::BronzeMore}};
+    for (int i = 0; i < 2; ++i) {
+        const float y = -114 - i * 44.0f;
+        view.Get()->*shares[i].label =
+            ui::Label(canvas, std::string(shares[i].name) + " share", TOP_RIGHT, {-116, y}, {220, 40}, "", 22, ui::INK, UiAlignment::MiddleRight);
+        for (auto [sign, f] : {std::pair{-1, shares[i].less}, std::pair{1, shares[i].more}})
+            ui::TextButton(canvas, std::string(shares[i].name) + (sign < 0 ? " -" : " +"), TOP_RIGHT, {sign < 0 ? -68.0f : -20.0f, y},
+                           {44, 40}, sign < 0 ? "-" : "+", [view, f] {
+                               if (view) (view.Get()->*f)();
+                           }, {false, 26});
+    }
+}
+
 void BuildActions(SceneObject& canvas, Ref<EditorView> view) {
     auto act = [view](void (EditorView::*f)()) {
         return [view, f] {
@@ -110,6 +132,7 @@ void BuildActions(SceneObject& canvas, Ref<EditorView> view) {
                                    view->Resize(view->session->stage.columns() + sign * dc, view->session->stage.rows() + sign * dr);
                            }, {false, 26});
     }
+    BuildMedalShares(canvas, view);
     ui::TextButton(canvas, "Menu", TOP_RIGHT, {-20, -20}, {150, 54}, "Menu", [view] {
         if (view && view->leave) view->leave();
     }, {false, 24});
@@ -159,6 +182,7 @@ EditorSession& EditorScene::Session(const std::filesystem::path& file) {
     SceneObject* keep = SceneObject::Create("Editor session");
     Object::DontDestroyOnLoad(keep);
     EditorSession& session = keep->AddComponent<EditorSessionHolder>()->session;
+    session.medalRule = MedalRuleSettings::Saved();
     if (file.empty()) return session;
     std::string error;
     if (auto stage = StageFile::Load(file, error)) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "editor/MedalRuleSettings.hpp"
 #include "editor/ShareCode.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "platform/Input.hpp"
@@ -141,7 +142,8 @@ void EditorView::ReadKeys() {
         {KeyCode::F2, &EditorView::Save},       {KeyCode::F3, &EditorView::CopyCode},  {KeyCode::F4, &EditorView::PasteCode},  {KeyCode::P, &EditorView::TestPlay},
         {KeyCode::F5, &EditorView::TestPlay},   {KeyCode::M, &EditorView::TogglePathMode}, {KeyCode::X, &EditorView::SetPivot},
         {KeyCode::D, &EditorView::StepDuration}, {KeyCode::B, &EditorView::StepHeight},  {KeyCode::F, &EditorView::StepWay},
-        {KeyCode::W, &EditorView::Wire},
+        {KeyCode::W, &EditorView::Wire},        {KeyCode::F6, &EditorView::SilverLess}, {KeyCode::F7, &EditorView::SilverMore},
+        {KeyCode::F8, &EditorView::BronzeLess}, {KeyCode::F9, &EditorView::BronzeMore},
     };
     for (const Binding& b : BINDINGS)
         if (Input::GetKeyDown(b.key)) (this->*b.act)();
@@ -476,6 +478,14 @@ void EditorView::SetMedals() {
     Edited(session->stage.SetMedals(l.moves, l.jumps, l.silverMoves, l.silverJumps, l.bronzeMoves, l.bronzeJumps), "medals set");
 }
 
+void EditorView::StepShare(bool silver, int steps) {
+    session->medalRule = session->medalRule.Stepped(silver, steps);
+    MedalRuleSettings::Keep(session->medalRule);
+    const int share = silver ? session->medalRule.silverPercent : session->medalRule.bronzePercent;
+    Said("", std::string(silver ? "Silver allows " : "Bronze allows ") + std::to_string(share) + " % of the optimum more than " +
+                 (silver ? "Gold" : "Silver") + " at the next Set medals");
+}
+
 void EditorView::Save() {
     std::string error;
     if (!session->stage.Check(error)) return Said("cannot save yet: " + error, "");
@@ -632,6 +642,8 @@ void EditorView::ShowLabels() {
         medalLabel->text = "Gold " + std::to_string(s.moves) + "+" + std::to_string(s.jumps) + "  Silver +" +
                            std::to_string(s.silverMoves) + "+" + std::to_string(s.silverJumps) + "  Bronze +" +
                            std::to_string(s.bronzeMoves) + "+" + std::to_string(s.bronzeJumps);
+    if (silverShareLabel) silverShareLabel->text = "Silver +" + std::to_string(session->medalRule.silverPercent) + " %";
+    if (bronzeShareLabel) bronzeShareLabel->text = "Bronze +" + std::to_string(session->medalRule.bronzePercent) + " %";
     if (messageLabel) messageLabel->text = session->message;
     if (pieceLabel) pieceLabel->text = PieceText();
 }

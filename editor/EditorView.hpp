@@ -31,6 +31,7 @@ public:
     Ref<Text> messageLabel;    // the last answer to the player
     Ref<Text> medalLabel;      // the stage's medal limits
     Ref<Text> pieceLabel;      // the settings of the piece under the cursor
+    Ref<Text> silverShareLabel, bronzeShareLabel;  // the medal rule's shares: "Silver +25 %"
     std::function<void(std::shared_ptr<const StageDescription>)> testPlay;
     std::function<void()> leave;
     // Writes the stage among the player's own and answers what to tell them.
@@ -78,6 +79,13 @@ public:
     void StepHeight();
     void StepWay();
     void Wire();
+    // The medal rule's shares, a step of MedalRule::PERCENT_STEP at a time (F6 and F7 Silver's, F8 and
+    // F9 Bronze's); kept for the next session.
+    void StepShare(bool silver, int steps);
+    void SilverLess() { StepShare(true, -1); }
+    void SilverMore() { StepShare(true, 1); }
+    void BronzeLess() { StepShare(false, -1); }
+    void BronzeMore() { StepShare(false, 1); }
     void StepEvery() { StepCountdown(true); }
     void StepFirst() { StepCountdown(false); }
     bool pathMode() const { return pathMode_; }

@@ -3,9 +3,11 @@
 // as a code and imported in another player's data folder, where it is the same stage byte for byte.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "app/ImportCommand.hpp"
 #include "app/ScratchDataFolder.hpp"
@@ -17,12 +19,14 @@
 #include "core/UnitMovement.hpp"
 #include "editor/EditorView.hpp"
 #include "editor/LiveProof.hpp"
+#include "editor/MedalRuleSettings.hpp"
 #include "editor/ShareCode.hpp"
 #include "flow/GameManager.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "menus/MenuManager.hpp"
 #include "platform/Input.hpp"
 #include "platform/Object.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Storage.hpp"
@@ -30,6 +34,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Text.hpp"
 #include "progress/MyStages.hpp"
 #include "progress/MyStagesRecord.hpp"
 #include "progress/SaveSystem.hpp"
@@ -245,6 +250,44 @@ TEST_F(EditorSceneTest, EveryWayOutOfATestPlayComesBackToTheEditorAsItWasLeft) {
         EXPECT_EQ(StageText::CellCode(session.stage.stage().At(column, row)), "~");
         ASSERT_TRUE(session.stage.Redo());
     }
+}
+
+// The medal rule's shares have their own controls, are kept as the player's preferences, and are
+// what Set medals uses.
+TEST_F(EditorSceneTest, TheMedalSharesAreSetOnScreenKeptAndUsedBySetMedals) {
+    Preferences::SetInt(MedalRuleSettings::SILVER_KEY, 50);  // from an earlier session
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->silverShareLabel->text, "Silver +50 %");
+    EXPECT_EQ(view->bronzeShareLabel->text, "Bronze +25 %");
+    // A stage of 32 moves at best.
+    std::string error;
+    auto shipped = StageFile::Load(GameDataFolder() / "stages" / "Level610.stage", error);
+    ASSERT_TRUE(shipped) << error;
+    EditableStage& stage = view->session->stage;
+    ASSERT_EQ(stage.Replace(*shipped), "");
+    view->Refresh();
+    for (int i = 0; i < 12; ++i) ButtonNamed("Silver +")->Press();  // past the whole optimum: held there
+    ButtonNamed("Bronze -")->Press();
+    Keys({KeyCode::F9, KeyCode::F9, KeyCode::F9, KeyCode::F6});       // Bronze up three steps, Silver down one
+    h.Step();
+    EXPECT_EQ(view->silverShareLabel->text, "Silver +95 %");
+    EXPECT_EQ(view->bronzeShareLabel->text, "Bronze +35 %");
+    EXPECT_EQ(Preferences::GetInt(MedalRuleSettings::SILVER_KEY), 95);
+    EXPECT_EQ(Preferences::GetInt(MedalRuleSettings::BRONZE_KEY), 35);
+    // The proof runs on a thread of its own, in the machine's time, not the harness's.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!view->lastProof() && std::chrono::steady_clock::now() < deadline) {
+        h.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(view->lastProof().has_value());
+    ASSERT_EQ(view->lastProof()->grade.optimum, 32);
+    ButtonNamed("Set medals")->Press();
+    EXPECT_EQ(stage.stage().moves + stage.stage().jumps, 32);
+    EXPECT_EQ(stage.stage().silverMoves, 31) << "95 % of 32 is 30.4, rounded up";
+    EXPECT_EQ(stage.stage().bronzeMoves, 12) << "35 % of 32 is 11.2";
 }
 
 TEST_F(EditorSceneTest, AMoversPathAndCountdownAreSetFromTheKeys) {

@@ -210,8 +210,7 @@ void EditorView::ToggleButtons() {
 void EditorView::ReadPointer() {
     EventSystem* events = EventSystem::current();
     for (const Touch& t : Input::touches())
-        if (t.phase == TouchPhase::Began && !(events && events->IsPointerOverGameObject(t.fingerId)))
-            PaintAtScreen(t.position.x, t.position.y, false);
+        if (t.phase != TouchPhase::Began || !(events && events->IsPointerOverGameObject(t.fingerId))) TouchAtScreen(t);
     if (!Input::touches().empty()) return;  // a finger is also reported as the mouse on some platforms
     const bool left = Input::GetMouseButtonDown(0), right = Input::GetMouseButtonDown(1);
     if ((left || right) && !(events && events->IsPointerOverGameObject())) {
@@ -220,10 +219,39 @@ void EditorView::ReadPointer() {
     }
 }
 
+void EditorView::TouchAtScreen(const Touch& touch) {
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+        if (touch.fingerId == paintingFinger_) paintingFinger_ = -1;
+        return;
+    }
+    const bool began = touch.phase == TouchPhase::Began;
+    if (!began && touch.fingerId != paintingFinger_) return;
+    const auto cell = CellAtScreen(touch.position.x, touch.position.y);
+    if (!cell) return;
+    const bool onCursor = cell->first == session->column && cell->second == session->row;
+    if (began && !onCursor) {
+        MoveCursor(cell->first - session->column, cell->second - session->row);
+        return Said("", "tap the cursor's cell to put the piece in hand there");
+    }
+    if (began) paintingFinger_ = touch.fingerId;
+    else if (onCursor) return;  // still on the cell it painted last
+    session->column = cell->first;
+    session->row = cell->second;
+    Paint();
+}
+
 void EditorView::PaintAtScreen(float x, float y, bool erase) {
+    const auto cell = CellAtScreen(x, y);
+    if (!cell) return;
+    session->column = cell->first;
+    session->row = cell->second;
+    erase ? Erase() : Paint();
+}
+
+std::optional<std::pair<int, int>> EditorView::CellAtScreen(float x, float y) const {
     Camera* camera = Camera::main();
     const float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
-    if (!camera || w <= 0 || h <= 0) return;
+    if (!camera || w <= 0 || h <= 0) return std::nullopt;
     const StageDescription& s = session->stage.stage();
     auto onScreen = [&](int c, int r, int level) {
         const Vector3 ndc = camera->WorldToViewport(s.CellPosition(c, r, level), w / h);
@@ -238,17 +266,15 @@ void EditorView::PaintAtScreen(float x, float y, bool erase) {
             const float d = (at.x - x) * (at.x - x) + (at.y - y) * (at.y - y);
             if (best < 0 || d < bestDistance) best = r * s.columns + c, bestDistance = d;
         }
-    if (best < 0) return;
+    if (best < 0) return std::nullopt;
     const int column = best % s.columns, row = best / s.columns;
     // A click in the sky beside the grid is no click on its nearest cell: it must land within about
     // a cell's width of that cell's centre, as the cell is drawn on screen.
     const Vector2 here = onScreen(column, row, 0);
     const Vector2 beside = onScreen(column + (column + 1 < s.columns ? 1 : -1), row, 0);
     const float cellPixels = std::max(std::hypot(beside.x - here.x, beside.y - here.y), 8.0f);
-    if (bestDistance > cellPixels * cellPixels) return;
-    session->column = column;
-    session->row = row;
-    erase ? Erase() : Paint();
+    if (bestDistance > cellPixels * cellPixels) return std::nullopt;
+    return std::pair{column, row};
 }
 
 void EditorView::Said(const std::string& refusal, const std::string& done) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/EditorSession.hpp"
@@ -12,6 +13,7 @@
 #include "platform/IDeflater.hpp"
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
+#include "platform/Touch.hpp"
 
 namespace pobbin {
 
@@ -93,8 +95,13 @@ public:
     // walks them, South presses one, East or Start gives the pad back to the grid.
     void ToggleButtons();
     bool buttonsMode() const { return buttonsMode_; }
-    // Paints (or with `erase` clears) the cell nearest a point of the screen, in pixels with y up.
+    // Paints (or with `erase` clears) the cell nearest a point of the screen, in pixels with y up:
+    // what a mouse click does.
     void PaintAtScreen(float x, float y, bool erase);
+    // A finger: a tap on a cell away from the cursor only moves the cursor there (and the line under
+    // the title says what is on it), so a piece can be looked at without painting over it; a tap on
+    // the cursor's cell paints it, and a drag started there paints every cell it crosses.
+    void TouchAtScreen(const Touch& touch);
 
     // Frames the view, the blocks and the labels anew (after an edit, a resize, a view change).
     void Refresh();
@@ -109,6 +116,8 @@ private:
     void ReadPad();
     void ReadButtonsMode();
     void ReadPointer();
+    // The cell drawn nearest a point of the screen, if the point is on the grid at all.
+    std::optional<std::pair<int, int>> CellAtScreen(float x, float y) const;
     void Said(const std::string& refusal, const std::string& done);
     void Edited(const std::string& refusal, const std::string& done = "");
     void BuildBlocks();
@@ -128,6 +137,7 @@ private:
     std::array<int, 5> framed_{};  // the size, view and screen the camera was framed for
     bool pathMode_ = false;
     bool buttonsMode_ = false;
+    int paintingFinger_ = -1;  // the finger that began on the cursor's cell and paints as it moves
     LiveProof live_;
     std::optional<StageCodeJob> codeJob_;
     std::optional<LiveProof::Answer> proof_;

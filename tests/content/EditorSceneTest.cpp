@@ -371,6 +371,63 @@ TEST_F(EditorSceneTest, AClickPaintsTheCellUnderItAndAClickBesideTheGridNothing)
     EXPECT_EQ(StageText::CellCode(view->session->stage.stage().At(3, 2)), "~");
 }
 
+// A finger looks before it paints: a tap away from the cursor moves the cursor and says what is there,
+// a tap on the cursor's cell paints, a drag from there paints each cell it crosses; the mouse paints
+// where it clicks.
+TEST_F(EditorSceneTest, ATapMovesTheCursorATapOnTheCursorPaintsAndADragFromItPaintsOn) {
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    EditableStage& stage = view->session->stage;
+    ASSERT_EQ(stage.Paint(4, 2, Brush{PieceKind::Mover}), "");
+    view->Refresh();
+    h.Step();
+    auto at = [&](int column, int row) {
+        const float w = static_cast<float>(Input::screenWidth()), ht = static_cast<float>(Input::screenHeight());
+        const Vector3 ndc = Camera::main()->WorldToViewport(stage.stage().CellPosition(column, row, 0), w / ht);
+        return Vector2{(ndc.x + 1) / 2 * w, (ndc.y + 1) / 2 * ht};
+    };
+    auto tap = [&](int column, int row) {
+        h.input().Touch(0, at(column, row));
+        h.Step();
+        h.input().Lift(0);
+        h.Step();
+    };
+    auto code = [&](int column, int row) { return StageText::CellCode(stage.stage().At(column, row)); };
+    const std::string before = stage.Text();
+    tap(4, 2);  // the cursor is on 0,0: this only moves it
+    EXPECT_EQ(stage.Text(), before) << "nothing painted over the mover";
+    EXPECT_EQ(view->session->column, 4);
+    EXPECT_EQ(view->session->row, 2);
+    EXPECT_NE(view->pieceLabel->text.find("mover a"), std::string::npos) << view->pieceLabel->text;
+    tap(4, 2);  // now on the cursor: the ground in hand goes there
+    EXPECT_EQ(code(4, 2), ".");
+    // A drag from the cursor's cell paints on as it goes; one begun elsewhere does not.
+    ASSERT_EQ(stage.Paint(4, 2, Brush{PieceKind::Hole}), "");
+    for (int column : {4, 5, 6}) {
+        h.input().Touch(0, at(column, 2));
+        h.Step();
+    }
+    h.input().Lift(0);
+    h.Step();
+    EXPECT_EQ(code(4, 2) + code(5, 2) + code(6, 2), "...");
+    EXPECT_EQ(view->session->column, 6);
+    for (int column : {2, 1, 0}) {
+        h.input().Touch(0, at(column, 4));
+        h.Step();
+    }
+    h.input().Lift(0);
+    h.Step();
+    EXPECT_EQ(code(2, 4) + code(1, 4) + code(0, 4), "~~~");
+    EXPECT_EQ(view->session->column, 2) << "the drag's first cell took the cursor, nothing more";
+    // The mouse paints where it clicks, cursor or not.
+    h.input().MouseDown(at(1, 1));
+    h.Step();
+    h.input().MouseUp();
+    h.Step();
+    EXPECT_EQ(code(1, 1), ".");
+}
+
 TEST_F(EditorSceneTest, MyStagesShowsEightAtATimeAndMoreShowsTheRest) {
     const MyStages mine(h.dataFolder());
     std::string error;

@@ -508,8 +508,7 @@ void EditorView::StepShare(bool silver, int steps) {
     session->medalRule = session->medalRule.Stepped(silver, steps);
     MedalRuleSettings::Keep(session->medalRule);
     const int share = silver ? session->medalRule.silverPercent : session->medalRule.bronzePercent;
-    Said("", std::string(silver ? "Silver allows " : "Bronze allows ") + std::to_string(share) + " % of the optimum more than " +
-                 (silver ? "Gold" : "Silver") + " at the next Set medals");
+    Said("", std::string(silver ? "Silver: " : "Bronze: ") + std::to_string(share) + " % of the optimum over " + (silver ? "Gold" : "Silver"));
 }
 
 void EditorView::Save() {
@@ -623,6 +622,12 @@ void EditorView::PlaceCursor() {
     cursor_->transform().SetLocalPosition(top + Vector3{0, 0.12f, 0});
 }
 
+void EditorView::LaidOut() {
+    if (!session) return;
+    FrameCamera();
+    ShowLabels();
+}
+
 void EditorView::FrameCamera() {
     Camera* camera = Camera::main();
     if (!camera || !session) return;
@@ -632,13 +637,16 @@ void EditorView::FrameCamera() {
     if (framing == framed_) return;
     framed_ = framing;
     float extent = static_cast<float>(std::max(s.columns, s.rows)) * CELL;
-    // A tall screen is narrow: stand further off, so the grid fits between the buttons at its sides.
+    // A narrow screen: stand further off, so the grid fits between the buttons at its sides. Upright
+    // those take a fixed share of the width, so the grid keeps its share of the width too.
     const float aspect = Input::screenHeight() > 0 ? static_cast<float>(Input::screenWidth()) / Input::screenHeight() : 1.78f;
-    if (aspect < 1.5f) extent *= std::min(2.2f, 1.5f / aspect);
+    if (aspect < 1) extent *= 1.24f / aspect;
+    else if (aspect < 1.5f) extent *= std::min(2.2f, 1.5f / aspect);
     const Vector3 centre{(s.columns - 1) * CELL / 2, 0, (s.rows - 1) * CELL / 2};
     Transform& t = camera->gameObject().transform();
-    // The aim sits a little nearer than the centre, so the grid clears the palette along the bottom.
-    const Vector3 aim = centre - Vector3{0, 0, 0.12f * extent + 1};
+    // The aim sits a little nearer than the centre, so the grid clears the palette along the bottom
+    // (upright, the rows of buttons over it too).
+    const Vector3 aim = centre - Vector3{0, 0, (aspect < 1 ? 0.17f : 0.12f) * extent + 1};
     const Vector3 eye = session->topView ? aim + Vector3{0, 1.9f * extent + 8, -0.01f}
                                          : aim + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4} * 1.45f;
     t.SetPosition(eye);

@@ -105,6 +105,10 @@ public:
 
     // Frames the view, the blocks and the labels anew (after an edit, a resize, a view change).
     void Refresh();
+    void ShowLabels();
+    // The buttons and labels were made anew for a turned screen: the labels are written again and
+    // the grid framed for the screen's new shape.
+    void LaidOut();
     const std::optional<LiveProof::Answer>& lastProof() const { return proof_; }
     LiveProof& proof() { return live_; }
 
@@ -124,7 +128,6 @@ private:
     void BuildCell(int column, int row);
     void PlaceCursor();
     void FrameCamera();
-    void ShowLabels();
     void PollProof();
     void PollCodes();
 

@@ -30,6 +30,10 @@
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Storage.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/Screen.hpp"
 #include "platform/Time.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
@@ -426,6 +430,71 @@ TEST_F(EditorSceneTest, ATapMovesTheCursorATapOnTheCursorPaintsAndADragFromItPai
     h.input().MouseUp();
     h.Step();
     EXPECT_EQ(code(1, 1), ".");
+}
+
+// At every shape of window the editor's buttons and labels stay on screen, none covers another or the
+// grid, and upright (scaled by the width) its words are at least the art direction's 28 units of a
+// 720-wide canvas, as large as the HUD's there.
+TEST_F(EditorSceneTest, TheEditorFitsWideSquareAndUprightWindowsWithLabelsAtTheirSize) {
+    std::string error;
+    auto shipped = StageFile::Load(GameDataFolder() / "stages" / "Level610.stage", error);
+    ASSERT_TRUE(shipped) << error;
+    Open(EditorScene::SCENE_NAME);
+    View()->session->stage.Replace(*shipped);
+    View()->Refresh();
+    struct Box {
+        float left, bottom, right, top;
+        std::string name;
+        bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+        bool Contains(Vector2 p) const { return p.x > left && p.x < right && p.y > bottom && p.y < top; }
+    };
+    auto boxOf = [](SceneObject& o) {
+        const std::array<Vector2, 4> c = RectTransform::Of(o).GetWorldCorners();
+        return Box{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y), o.name};
+    };
+    const struct {
+        int width, height;
+        bool tall;
+    } sizes[] = {{1280, 720, false}, {800, 600, false}, {720, 1280, true}, {390, 844, true}, {1280, 720, false}};
+    for (const auto& [width, height, tall] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::width = width;
+        Screen::height = height;
+        Input::SetScreenSize(width, height);
+        h.Step(2);  // the screen turned: the layout is made again
+        SceneObject* canvas = Object::Find("Editor canvas");
+        ASSERT_NE(canvas, nullptr);
+        const float scale = canvas->GetComponent<CanvasScaler>()->ScaleFactorFor({static_cast<float>(width), static_cast<float>(height)});
+        if (tall) {
+            EXPECT_FLOAT_EQ(scale, width / 720.0f) << "upright the canvas is 720 wide, as the HUD's";
+        }
+        // Buttons, and the labels that are not a button's own.
+        std::vector<Box> boxes;
+        for (Button* b : canvas->GetComponentsInChildren<Button>()) boxes.push_back(boxOf(b->gameObject()));
+        for (Text* t : canvas->GetComponentsInChildren<Text>()) {
+            if (tall) {
+                EXPECT_GE(t->fontSize, 28) << t->gameObject().name << " \"" << t->text << "\"";
+            }
+            if (!t->transform().parent()->gameObject().GetComponent<Image>() && !t->text.empty()) boxes.push_back(boxOf(t->gameObject()));
+        }
+        ASSERT_GE(boxes.size(), 40u);
+        const Box window{0, 0, static_cast<float>(width), static_cast<float>(height), "window"};
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            EXPECT_TRUE(b.left >= 0 && b.bottom >= 0 && b.right <= window.right && b.top <= window.top) << b.name << " leaves the window";
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(b.Overlaps(boxes[j])) << b.name << " covers " << boxes[j].name;
+        }
+        // No cell of the grid under a button or a label.
+        const StageDescription& stage = View()->session->stage.stage();
+        for (int r = 0; r < stage.rows; ++r)
+            for (int c = 0; c < stage.columns; ++c) {
+                const Vector3 ndc = Camera::main()->WorldToViewport(stage.CellPosition(c, r, stage.At(c, r).level),
+                                                                    static_cast<float>(width) / static_cast<float>(height));
+                const Vector2 at{(ndc.x + 1) / 2 * static_cast<float>(width), (ndc.y + 1) / 2 * static_cast<float>(height)};
+                EXPECT_TRUE(window.Contains(at)) << "cell " << c << "," << r;
+                for (const Box& b : boxes) EXPECT_FALSE(b.Contains(at)) << b.name << " covers cell " << c << "," << r;
+            }
+    }
 }
 
 TEST_F(EditorSceneTest, MyStagesShowsEightAtATimeAndMoreShowsTheRest) {

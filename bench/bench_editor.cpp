@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "app/SceneList.hpp"
-#include "backends/headless/Harness.hpp"
-#include "backends/sdl/SdlBackend.hpp"
 #include "bench/BenchTiming.hpp"
+#include "bench/BenchWindow.hpp"
 #include "content/EditorScene.hpp"
 #include "content/GameAssets.hpp"
 #include "editor/EditorView.hpp"
@@ -25,17 +24,8 @@ using namespace pobbin;
 int main() {
     Log::SetEcho(false);
     Harness harness;
-    SdlBackendOptions options;
-    options.fixedStep = true;  // unpaced: measure the frame itself, not the display's rhythm
-    options.vsync = false;
-    options.audio = false;
+    auto backend = bench::OpenWindow(harness, "bench_editor");
     std::string error;
-    auto backend = SdlBackend::Create(options, error);
-    if (!backend) {
-        std::fprintf(stderr, "bench_editor: %s\n", error.c_str());
-        return 1;
-    }
-    harness.engine().SetBackend(backend.get());
     if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
         std::fprintf(stderr, "bench_editor: %s\n", error.c_str());
         return 1;

@@ -408,20 +408,18 @@ TEST_F(EditorSceneTest, ATapMovesTheCursorATapOnTheCursorPaintsAndADragFromItPai
     EXPECT_EQ(code(4, 2), ".");
     // A drag from the cursor's cell paints on as it goes; one begun elsewhere does not.
     ASSERT_EQ(stage.Paint(4, 2, Brush{PieceKind::Hole}), "");
-    for (int column : {4, 5, 6}) {
-        h.input().Touch(0, at(column, 2));
+    auto drag = [&](std::initializer_list<int> columns, int row) {
+        for (int column : columns) {
+            h.input().Touch(0, at(column, row));
+            h.Step();
+        }
+        h.input().Lift(0);
         h.Step();
-    }
-    h.input().Lift(0);
-    h.Step();
+    };
+    drag({4, 5, 6}, 2);
     EXPECT_EQ(code(4, 2) + code(5, 2) + code(6, 2), "...");
     EXPECT_EQ(view->session->column, 6);
-    for (int column : {2, 1, 0}) {
-        h.input().Touch(0, at(column, 4));
-        h.Step();
-    }
-    h.input().Lift(0);
-    h.Step();
+    drag({2, 1, 0}, 4);
     EXPECT_EQ(code(2, 4) + code(1, 4) + code(0, 4), "~~~");
     EXPECT_EQ(view->session->column, 2) << "the drag's first cell took the cursor, nothing more";
     // The mouse paints where it clicks, cursor or not.

@@ -13,6 +13,8 @@
 #include "editor/TestPlayReturn.hpp"
 #include "editor/ZlibDeflater.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/HUDManager.hpp"
+#include "flow/ResultsPanel.hpp"
 #include "flow/SceneTransition.hpp"
 #include "flow/StageHistory.hpp"
 #include "platform/Input.hpp"
@@ -143,9 +145,14 @@ void EditorScene::BuildPlay() {
         history->place = LiveProof::PLACE;
         history->rules = std::make_shared<const rules::RulesStage>(BuildStageRules(*stage, history->place));
     }
-    SceneObject::Create("Test play return")->AddComponent<TestPlayReturn>()->back = back;
+    auto* way = SceneObject::Create("Test play return")->AddComponent<TestPlayReturn>();
+    way->back = back;
     SceneObject* canvas = ui::ScreenCanvas("Test play canvas", 40);
-    ui::TextButton(*canvas, "Back to editor", TOP, {0, -20}, {250, 54}, "Back to editor", back, {false, 24});
+    way->button = &ui::TextButton(*canvas, "Back to editor", TOP, {0, -20}, {250, 54}, "Back to editor", back, {false, 24})->gameObject();
+    if (auto* hud = Object::FindObjectOfType<HUDManager>()) {
+        way->panels.push_back(hud->pausePanel);
+        if (hud->resultsPanel) way->panels.push_back(&hud->resultsPanel->gameObject());
+    }
 }
 
 void EditorScene::BuildMenuEntry(SceneObject& titlePage) {

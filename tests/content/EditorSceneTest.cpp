@@ -195,6 +195,8 @@ TEST_F(EditorSceneTest, EveryWayOutOfATestPlayComesBackToTheEditorAsItWasLeft) {
         h.Step();
         h.input().Release("Up");
         ASSERT_TRUE(h.StepUntil([&] { return shown("Main menu") != nullptr; }, 5));
+        h.Step();
+        EXPECT_EQ(shown("Back to editor"), nullptr) << "the results have their own way back; the corner's steps aside";
     };
     auto pause = [this] {
         ASSERT_TRUE(HeroIdle());

@@ -27,7 +27,6 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/Sky.hpp"
-#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/MyStages.hpp"

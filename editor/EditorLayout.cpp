@@ -15,7 +15,10 @@ void EditorLayout::Update() {
 void EditorLayout::Apply(bool tall) {
     laidOut_ = tall;
     if (!build) return;
-    if (canvas_) Object::Destroy(canvas_.Get());
+    if (canvas_) {
+        canvas_->SetActive(false);  // gone from this frame on, though destroyed at its end
+        Object::Destroy(canvas_.Get());
+    }
     canvas_ = build(tall);
     if (built) built();
 }

@@ -452,6 +452,14 @@ TEST_F(EditorSceneTest, TheEditorFitsWideSquareAndUprightWindowsWithLabelsAtThei
         const std::array<Vector2, 4> c = RectTransform::Of(o).GetWorldCorners();
         return Box{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y), o.name};
     };
+    // The screen's size is the run's: given back as it was, whatever happens here.
+    struct ScreenKept {
+        int width = Input::screenWidth(), height = Input::screenHeight();
+        ~ScreenKept() {
+            Screen::ResetForTests();
+            Input::SetScreenSize(width, height);
+        }
+    } kept;
     const struct {
         int width, height;
         bool tall;

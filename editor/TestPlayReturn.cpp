@@ -6,9 +6,10 @@
 namespace pobbin {
 
 void TestPlayReturn::Update() {
-    bool panelUp = false;
-    for (const Ref<SceneObject>& panel : panels) panelUp = panelUp || (panel && panel->activeInHierarchy());
-    if (button && button->activeSelf() == panelUp) button->SetActive(!panelUp);
+    // Upright the HUD's cards fill the top of the screen: there the way back is the pause's.
+    bool aside = Input::screenHeight() > Input::screenWidth();
+    for (const Ref<SceneObject>& panel : panels) aside = aside || (panel && panel->activeInHierarchy());
+    if (button && button->activeSelf() == aside) button->SetActive(!aside);
     if (leaving_ || !back) return;
     if (Input::GetKeyDown(KeyCode::E) || Input::GetKeyDown(KeyCode::F5) || Input::GetGamepadButtonDown(GamepadButton::Back)) {
         leaving_ = true;  // one press, one way back

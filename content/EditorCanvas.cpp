@@ -17,7 +17,7 @@ constexpr Vector2 TOP_LEFT{0, 1}, TOP_RIGHT{1, 1}, BOTTOM{0.5f, 0}, LEFT{0, 0.5f
 const Color CAPTION = Color::FromBytes(0x4A, 0x4D, 0x66);
 // Upright, the canvas is this wide whatever the screen, and its labels and buttons are at least the
 // art direction's size for them.
-constexpr float TALL_WIDTH = 720, TALL_FONT = 28;
+constexpr float TALL_WIDTH = 720, TALL_HEIGHT = 1220, TALL_FONT = 28;
 
 // Short names for the palette's buttons, in the order of ALL_PIECE_KINDS.
 constexpr const char* PALETTE_LABELS[] = {"Hole", "Ground", "Wall",  "Start", "Goal",   "Push",   "Spin",   "Warp",
@@ -181,9 +181,11 @@ SceneObject* EditorCanvas::Build(EditorView& view, bool tall) {
     SceneObject* canvas = ui::ScreenCanvas("Editor canvas", 10);
     auto* scaler = canvas->GetComponent<CanvasScaler>();
     if (tall) {
-        // Scaled by the width, as the upright HUD is: the canvas is always 720 wide, as tall as the screen.
-        scaler->referenceResolution = {TALL_WIDTH, 1280};
-        scaler->SetMatchWidthOrHeight(0);
+        // Scaled by the width, as the upright HUD is: on a phone the canvas is 720 wide, as tall as the
+        // screen. A screen less tall than that (3:4) is scaled by its height instead, so the rows
+        // under the grid and the columns beside it still fit one above the other.
+        scaler->referenceResolution = {TALL_WIDTH, TALL_HEIGHT};
+        scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
     } else {
         scaler->minimumWidth = 1280;  // the wide layout fits a 4:3 screen too, scaled down
     }

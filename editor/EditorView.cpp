@@ -638,9 +638,10 @@ void EditorView::FrameCamera() {
     framed_ = framing;
     float extent = static_cast<float>(std::max(s.columns, s.rows)) * CELL;
     // A narrow screen: stand further off, so the grid fits between the buttons at its sides. Upright
-    // those take a fixed share of the width, so the grid keeps its share of the width too.
+    // those take a fixed share of the width, so the grid keeps its share of the width too, and no
+    // more of the height than on a phone (a 3:4 screen leaves less of it between the rows of buttons).
     const float aspect = Input::screenHeight() > 0 ? static_cast<float>(Input::screenWidth()) / Input::screenHeight() : 1.78f;
-    if (aspect < 1) extent *= 1.24f / aspect;
+    if (aspect < 1) extent *= std::max(1.24f / aspect, 2.2f);
     else if (aspect < 1.5f) extent *= std::min(2.2f, 1.5f / aspect);
     const Vector3 centre{(s.columns - 1) * CELL / 2, 0, (s.rows - 1) * CELL / 2};
     Transform& t = camera->gameObject().transform();

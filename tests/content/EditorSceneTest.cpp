@@ -433,8 +433,8 @@ TEST_F(EditorSceneTest, ATapMovesTheCursorATapOnTheCursorPaintsAndADragFromItPai
 }
 
 // At every shape of window the editor's buttons and labels stay on screen, none covers another or the
-// grid, and upright (scaled by the width) its words are at least the art direction's 28 units of a
-// 720-wide canvas, as large as the HUD's there.
+// grid, and upright its words are at least the art direction's 28 units, on a phone of a 720-wide
+// canvas (scaled by the width, as the HUD there).
 TEST_F(EditorSceneTest, TheEditorFitsWideSquareAndUprightWindowsWithLabelsAtTheirSize) {
     std::string error;
     auto shipped = StageFile::Load(GameDataFolder() / "stages" / "Level610.stage", error);
@@ -462,9 +462,10 @@ TEST_F(EditorSceneTest, TheEditorFitsWideSquareAndUprightWindowsWithLabelsAtThei
     } kept;
     const struct {
         int width, height;
-        bool tall;
-    } sizes[] = {{1280, 720, false}, {800, 600, false}, {720, 1280, true}, {390, 844, true}, {1280, 720, false}};
-    for (const auto& [width, height, tall] : sizes) {
+        bool tall, phone;
+    } sizes[] = {{1280, 720, false, false}, {800, 600, false, false}, {720, 1280, true, true},
+                 {390, 844, true, true},    {600, 800, true, false},  {1280, 720, false, false}};
+    for (const auto& [width, height, tall, phone] : sizes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Screen::width = width;
         Screen::height = height;
@@ -473,8 +474,8 @@ TEST_F(EditorSceneTest, TheEditorFitsWideSquareAndUprightWindowsWithLabelsAtThei
         SceneObject* canvas = Object::Find("Editor canvas");
         ASSERT_NE(canvas, nullptr);
         const float scale = canvas->GetComponent<CanvasScaler>()->ScaleFactorFor({static_cast<float>(width), static_cast<float>(height)});
-        if (tall) {
-            EXPECT_FLOAT_EQ(scale, width / 720.0f) << "upright the canvas is 720 wide, as the HUD's";
+        if (phone) {
+            EXPECT_FLOAT_EQ(scale, width / 720.0f) << "on a phone the canvas is 720 wide, as the HUD's";
         }
         // Buttons, and the labels that are not a button's own.
         std::vector<Box> boxes;

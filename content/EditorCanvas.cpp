@@ -151,7 +151,7 @@ void BuildPieceSettings(SceneObject& canvas, Ref<EditorView> view, bool tall) {
     SceneObject* bar = ui::Element(canvas, "Piece settings", BOTTOM, {0, tall ? 340.0f : 180.0f}, {perRow * step.x, rows * step.y});
     for (std::size_t i = 0; i < std::size(settings); ++i)
         ui::TextButton(*bar, settings[i].label, BOTTOM, Slot(i, perRow, rows, step), size, settings[i].label,
-                       Calls(view, settings[i].f), {false, tall ? TALL_FONT : 20});
+                       Calls(view, settings[i].f), {false, tall ? TALL_FONT : 22});
 }
 
 void BuildLabels(SceneObject& canvas, EditorView& view, bool tall) {
@@ -162,7 +162,7 @@ void BuildLabels(SceneObject& canvas, EditorView& view, bool tall) {
     view.brushLabel = ui::Label(canvas, "Brush", TOP_LEFT, {tall ? 20.0f : 24.0f, -80}, {across, 34}, "", tall ? font : 24, CAPTION,
                                 UiAlignment::MiddleLeft);
     // The piece's settings take two lines.
-    view.pieceLabel = ui::Label(canvas, "Piece", TOP_LEFT, {tall ? 20.0f : 24.0f, -114}, {across, tall ? 72.0f : 56.0f}, "", font,
+    view.pieceLabel = ui::Label(canvas, "Piece", TOP_LEFT, {tall ? 20.0f : 24.0f, -116}, {across, tall ? 72.0f : 56.0f}, "", font,
                                 CAPTION, UiAlignment::UpperLeft);
     // The proof's lines: beside the title wide, under it upright.
     const Vector2 anchor = tall ? TOP_LEFT : TOP_RIGHT;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -471,13 +472,41 @@ void EditorView::Wire() {
            std::string("switch ") + wiring + (driven ? " no longer drives " : " drives ") + piece->letter);
 }
 
+namespace {
+// What a cell that is no piece holds, for the line under the title: so a finger that only moved the
+// cursor learns what is there. "push right, force 2, level 1, a gem"
+std::string CellText(const Cell& c) {
+    std::ostringstream t;
+    const char* colour = c.colour == 'r' ? "red" : c.colour == 'g' ? "green" : "blue";
+    std::string way = ToString(c.direction);
+    way[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(way[0])));
+    switch (c.kind) {
+        case Cell::Kind::Hole: t << "hole"; break;
+        case Cell::Kind::Ground: t << "ground"; break;
+        case Cell::Kind::Start: t << "start, facing " << way; break;
+        case Cell::Kind::Goal: t << "goal"; break;
+        case Cell::Kind::Push: t << "push " << way << ", force " << c.force; break;
+        case Cell::Kind::Spin: t << "spin " << RotationWord(c.rotation); break;
+        case Cell::Kind::Warp: t << "warp " << colour; break;
+        case Cell::Kind::Break: t << "crumble"; break;
+        case Cell::Kind::Swapper: t << "swapper " << colour; break;
+        case Cell::Kind::Door: t << "door"; break;
+        case Cell::Kind::Piece: break;
+    }
+    if (c.kind != Cell::Kind::Hole && c.level > 0) t << ", level " << c.level;
+    if (c.pickable) t << ", a gem";
+    return t.str();
+}
+}  // namespace
+
 std::string EditorView::PieceText() const {
     const StageDescription& s = session->stage.stage();
-    if (s.At(session->column, session->row).kind == Cell::Kind::Swapper && s.swappers)
-        return std::string("swappers: ") + (s.swappers->solid == 'r' ? "red" : "blue") + " solid at the start, start " +
+    const Cell& here = s.At(session->column, session->row);
+    if (here.kind == Cell::Kind::Swapper && s.swappers)
+        return CellText(here) + "; swappers: " + (s.swappers->solid == 'r' ? "red" : "blue") + " solid at the start, start " +
                std::to_string(s.swappers->countdown.startingCount) + " every " + std::to_string(s.swappers->countdown.cooldown);
     const StageDescription::Piece* p = PieceUnderCursor();
-    if (!p) return "";
+    if (!p) return CellText(here);
     static const char* TYPES[] = {"mover", "barrier", "turner", "switch"};
     std::string text = std::string(pathMode_ ? "drawing: " : "") + TYPES[static_cast<int>(p->type)] + " " + p->letter;
     if (p->type == StageDescription::Piece::Type::Mover) {

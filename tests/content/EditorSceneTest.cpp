@@ -408,6 +408,14 @@ TEST_F(EditorSceneTest, ATapMovesTheCursorATapOnTheCursorPaintsAndADragFromItPai
     EXPECT_NE(view->pieceLabel->text.find("mover a"), std::string::npos) << view->pieceLabel->text;
     tap(4, 2);  // now on the cursor: the ground in hand goes there
     EXPECT_EQ(code(4, 2), ".");
+    // A cell that is no piece is described too.
+    ASSERT_EQ(stage.Paint(1, 3, Brush{PieceKind::Push, Direction::Right}), "");
+    view->Refresh();
+    tap(1, 3);
+    EXPECT_EQ(view->pieceLabel->text, "push right, force 1");
+    ASSERT_EQ(stage.Undo(), true);
+    view->Refresh();
+    tap(4, 2);  // the cursor back on 4,2
     // A drag from the cursor's cell paints on as it goes; one begun elsewhere does not.
     ASSERT_EQ(stage.Paint(4, 2, Brush{PieceKind::Hole}), "");
     auto drag = [&](std::initializer_list<int> columns, int row) {
@@ -434,7 +442,7 @@ TEST_F(EditorSceneTest, ATapMovesTheCursorATapOnTheCursorPaintsAndADragFromItPai
 
 // At every shape of window the editor's buttons and labels stay on screen, none covers another or the
 // grid, and upright its words are at least the art direction's 28 units, on a phone of a 720-wide
-// canvas (scaled by the width, as the HUD there).
+// canvas (scaled by the width, as the HUD there); wide, none is under its 22.
 TEST_F(EditorSceneTest, TheEditorFitsWideSquareAndUprightWindowsWithLabelsAtTheirSize) {
     std::string error;
     auto shipped = StageFile::Load(GameDataFolder() / "stages" / "Level610.stage", error);
@@ -481,9 +489,8 @@ TEST_F(EditorSceneTest, TheEditorFitsWideSquareAndUprightWindowsWithLabelsAtThei
         std::vector<Box> boxes;
         for (Button* b : canvas->GetComponentsInChildren<Button>()) boxes.push_back(boxOf(b->gameObject()));
         for (Text* t : canvas->GetComponentsInChildren<Text>()) {
-            if (tall) {
-                EXPECT_GE(t->fontSize, 28) << t->gameObject().name << " \"" << t->text << "\"";
-            }
+            // Wide, nothing under the art direction's least size for any word.
+            EXPECT_GE(t->fontSize, tall ? 28 : 22) << t->gameObject().name << " \"" << t->text << "\"";
             if (!t->transform().parent()->gameObject().GetComponent<Image>() && !t->text.empty()) boxes.push_back(boxOf(t->gameObject()));
         }
         ASSERT_GE(boxes.size(), 40u);

@@ -1,7 +1,7 @@
 // The stage editor's frame times while its live proof runs: the largest shipped stage (6-10) is open
 // and edited every 40 frames for 600 frames, each edit calling off the proof under way and starting a
-// new one on its own thread, then run on until the last proof answers, in a 1280 x 720 window (run it
-// under xvfb-run with Mesa's software renderer).
+// new one on its own thread, then run on until the last proof answers, in a 1280 x 720 window, or with
+// --upright a 720 x 1280 one (run it under xvfb-run with Mesa's software renderer).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "app/SceneList.hpp"
-#include "backends/headless/Harness.hpp"
-#include "backends/sdl/SdlBackend.hpp"
 #include "bench/BenchTiming.hpp"
+#include "bench/BenchWindow.hpp"
 #include "content/EditorScene.hpp"
 #include "content/GameAssets.hpp"
 #include "editor/EditorView.hpp"
@@ -22,20 +21,15 @@
 
 using namespace pobbin;
 
-int main() {
+int main(int argc, char** argv) {
     Log::SetEcho(false);
     Harness harness;
-    SdlBackendOptions options;
-    options.fixedStep = true;  // unpaced: measure the frame itself, not the display's rhythm
-    options.vsync = false;
-    options.audio = false;
+    // --upright: a window held as a phone, 720 x 1280, where the editor lays itself out otherwise.
+    SdlBackendOptions options = bench::UnpacedWindow();
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--upright") options.width = 720, options.height = 1280;
+    auto backend = bench::OpenWindow(harness, "bench_editor", options);
     std::string error;
-    auto backend = SdlBackend::Create(options, error);
-    if (!backend) {
-        std::fprintf(stderr, "bench_editor: %s\n", error.c_str());
-        return 1;
-    }
-    harness.engine().SetBackend(backend.get());
     if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
         std::fprintf(stderr, "bench_editor: %s\n", error.c_str());
         return 1;

@@ -12,9 +12,8 @@
 #include <unistd.h>
 
 #include "app/SceneList.hpp"
-#include "backends/headless/Harness.hpp"
 #include "bench/BenchTiming.hpp"
-#include "backends/sdl/SdlBackend.hpp"
+#include "bench/BenchWindow.hpp"
 #include "content/GameAssets.hpp"
 #include "menus/MenuManager.hpp"
 #include "platform/Log.hpp"
@@ -54,17 +53,8 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--dump" && i + 1 < argc) dumpPath = argv[++i];
 
     Harness harness;
-    SdlBackendOptions options;
-    options.fixedStep = true;  // unpaced: measure the frame itself, not the display's rhythm
-    options.vsync = false;
-    options.audio = false;
+    auto backend = bench::OpenWindow(harness, "bench_menu");
     std::string error;
-    auto backend = SdlBackend::Create(options, error);
-    if (!backend) {
-        std::fprintf(stderr, "bench_menu: %s\n", error.c_str());
-        return 1;
-    }
-    harness.engine().SetBackend(backend.get());
     const double windowOpen = SecondsSinceProcessStart() * 1000;
     if (!RegisterGameAssets(error) || !RegisterGameScenes(error)) {
         std::fprintf(stderr, "bench_menu: %s\n", error.c_str());

@@ -1,16 +1,20 @@
 #include "content/EditorScene.hpp"
 
+#include "content/EditorCanvas.hpp"
 #include "content/LoaderScene.hpp"
 #include "content/StageBuilder.hpp"
 #include "content/UiParts.hpp"
 #include "editor/EditorLayout.hpp"
 #include "editor/FileClipboard.hpp"
+#include "editor/MedalRuleSettings.hpp"
 #include "editor/EditorSessionHolder.hpp"
 #include "editor/EditorView.hpp"
 #include "editor/ShareCode.hpp"
 #include "editor/TestPlayReturn.hpp"
 #include "editor/ZlibDeflater.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/HUDManager.hpp"
+#include "flow/ResultsPanel.hpp"
 #include "flow/SceneTransition.hpp"
 #include "flow/StageHistory.hpp"
 #include "platform/Input.hpp"
@@ -23,7 +27,6 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Light.hpp"
 #include "platform/render/Sky.hpp"
-#include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/SongBannerSpot.hpp"
@@ -35,12 +38,7 @@
 namespace pobbin {
 
 namespace {
-constexpr Vector2 TOP_LEFT{0, 1}, TOP_RIGHT{1, 1}, BOTTOM{0.5f, 0}, LEFT{0, 0.5f}, RIGHT{1, 0.5f}, TOP{0.5f, 1};
-const Color CAPTION = Color::FromBytes(0x4A, 0x4D, 0x66);
-
-// Short names for the palette's buttons, in the order of ALL_PIECE_KINDS.
-constexpr const char* PALETTE_LABELS[] = {"Hole", "Ground", "Wall",  "Start", "Goal",   "Push",   "Spin",   "Warp",
-                                          "Crumble", "Swapper", "Door", "Gem", "Mover", "Barrier", "Turner", "Switch"};
+constexpr Vector2 TOP{0.5f, 1};
 
 std::string SaveStage(EditorSession& session) {
     const MyStages mine(Storage::DataFolder());
@@ -60,91 +58,14 @@ void BuildCameraAndLight() {
     sun->AddComponent<Light>();
 }
 
-void BuildPalette(SceneObject& canvas, Ref<EditorView> view, EditorLayout& layout) {
-    SceneObject* bar = ui::Element(canvas, "Palette", BOTTOM, {0, 12}, {1240, 124});
-    layout.palette = bar;
-    for (std::size_t i = 0; i < ALL_PIECE_KINDS.size(); ++i) {
-        Button* b = ui::TextButton(*bar, PALETTE_LABELS[i], {0.5f, 0}, {0, 0}, {146, 54}, PALETTE_LABELS[i], [view, i] {
-            if (!view || !view->session) return;
-            view->session->palette = i;
-            view->NextPiece(0);
-        }, {false, 22});
-        layout.buttons.push_back(&b->gameObject());
+// The pause's and the results' buttons that lead out of the stage lead back to the editor in a test
+// play: they say so.
+void NameTheWayBack() {
+    for (Button* b : Object::FindObjectsOfType<Button>(true)) {
+        const std::string& name = b->gameObject().name;
+        if (name != "Main menu" && name != "Menu") continue;
+        if (Text* label = b->gameObject().GetComponentInChildren<Text>(true)) label->text = name == "Menu" ? "Editor" : "Back to editor";
     }
-}
-
-void BuildActions(SceneObject& canvas, Ref<EditorView> view) {
-    auto act = [view](void (EditorView::*f)()) {
-        return [view, f] {
-            if (view) (view.Get()->*f)();
-        };
-    };
-    struct Action {
-        const char* label;
-        void (EditorView::*f)();
-        bool primary;
-    };
-    const Action left[] = {{"Undo", &EditorView::Undo, false}, {"Redo", &EditorView::Redo, false},
-                           {"Turn", &EditorView::Turn, false}, {"View", &EditorView::ToggleView, false}};
-    const Action right[] = {{"Test play", &EditorView::TestPlay, true}, {"Set medals", &EditorView::SetMedals, false},
-                            {"Save", &EditorView::Save, false},          {"Copy code", &EditorView::CopyCode, false}};
-    ui::TextButton(canvas, "Paste code", RIGHT, {-20, 120 - 4 * 64.0f}, {190, 54}, "Paste code", act(&EditorView::PasteCode), {false, 24});
-    for (int i = 0; i < 4; ++i) {
-        const float y = 120 - i * 64.0f;
-        ui::TextButton(canvas, left[i].label, LEFT, {20, y}, {170, 54}, left[i].label, act(left[i].f), {left[i].primary, 24});
-        Button* b = ui::TextButton(canvas, right[i].label, RIGHT, {-20, y}, {190, 54}, right[i].label, act(right[i].f), {right[i].primary, 24});
-        if (i == 0) view->firstButton = &b->gameObject();
-    }
-    // The grid's size: a row for its width and one for its depth, each with a minus and a plus.
-    const struct {
-        const char* label;
-        int columns, rows;
-    } sizes[] = {{"Width", 1, 0}, {"Depth", 0, 1}};
-    for (int i = 0; i < 2; ++i) {
-        const float y = -150 - i * 54.0f;
-        const int dc = sizes[i].columns, dr = sizes[i].rows;
-        ui::Label(canvas, sizes[i].label, LEFT, {20, y}, {80, 48}, sizes[i].label, 22, ui::INK, UiAlignment::MiddleLeft);
-        for (int sign : {-1, 1}) {
-            const char* face = sign < 0 ? "-" : "+";  // signs, the same in every language
-            ui::TextButton(canvas, std::string(sizes[i].label) + " " + face, LEFT, {sign < 0 ? 96.0f : 144.0f, y},
-                           {44, 44}, face, [view, dc, dr, sign] {
-                               if (view && view->session)
-                                   view->Resize(view->session->stage.columns() + sign * dc, view->session->stage.rows() + sign * dr);
-                           }, {false, 26});
-        }
-    }
-    ui::TextButton(canvas, "Menu", TOP_RIGHT, {-20, -20}, {150, 54}, "Menu", [view] {
-        if (view && view->leave) view->leave();
-    }, {false, 24});
-}
-
-// The settings of the piece under the cursor, one button each, in a row over the message line.
-void BuildPieceSettings(SceneObject& canvas, Ref<EditorView> view, EditorLayout& layout) {
-    const struct {
-        const char* label;
-        void (EditorView::*f)();
-    } settings[] = {{"Path", &EditorView::TogglePathMode}, {"Every", &EditorView::StepEvery}, {"First", &EditorView::StepFirst},
-                    {"Pivot", &EditorView::SetPivot},      {"Height", &EditorView::StepHeight}, {"Time", &EditorView::StepDuration},
-                    {"Way", &EditorView::StepWay},         {"Drives", &EditorView::Wire}};
-    constexpr float STEP = 106;
-    SceneObject* bar = ui::Element(canvas, "Piece settings", BOTTOM, {0, 180}, {STEP * std::size(settings), 46});
-    layout.settings = bar;
-    for (std::size_t i = 0; i < std::size(settings); ++i) {
-        auto f = settings[i].f;
-        ui::TextButton(*bar, settings[i].label, TOP_LEFT, {STEP * static_cast<float>(i), 0}, {100, 46}, settings[i].label, [view, f] {
-            if (view) (view.Get()->*f)();
-        }, {false, 20});
-    }
-}
-
-void BuildLabels(SceneObject& canvas, EditorView& view) {
-    ui::Label(canvas, "Title", TOP_LEFT, {24, -16}, {520, 60}, "Make a stage", 48, ui::INK, UiAlignment::MiddleLeft);
-    view.brushLabel = ui::Label(canvas, "Brush", TOP_LEFT, {24, -80}, {640, 34}, "", 24, CAPTION, UiAlignment::MiddleLeft);
-    view.pieceLabel = ui::Label(canvas, "Piece", TOP_LEFT, {24, -114}, {640, 30}, "", 22, CAPTION, UiAlignment::MiddleLeft);
-    view.proofLabel = ui::Label(canvas, "Proof", TOP_RIGHT, {-190, -18}, {620, 40}, "", 28, ui::INK, UiAlignment::MiddleRight);
-    view.gradeLabel = ui::Label(canvas, "Grade", TOP_RIGHT, {-190, -60}, {620, 30}, "", 22, CAPTION, UiAlignment::MiddleRight);
-    view.medalLabel = ui::Label(canvas, "Medals", TOP_RIGHT, {-190, -92}, {620, 30}, "", 22, CAPTION, UiAlignment::MiddleRight);
-    view.messageLabel = ui::Label(canvas, "Message", BOTTOM, {0, 146}, {1000, 32}, "", 24, ui::INK);
 }
 }  // namespace
 
@@ -153,6 +74,7 @@ EditorSession& EditorScene::Session(const std::filesystem::path& file) {
     SceneObject* keep = SceneObject::Create("Editor session");
     Object::DontDestroyOnLoad(keep);
     EditorSession& session = keep->AddComponent<EditorSessionHolder>()->session;
+    session.medalRule = MedalRuleSettings::Saved();
     if (file.empty()) return session;
     std::string error;
     if (auto stage = StageFile::Load(file, error)) {
@@ -192,21 +114,13 @@ void EditorScene::Build(const std::filesystem::path& file, EditorPlatform platfo
     };
     view->leave = [] { SceneTransition::GoTo(ScenesPath::MainMenu); };
 
-    SceneObject* canvas = ui::ScreenCanvas("Editor canvas", 10);
     // The palette and the buttons fill every edge the song banner could take: while the player
     // builds, the songs play unannounced.
-    canvas->AddComponent<SongBannerSpot>()->quiet = true;
-    auto* layout = canvas->AddComponent<EditorLayout>();
-    layout->scaler = canvas->GetComponent<CanvasScaler>();
-    BuildLabels(*canvas, *view);
-    layout->message = &view->messageLabel->gameObject();
-    for (Text* line : {view->proofLabel.Get(), view->gradeLabel.Get(), view->medalLabel.Get()})
-        layout->proofLines.push_back(&line->gameObject());
-    Ref<EditorView> self = view;
-    BuildPalette(*canvas, self, *layout);
-    BuildActions(*canvas, self);
-    BuildPieceSettings(*canvas, self, *layout);
-    layout->Apply(Input::screenHeight() > Input::screenWidth());
+    view->gameObject().AddComponent<SongBannerSpot>()->quiet = true;
+    auto* layout = view->gameObject().AddComponent<EditorLayout>();
+    layout->build = [view](bool tall) { return EditorCanvas::Build(*view, tall); };
+    layout->built = [view] { view->LaidOut(); };
+    layout->Apply(EditorLayout::Tall());
 }
 
 void EditorScene::BuildPlay() {
@@ -217,19 +131,31 @@ void EditorScene::BuildPlay() {
         return;
     }
     StageBuilder(*stage).Build(SceneManager::GetActiveScene());
-    auto back = [] { SceneTransition::GoTo(SCENE_NAME); };
-    if (auto* gm = Object::FindObjectOfType<GameManager>()) {
+    Ref<GameManager> gm = Object::FindObjectOfType<GameManager>();
+    if (gm) {
         gm->outsideCatalogue = GameManager::OutsideCatalogue{
             "Test play", "Test play", stage->name.empty() ? "Your stage" : stage->name,
-            [](Rank rank, int, int) { return rank; }, MenuState::Title, JumpAllowedAt(LiveProof::PLACE, stage->jumps)};
+            [](Rank rank, int, int) { return rank; }, MenuState::Title, JumpAllowedAt(LiveProof::PLACE, stage->jumps),
+            SCENE_NAME};
+        NameTheWayBack();
     }
+    // The stage's own way out, so a pause or a results panel is closed and the time runs again.
+    auto back = [gm] {
+        if (gm) gm->GoToMainMenu();
+        else SceneTransition::GoTo(SCENE_NAME);
+    };
     if (auto* history = Object::FindObjectOfType<StageHistory>()) {
         history->place = LiveProof::PLACE;
         history->rules = std::make_shared<const rules::RulesStage>(BuildStageRules(*stage, history->place));
     }
-    SceneObject::Create("Test play return")->AddComponent<TestPlayReturn>()->back = back;
+    auto* way = SceneObject::Create("Test play return")->AddComponent<TestPlayReturn>();
+    way->back = back;
     SceneObject* canvas = ui::ScreenCanvas("Test play canvas", 40);
-    ui::TextButton(*canvas, "Back to editor", TOP, {0, -20}, {250, 54}, "Back to editor", back, {false, 24});
+    way->button = &ui::TextButton(*canvas, "Back to editor", TOP, {0, -20}, {250, 54}, "Back to editor", back, {false, 24})->gameObject();
+    if (auto* hud = Object::FindObjectOfType<HUDManager>()) {
+        way->panels.push_back(hud->pausePanel);
+        if (hud->resultsPanel) way->panels.push_back(&hud->resultsPanel->gameObject());
+    }
 }
 
 void EditorScene::BuildMenuEntry(SceneObject& titlePage) {

@@ -1,35 +1,27 @@
 #pragma once
-#include <vector>
+#include <functional>
 
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
 
 namespace pobbin {
 
-class CanvasScaler;
 class SceneObject;
 
-// Lays the editor's palette out for the screen it is on: two rows of eight along the bottom of a
-// wide screen, four rows of four on a tall one, where the canvas is also let grow narrower so the
-// labels stay large enough to read, and the proof's lines go under the title. Done again whenever
-// the screen turns.
+// Keeps the editor's buttons and labels laid out for the screen it is on: `build` makes them for a
+// wide or an upright screen, and when the screen turns they are made again for the other (a layout
+// for one does not fit the other, and the labels must keep their size).
 class EditorLayout : public Component {
 public:
-    Ref<CanvasScaler> scaler;
-    Ref<SceneObject> palette;               // the bar the buttons sit in
-    std::vector<Ref<SceneObject>> buttons;  // in palette order
-    Ref<SceneObject> message;               // the line above the palette
-    // The proof, grade and medal lines: beside the title on a wide screen, under it on a tall one.
-    std::vector<Ref<SceneObject>> proofLines;
-    Ref<SceneObject> settings;  // the row of the piece's settings, over the message line
+    std::function<SceneObject*(bool tall)> build;
+    std::function<void()> built;  // after each build: the view shows its labels again
 
-    static constexpr float WIDE_CANVAS = 1280;
-    static constexpr float TALL_CANVAS = 900;
-
-    void Update() override;
+    static bool Tall();
     void Apply(bool tall);
+    void Update() override;
 
 private:
+    Ref<SceneObject> canvas_;
     int laidOut_ = -1;  // 0 wide, 1 tall
 };
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
+#include "editor/MedalRuleSettings.hpp"
 #include "editor/ShareCode.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "platform/Input.hpp"
@@ -141,7 +143,8 @@ void EditorView::ReadKeys() {
         {KeyCode::F2, &EditorView::Save},       {KeyCode::F3, &EditorView::CopyCode},  {KeyCode::F4, &EditorView::PasteCode},  {KeyCode::P, &EditorView::TestPlay},
         {KeyCode::F5, &EditorView::TestPlay},   {KeyCode::M, &EditorView::TogglePathMode}, {KeyCode::X, &EditorView::SetPivot},
         {KeyCode::D, &EditorView::StepDuration}, {KeyCode::B, &EditorView::StepHeight},  {KeyCode::F, &EditorView::StepWay},
-        {KeyCode::W, &EditorView::Wire},
+        {KeyCode::W, &EditorView::Wire},        {KeyCode::F6, &EditorView::SilverLess}, {KeyCode::F7, &EditorView::SilverMore},
+        {KeyCode::F8, &EditorView::BronzeLess}, {KeyCode::F9, &EditorView::BronzeMore},
     };
     for (const Binding& b : BINDINGS)
         if (Input::GetKeyDown(b.key)) (this->*b.act)();
@@ -208,8 +211,7 @@ void EditorView::ToggleButtons() {
 void EditorView::ReadPointer() {
     EventSystem* events = EventSystem::current();
     for (const Touch& t : Input::touches())
-        if (t.phase == TouchPhase::Began && !(events && events->IsPointerOverGameObject(t.fingerId)))
-            PaintAtScreen(t.position.x, t.position.y, false);
+        if (t.phase != TouchPhase::Began || !(events && events->IsPointerOverGameObject(t.fingerId))) TouchAtScreen(t);
     if (!Input::touches().empty()) return;  // a finger is also reported as the mouse on some platforms
     const bool left = Input::GetMouseButtonDown(0), right = Input::GetMouseButtonDown(1);
     if ((left || right) && !(events && events->IsPointerOverGameObject())) {
@@ -218,10 +220,39 @@ void EditorView::ReadPointer() {
     }
 }
 
+void EditorView::TouchAtScreen(const Touch& touch) {
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+        if (touch.fingerId == paintingFinger_) paintingFinger_ = -1;
+        return;
+    }
+    const bool began = touch.phase == TouchPhase::Began;
+    if (!began && touch.fingerId != paintingFinger_) return;
+    const auto cell = CellAtScreen(touch.position.x, touch.position.y);
+    if (!cell) return;
+    const bool onCursor = cell->first == session->column && cell->second == session->row;
+    if (began && !onCursor) {
+        MoveCursor(cell->first - session->column, cell->second - session->row);
+        return Said("", "tap the cursor's cell to put the piece in hand there");
+    }
+    if (began) paintingFinger_ = touch.fingerId;
+    else if (onCursor) return;  // still on the cell it painted last
+    session->column = cell->first;
+    session->row = cell->second;
+    Paint();
+}
+
 void EditorView::PaintAtScreen(float x, float y, bool erase) {
+    const auto cell = CellAtScreen(x, y);
+    if (!cell) return;
+    session->column = cell->first;
+    session->row = cell->second;
+    erase ? Erase() : Paint();
+}
+
+std::optional<std::pair<int, int>> EditorView::CellAtScreen(float x, float y) const {
     Camera* camera = Camera::main();
     const float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
-    if (!camera || w <= 0 || h <= 0) return;
+    if (!camera || w <= 0 || h <= 0) return std::nullopt;
     const StageDescription& s = session->stage.stage();
     auto onScreen = [&](int c, int r, int level) {
         const Vector3 ndc = camera->WorldToViewport(s.CellPosition(c, r, level), w / h);
@@ -236,17 +267,15 @@ void EditorView::PaintAtScreen(float x, float y, bool erase) {
             const float d = (at.x - x) * (at.x - x) + (at.y - y) * (at.y - y);
             if (best < 0 || d < bestDistance) best = r * s.columns + c, bestDistance = d;
         }
-    if (best < 0) return;
+    if (best < 0) return std::nullopt;
     const int column = best % s.columns, row = best / s.columns;
     // A click in the sky beside the grid is no click on its nearest cell: it must land within about
     // a cell's width of that cell's centre, as the cell is drawn on screen.
     const Vector2 here = onScreen(column, row, 0);
     const Vector2 beside = onScreen(column + (column + 1 < s.columns ? 1 : -1), row, 0);
     const float cellPixels = std::max(std::hypot(beside.x - here.x, beside.y - here.y), 8.0f);
-    if (bestDistance > cellPixels * cellPixels) return;
-    session->column = column;
-    session->row = row;
-    erase ? Erase() : Paint();
+    if (bestDistance > cellPixels * cellPixels) return std::nullopt;
+    return std::pair{column, row};
 }
 
 void EditorView::Said(const std::string& refusal, const std::string& done) {
@@ -443,13 +472,41 @@ void EditorView::Wire() {
            std::string("switch ") + wiring + (driven ? " no longer drives " : " drives ") + piece->letter);
 }
 
+namespace {
+// What a cell that is no piece holds, for the line under the title: so a finger that only moved the
+// cursor learns what is there. "push right, force 2, level 1, a gem"
+std::string CellText(const Cell& c) {
+    std::ostringstream t;
+    const char* colour = c.colour == 'r' ? "red" : c.colour == 'g' ? "green" : "blue";
+    std::string way = ToString(c.direction);
+    way[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(way[0])));
+    switch (c.kind) {
+        case Cell::Kind::Hole: t << "hole"; break;
+        case Cell::Kind::Ground: t << "ground"; break;
+        case Cell::Kind::Start: t << "start, facing " << way; break;
+        case Cell::Kind::Goal: t << "goal"; break;
+        case Cell::Kind::Push: t << "push " << way << ", force " << c.force; break;
+        case Cell::Kind::Spin: t << "spin " << RotationWord(c.rotation); break;
+        case Cell::Kind::Warp: t << "warp " << colour; break;
+        case Cell::Kind::Break: t << "crumble"; break;
+        case Cell::Kind::Swapper: t << "swapper " << colour; break;
+        case Cell::Kind::Door: t << "door"; break;
+        case Cell::Kind::Piece: break;
+    }
+    if (c.kind != Cell::Kind::Hole && c.level > 0) t << ", level " << c.level;
+    if (c.pickable) t << ", a gem";
+    return t.str();
+}
+}  // namespace
+
 std::string EditorView::PieceText() const {
     const StageDescription& s = session->stage.stage();
-    if (s.At(session->column, session->row).kind == Cell::Kind::Swapper && s.swappers)
-        return std::string("swappers: ") + (s.swappers->solid == 'r' ? "red" : "blue") + " solid at the start, start " +
+    const Cell& here = s.At(session->column, session->row);
+    if (here.kind == Cell::Kind::Swapper && s.swappers)
+        return CellText(here) + "; swappers: " + (s.swappers->solid == 'r' ? "red" : "blue") + " solid at the start, start " +
                std::to_string(s.swappers->countdown.startingCount) + " every " + std::to_string(s.swappers->countdown.cooldown);
     const StageDescription::Piece* p = PieceUnderCursor();
-    if (!p) return "";
+    if (!p) return CellText(here);
     static const char* TYPES[] = {"mover", "barrier", "turner", "switch"};
     std::string text = std::string(pathMode_ ? "drawing: " : "") + TYPES[static_cast<int>(p->type)] + " " + p->letter;
     if (p->type == StageDescription::Piece::Type::Mover) {
@@ -474,6 +531,13 @@ void EditorView::SetMedals() {
     if (!proof_ || !proof_->solvable) return Said("prove the stage first: it needs a way to the goal", "");
     const MedalRule::Limits l = session->medalRule.Apply(proof_->grade);
     Edited(session->stage.SetMedals(l.moves, l.jumps, l.silverMoves, l.silverJumps, l.bronzeMoves, l.bronzeJumps), "medals set");
+}
+
+void EditorView::StepShare(bool silver, int steps) {
+    session->medalRule = session->medalRule.Stepped(silver, steps);
+    MedalRuleSettings::Keep(session->medalRule);
+    const int share = silver ? session->medalRule.silverPercent : session->medalRule.bronzePercent;
+    Said("", std::string(silver ? "Silver: " : "Bronze: ") + std::to_string(share) + " % of the optimum over " + (silver ? "Gold" : "Silver"));
 }
 
 void EditorView::Save() {
@@ -587,6 +651,12 @@ void EditorView::PlaceCursor() {
     cursor_->transform().SetLocalPosition(top + Vector3{0, 0.12f, 0});
 }
 
+void EditorView::LaidOut() {
+    if (!session) return;
+    FrameCamera();
+    ShowLabels();
+}
+
 void EditorView::FrameCamera() {
     Camera* camera = Camera::main();
     if (!camera || !session) return;
@@ -596,13 +666,17 @@ void EditorView::FrameCamera() {
     if (framing == framed_) return;
     framed_ = framing;
     float extent = static_cast<float>(std::max(s.columns, s.rows)) * CELL;
-    // A tall screen is narrow: stand further off, so the grid fits between the buttons at its sides.
+    // A narrow screen: stand further off, so the grid fits between the buttons at its sides. Upright
+    // those take a fixed share of the width, so the grid keeps its share of the width too, and no
+    // more of the height than on a phone (a 3:4 screen leaves less of it between the rows of buttons).
     const float aspect = Input::screenHeight() > 0 ? static_cast<float>(Input::screenWidth()) / Input::screenHeight() : 1.78f;
-    if (aspect < 1.5f) extent *= std::min(2.2f, 1.5f / aspect);
+    if (aspect < 1) extent *= std::max(1.24f / aspect, 2.2f);
+    else if (aspect < 1.5f) extent *= std::min(2.2f, 1.5f / aspect);
     const Vector3 centre{(s.columns - 1) * CELL / 2, 0, (s.rows - 1) * CELL / 2};
     Transform& t = camera->gameObject().transform();
-    // The aim sits a little nearer than the centre, so the grid clears the palette along the bottom.
-    const Vector3 aim = centre - Vector3{0, 0, 0.12f * extent + 1};
+    // The aim sits a little nearer than the centre, so the grid clears the palette along the bottom
+    // (upright, the rows of buttons over it too).
+    const Vector3 aim = centre - Vector3{0, 0, (aspect < 1 ? 0.17f : 0.12f) * extent + 1};
     const Vector3 eye = session->topView ? aim + Vector3{0, 1.9f * extent + 8, -0.01f}
                                          : aim + Vector3{0.12f * extent, 1.05f * extent + 4, -0.95f * extent - 4} * 1.45f;
     t.SetPosition(eye);
@@ -632,6 +706,8 @@ void EditorView::ShowLabels() {
         medalLabel->text = "Gold " + std::to_string(s.moves) + "+" + std::to_string(s.jumps) + "  Silver +" +
                            std::to_string(s.silverMoves) + "+" + std::to_string(s.silverJumps) + "  Bronze +" +
                            std::to_string(s.bronzeMoves) + "+" + std::to_string(s.bronzeJumps);
+    if (silverShareLabel) silverShareLabel->text = "Silver +" + std::to_string(session->medalRule.silverPercent) + " %";
+    if (bronzeShareLabel) bronzeShareLabel->text = "Bronze +" + std::to_string(session->medalRule.bronzePercent) + " %";
     if (messageLabel) messageLabel->text = session->message;
     if (pieceLabel) pieceLabel->text = PieceText();
 }

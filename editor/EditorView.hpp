@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/EditorSession.hpp"
@@ -12,6 +13,7 @@
 #include "platform/IDeflater.hpp"
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
+#include "platform/Touch.hpp"
 
 namespace pobbin {
 
@@ -31,6 +33,7 @@ public:
     Ref<Text> messageLabel;    // the last answer to the player
     Ref<Text> medalLabel;      // the stage's medal limits
     Ref<Text> pieceLabel;      // the settings of the piece under the cursor
+    Ref<Text> silverShareLabel, bronzeShareLabel;  // the medal rule's shares: "Silver +25 %"
     std::function<void(std::shared_ptr<const StageDescription>)> testPlay;
     std::function<void()> leave;
     // Writes the stage among the player's own and answers what to tell them.
@@ -78,6 +81,13 @@ public:
     void StepHeight();
     void StepWay();
     void Wire();
+    // The medal rule's shares, a step of MedalRule::PERCENT_STEP at a time (F6 and F7 Silver's, F8 and
+    // F9 Bronze's); kept for the next session.
+    void StepShare(bool silver, int steps);
+    void SilverLess() { StepShare(true, -1); }
+    void SilverMore() { StepShare(true, 1); }
+    void BronzeLess() { StepShare(false, -1); }
+    void BronzeMore() { StepShare(false, 1); }
     void StepEvery() { StepCountdown(true); }
     void StepFirst() { StepCountdown(false); }
     bool pathMode() const { return pathMode_; }
@@ -85,11 +95,20 @@ public:
     // walks them, South presses one, East or Start gives the pad back to the grid.
     void ToggleButtons();
     bool buttonsMode() const { return buttonsMode_; }
-    // Paints (or with `erase` clears) the cell nearest a point of the screen, in pixels with y up.
+    // Paints (or with `erase` clears) the cell nearest a point of the screen, in pixels with y up:
+    // what a mouse click does.
     void PaintAtScreen(float x, float y, bool erase);
+    // A finger: a tap on a cell away from the cursor only moves the cursor there (and the line under
+    // the title says what is on it), so a piece can be looked at without painting over it; a tap on
+    // the cursor's cell paints it, and a drag started there paints every cell it crosses.
+    void TouchAtScreen(const Touch& touch);
 
     // Frames the view, the blocks and the labels anew (after an edit, a resize, a view change).
     void Refresh();
+    void ShowLabels();
+    // The buttons and labels were made anew for a turned screen: the labels are written again and
+    // the grid framed for the screen's new shape.
+    void LaidOut();
     const std::optional<LiveProof::Answer>& lastProof() const { return proof_; }
     LiveProof& proof() { return live_; }
 
@@ -101,13 +120,14 @@ private:
     void ReadPad();
     void ReadButtonsMode();
     void ReadPointer();
+    // The cell drawn nearest a point of the screen, if the point is on the grid at all.
+    std::optional<std::pair<int, int>> CellAtScreen(float x, float y) const;
     void Said(const std::string& refusal, const std::string& done);
     void Edited(const std::string& refusal, const std::string& done = "");
     void BuildBlocks();
     void BuildCell(int column, int row);
     void PlaceCursor();
     void FrameCamera();
-    void ShowLabels();
     void PollProof();
     void PollCodes();
 
@@ -120,6 +140,7 @@ private:
     std::array<int, 5> framed_{};  // the size, view and screen the camera was framed for
     bool pathMode_ = false;
     bool buttonsMode_ = false;
+    int paintingFinger_ = -1;  // the finger that began on the cursor's cell and paints as it moves
     LiveProof live_;
     std::optional<StageCodeJob> codeJob_;
     std::optional<LiveProof::Answer> proof_;

@@ -263,6 +263,8 @@ void GameManager::ResetLevel() {
 
 void GameManager::GoToMainMenu() {
     if (Navigating()) return;
+    const std::string scene = outsideCatalogue ? outsideCatalogue->sceneOnLeave : ScenesPath::MainMenu;
+    if (scene != ScenesPath::MainMenu) return LoadLevel(scene);  // back where the stage came from, not the menu
     if (setMenuState)
         setMenuState(outsideCatalogue ? outsideCatalogue->menuOnLeave : MenuState::StageSelection);
     if (GameEvent* leaving = GameEvent::GetEvent(LEVEL_LEFT_FOR_MENU)) leaving->Raise();

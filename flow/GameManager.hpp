@@ -14,6 +14,7 @@
 #include "input/ScreenControlType.hpp"
 #include "platform/Component.hpp"
 #include "progress/WorldUIEvent.hpp"
+#include "stages/ScenesPath.hpp"
 #include "stages/WorldDataScriptableObject.hpp"
 
 namespace pobbin {
@@ -47,7 +48,10 @@ public:
     bool levelEnded = false;  // set by the goal the moment the hero enters it
     // A stage played outside the catalogue (the daily stage), set before the scene starts: its result
     // goes to `record` instead of the progress record, nothing is unlocked, awarded or reported as a
-    // catalogue stage, jumps are as `jumpsAllowed` says, and leaving goes back to `menuOnLeave`.
+    // catalogue stage, jumps are as `jumpsAllowed` says, and leaving goes to `sceneOnLeave`: the main
+    // menu, opened on `menuOnLeave`, or the scene the stage was started from (the editor, for a test
+    // play), so every way out of the stage (the pause's and the results' buttons, their back key)
+    // goes back there.
     struct OutsideCatalogue {
         std::string hudTitle;  // short, for the HUD's corner: "Daily stage"
         std::string heading;   // over the results' title, e.g. "Daily stage, 2026-12-31"
@@ -55,6 +59,7 @@ public:
         std::function<Rank(Rank rank, int steps, int jumps)> record;  // answers the best medal held after it
         MenuState menuOnLeave = MenuState::Title;
         bool jumpsAllowed = true;
+        std::string sceneOnLeave = ScenesPath::MainMenu;
     };
     std::optional<OutsideCatalogue> outsideCatalogue;
     // What sits around the stage, connected by its builder; an unset one is a piece the stage does

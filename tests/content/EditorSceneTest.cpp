@@ -3,9 +3,11 @@
 // as a code and imported in another player's data folder, where it is the same stage byte for byte.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "app/ImportCommand.hpp"
 #include "app/ScratchDataFolder.hpp"
@@ -17,18 +19,26 @@
 #include "core/UnitMovement.hpp"
 #include "editor/EditorView.hpp"
 #include "editor/LiveProof.hpp"
+#include "editor/MedalRuleSettings.hpp"
 #include "editor/ShareCode.hpp"
 #include "flow/GameManager.hpp"
 #include "input/KeyboardInputReader.hpp"
 #include "menus/MenuManager.hpp"
 #include "platform/Input.hpp"
 #include "platform/Object.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Storage.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/Screen.hpp"
+#include "platform/Time.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
+#include "platform/ui/Text.hpp"
 #include "progress/MyStages.hpp"
 #include "progress/MyStagesRecord.hpp"
 #include "progress/SaveSystem.hpp"
@@ -156,6 +166,136 @@ TEST_F(EditorSceneTest, AStageMadeFromNothingIsProvenSavedPlayedToGoldAndSharedA
     EXPECT_EQ(replay->moves, best);
 }
 
+// A test play comes back to the editor by every way out of the stage, finished or not, with the stage,
+// the cursor, the view and the undo history as they were left.
+TEST_F(EditorSceneTest, EveryWayOutOfATestPlayComesBackToTheEditorAsItWasLeft) {
+    Open(EditorScene::SCENE_NAME);
+    ASSERT_NE(View(), nullptr);
+    EditorSession& session = *View()->session;
+    // One step up from the start reaches the goal.
+    ASSERT_EQ(session.stage.Paint(2, 3, Brush{PieceKind::Start}), "");
+    ASSERT_EQ(session.stage.Paint(2, 2, Brush{PieceKind::Goal}), "");
+    // The pause and the results both have a "Main menu": the one on screen.
+    auto shown = [](const char* name) -> Button* {
+        for (Button* b : Object::FindObjectsOfType<Button>(false))
+            if (b->gameObject().name == name && b->gameObject().activeInHierarchy()) return b;
+        return nullptr;
+    };
+    auto pressButton = [&](const char* name) {
+        ASSERT_NE(shown(name), nullptr) << name;
+        shown(name)->Press();
+    };
+    auto tap = [this](KeyCode k) {
+        h.input().Tap(k);
+        h.Step();
+    };
+    auto finish = [&] {
+        ASSERT_TRUE(HeroIdle());
+        h.input().Press("Up");
+        h.Step();
+        h.input().Release("Up");
+        ASSERT_TRUE(h.StepUntil([&] { return shown("Main menu") != nullptr; }, 5));
+        h.Step();
+        EXPECT_EQ(shown("Back to editor"), nullptr) << "the results have their own way back; the corner's steps aside";
+    };
+    auto pause = [this] {
+        ASSERT_TRUE(HeroIdle());
+        h.input().Tap(KeyCode::Escape);
+        h.Step();
+    };
+    struct Exit {
+        const char* how;
+        std::function<void()> leave;
+    };
+    const Exit exits[] = {
+        {"the pause's menu button", [&] { pause(); pressButton("Main menu"); }},
+        {"Escape, then E while paused", [&] { pause(); tap(KeyCode::E); }},
+        {"finished, the results' button", [&] { finish(); pressButton("Main menu"); }},
+        {"finished, the results' back key", [&] { finish(); tap(KeyCode::Escape); }},
+        {"finished, the pad's East", [&] {
+             finish();
+             h.input().PressButton(GamepadButton::East);
+             h.Step();
+             h.input().ReleaseButton(GamepadButton::East);
+         }},
+        {"the Back to editor button", [&] { pressButton("Back to editor"); }},
+        {"F5", [&] { tap(KeyCode::F5); }},
+        {"the pad's Back", [&] {
+             h.input().PressButton(GamepadButton::Back);
+             h.Step();
+             h.input().ReleaseButton(GamepadButton::Back);
+         }},
+    };
+    int n = 0;
+    for (const Exit& exit : exits) {
+        SCOPED_TRACE(exit.how);
+        // An edit to undo after, a cursor and a view of its own each time.
+        const int column = n % 7, row = n < 7 ? 0 : 6;
+        ++n;
+        ASSERT_EQ(session.stage.Paint(column, row, Brush{PieceKind::Wall}), "");
+        View()->Refresh();
+        session.column = column;
+        session.row = 5;
+        session.topView = column % 2 == 1;
+        const std::string text = session.stage.Text();
+        View()->TestPlay();
+        ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == EditorScene::PLAY_SCENE_NAME; }, 5));
+        h.StepSeconds(2);  // the transition uncovers the stage
+        exit.leave();
+        ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == EditorScene::SCENE_NAME && View(); }, 5))
+            << "left for " << SceneManager::GetActiveScene().name();
+        h.StepSeconds(2);  // and uncovers the editor
+        EXPECT_EQ(View()->session, &session);
+        EXPECT_EQ(session.stage.Text(), text);
+        EXPECT_EQ(session.column, column);
+        EXPECT_EQ(session.row, 5);
+        EXPECT_EQ(session.topView, column % 2 == 1);
+        EXPECT_EQ(Time::timeScale, 1.0f) << "a pause left behind stops the editor's clock";
+        // The wall just painted is the last edit: undone, the cell is a hole again; redone, it is back.
+        ASSERT_TRUE(session.stage.Undo());
+        EXPECT_EQ(StageText::CellCode(session.stage.stage().At(column, row)), "~");
+        ASSERT_TRUE(session.stage.Redo());
+    }
+}
+
+// The medal rule's shares have their own controls, are kept as the player's preferences, and are
+// what Set medals uses.
+TEST_F(EditorSceneTest, TheMedalSharesAreSetOnScreenKeptAndUsedBySetMedals) {
+    Preferences::SetInt(MedalRuleSettings::SILVER_KEY, 50);  // from an earlier session
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->silverShareLabel->text, "Silver +50 %");
+    EXPECT_EQ(view->bronzeShareLabel->text, "Bronze +25 %");
+    // A stage of 32 moves at best.
+    std::string error;
+    auto shipped = StageFile::Load(GameDataFolder() / "stages" / "Level610.stage", error);
+    ASSERT_TRUE(shipped) << error;
+    EditableStage& stage = view->session->stage;
+    ASSERT_EQ(stage.Replace(*shipped), "");
+    view->Refresh();
+    for (int i = 0; i < 12; ++i) ButtonNamed("Silver +")->Press();  // past the whole optimum: held there
+    ButtonNamed("Bronze -")->Press();
+    Keys({KeyCode::F9, KeyCode::F9, KeyCode::F9, KeyCode::F6});       // Bronze up three steps, Silver down one
+    h.Step();
+    EXPECT_EQ(view->silverShareLabel->text, "Silver +95 %");
+    EXPECT_EQ(view->bronzeShareLabel->text, "Bronze +35 %");
+    EXPECT_EQ(Preferences::GetInt(MedalRuleSettings::SILVER_KEY), 95);
+    EXPECT_EQ(Preferences::GetInt(MedalRuleSettings::BRONZE_KEY), 35);
+    // The proof runs on a thread of its own, in the machine's time, not the harness's.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!view->lastProof() && std::chrono::steady_clock::now() < deadline) {
+        h.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(view->lastProof().has_value());
+    ASSERT_EQ(view->lastProof()->grade.optimum, 32);
+    ButtonNamed("Set medals")->Press();
+    EXPECT_EQ(stage.stage().moves + stage.stage().jumps, 32);
+    EXPECT_EQ(stage.stage().silverMoves, 31) << "95 % of 32 is 30.4, rounded up";
+    EXPECT_EQ(stage.stage().bronzeMoves, 12) << "35 % of 32 is 11.2";
+}
+
 TEST_F(EditorSceneTest, AMoversPathAndCountdownAreSetFromTheKeys) {
     Open(EditorScene::SCENE_NAME);
     ASSERT_NE(View(), nullptr);
@@ -235,6 +375,142 @@ TEST_F(EditorSceneTest, AClickPaintsTheCellUnderItAndAClickBesideTheGridNothing)
     EXPECT_EQ(StageText::CellCode(view->session->stage.stage().At(3, 2)), ".");
     view->PaintAtScreen((ndc.x + 1) / 2 * w, (ndc.y + 1) / 2 * h, true);
     EXPECT_EQ(StageText::CellCode(view->session->stage.stage().At(3, 2)), "~");
+}
+
+// A finger looks before it paints: a tap away from the cursor moves the cursor and says what is there,
+// a tap on the cursor's cell paints, a drag from there paints each cell it crosses; the mouse paints
+// where it clicks.
+TEST_F(EditorSceneTest, ATapMovesTheCursorATapOnTheCursorPaintsAndADragFromItPaintsOn) {
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    EditableStage& stage = view->session->stage;
+    ASSERT_EQ(stage.Paint(4, 2, Brush{PieceKind::Mover}), "");
+    view->Refresh();
+    h.Step();
+    auto at = [&](int column, int row) {
+        const float w = static_cast<float>(Input::screenWidth()), ht = static_cast<float>(Input::screenHeight());
+        const Vector3 ndc = Camera::main()->WorldToViewport(stage.stage().CellPosition(column, row, 0), w / ht);
+        return Vector2{(ndc.x + 1) / 2 * w, (ndc.y + 1) / 2 * ht};
+    };
+    auto tap = [&](int column, int row) {
+        h.input().Touch(0, at(column, row));
+        h.Step();
+        h.input().Lift(0);
+        h.Step();
+    };
+    auto code = [&](int column, int row) { return StageText::CellCode(stage.stage().At(column, row)); };
+    const std::string before = stage.Text();
+    tap(4, 2);  // the cursor is on 0,0: this only moves it
+    EXPECT_EQ(stage.Text(), before) << "nothing painted over the mover";
+    EXPECT_EQ(view->session->column, 4);
+    EXPECT_EQ(view->session->row, 2);
+    EXPECT_NE(view->pieceLabel->text.find("mover a"), std::string::npos) << view->pieceLabel->text;
+    tap(4, 2);  // now on the cursor: the ground in hand goes there
+    EXPECT_EQ(code(4, 2), ".");
+    // A cell that is no piece is described too.
+    ASSERT_EQ(stage.Paint(1, 3, Brush{PieceKind::Push, Direction::Right}), "");
+    view->Refresh();
+    tap(1, 3);
+    EXPECT_EQ(view->pieceLabel->text, "push right, force 1");
+    ASSERT_EQ(stage.Undo(), true);
+    view->Refresh();
+    tap(4, 2);  // the cursor back on 4,2
+    // A drag from the cursor's cell paints on as it goes; one begun elsewhere does not.
+    ASSERT_EQ(stage.Paint(4, 2, Brush{PieceKind::Hole}), "");
+    auto drag = [&](std::initializer_list<int> columns, int row) {
+        for (int column : columns) {
+            h.input().Touch(0, at(column, row));
+            h.Step();
+        }
+        h.input().Lift(0);
+        h.Step();
+    };
+    drag({4, 5, 6}, 2);
+    EXPECT_EQ(code(4, 2) + code(5, 2) + code(6, 2), "...");
+    EXPECT_EQ(view->session->column, 6);
+    drag({2, 1, 0}, 4);
+    EXPECT_EQ(code(2, 4) + code(1, 4) + code(0, 4), "~~~");
+    EXPECT_EQ(view->session->column, 2) << "the drag's first cell took the cursor, nothing more";
+    // The mouse paints where it clicks, cursor or not.
+    h.input().MouseDown(at(1, 1));
+    h.Step();
+    h.input().MouseUp();
+    h.Step();
+    EXPECT_EQ(code(1, 1), ".");
+}
+
+// At every shape of window the editor's buttons and labels stay on screen, none covers another or the
+// grid, and upright its words are at least the art direction's 28 units, on a phone of a 720-wide
+// canvas (scaled by the width, as the HUD there); wide, none is under its 22.
+TEST_F(EditorSceneTest, TheEditorFitsWideSquareAndUprightWindowsWithLabelsAtTheirSize) {
+    std::string error;
+    auto shipped = StageFile::Load(GameDataFolder() / "stages" / "Level610.stage", error);
+    ASSERT_TRUE(shipped) << error;
+    Open(EditorScene::SCENE_NAME);
+    View()->session->stage.Replace(*shipped);
+    View()->Refresh();
+    struct Box {
+        float left, bottom, right, top;
+        std::string name;
+        bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+        bool Contains(Vector2 p) const { return p.x > left && p.x < right && p.y > bottom && p.y < top; }
+    };
+    auto boxOf = [](SceneObject& o) {
+        const std::array<Vector2, 4> c = RectTransform::Of(o).GetWorldCorners();
+        return Box{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y), o.name};
+    };
+    // The screen's size is the run's: given back as it was, whatever happens here.
+    struct ScreenKept {
+        int width = Input::screenWidth(), height = Input::screenHeight();
+        ~ScreenKept() {
+            Screen::ResetForTests();
+            Input::SetScreenSize(width, height);
+        }
+    } kept;
+    const struct {
+        int width, height;
+        bool tall, phone;
+    } sizes[] = {{1280, 720, false, false}, {800, 600, false, false}, {720, 1280, true, true},
+                 {390, 844, true, true},    {600, 800, true, false},  {1280, 720, false, false}};
+    for (const auto& [width, height, tall, phone] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::width = width;
+        Screen::height = height;
+        Input::SetScreenSize(width, height);
+        h.Step(2);  // the screen turned: the layout is made again
+        SceneObject* canvas = Object::Find("Editor canvas");
+        ASSERT_NE(canvas, nullptr);
+        const float scale = canvas->GetComponent<CanvasScaler>()->ScaleFactorFor({static_cast<float>(width), static_cast<float>(height)});
+        if (phone) {
+            EXPECT_FLOAT_EQ(scale, width / 720.0f) << "on a phone the canvas is 720 wide, as the HUD's";
+        }
+        // Buttons, and the labels that are not a button's own.
+        std::vector<Box> boxes;
+        for (Button* b : canvas->GetComponentsInChildren<Button>()) boxes.push_back(boxOf(b->gameObject()));
+        for (Text* t : canvas->GetComponentsInChildren<Text>()) {
+            // Wide, nothing under the art direction's least size for any word.
+            EXPECT_GE(t->fontSize, tall ? 28 : 22) << t->gameObject().name << " \"" << t->text << "\"";
+            if (!t->transform().parent()->gameObject().GetComponent<Image>() && !t->text.empty()) boxes.push_back(boxOf(t->gameObject()));
+        }
+        ASSERT_GE(boxes.size(), 40u);
+        const Box window{0, 0, static_cast<float>(width), static_cast<float>(height), "window"};
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            EXPECT_TRUE(b.left >= 0 && b.bottom >= 0 && b.right <= window.right && b.top <= window.top) << b.name << " leaves the window";
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(b.Overlaps(boxes[j])) << b.name << " covers " << boxes[j].name;
+        }
+        // No cell of the grid under a button or a label.
+        const StageDescription& stage = View()->session->stage.stage();
+        for (int r = 0; r < stage.rows; ++r)
+            for (int c = 0; c < stage.columns; ++c) {
+                const Vector3 ndc = Camera::main()->WorldToViewport(stage.CellPosition(c, r, stage.At(c, r).level),
+                                                                    static_cast<float>(width) / static_cast<float>(height));
+                const Vector2 at{(ndc.x + 1) / 2 * static_cast<float>(width), (ndc.y + 1) / 2 * static_cast<float>(height)};
+                EXPECT_TRUE(window.Contains(at)) << "cell " << c << "," << r;
+                for (const Box& b : boxes) EXPECT_FALSE(b.Contains(at)) << b.name << " covers cell " << c << "," << r;
+            }
+    }
 }
 
 TEST_F(EditorSceneTest, MyStagesShowsEightAtATimeAndMoreShowsTheRest) {

@@ -64,6 +64,11 @@ TEST(LiveProofTest, SetMedalsGivesGoldTheOptimumAndTheRestByTheRule) {
         {4, 1, {}, {4, 1, 2, 1, 3, 2}},                 // a short stage keeps the format's defaults
         {18, 2, {}, {18, 2, 5, 1, 5, 2}},               // a quarter of 20 moves each
         {18, 2, {50, 100}, {18, 2, 10, 1, 20, 2}},      // the player's own shares
+        {18, 2, {0, 0}, {18, 2, 2, 1, 3, 2}},           // none at all: the format's defaults still forgive a slip
+        {18, 2, {30, 5}, {18, 2, 6, 1, 3, 2}},          // 6 of 20 exactly; 1 of 20 rounds up, then the default
+        {25, 2, {30, 10}, {25, 2, 9, 1, 3, 2}},         // 8.1 of 27 rounds up to 9, 2.7 up to 3
+        {40, 0, {100, 100}, {40, 0, 40, 1, 40, 2}},     // the whole optimum each
+        {40, 0, MedalRule{}.Stepped(true, 3).Stepped(false, -10), {40, 0, 16, 1, 3, 2}},  // 40 % and 0 %, by the steps
     };
     for (const Case& c : cases) {
         rules::Grade g;
@@ -76,6 +81,13 @@ TEST(LiveProofTest, SetMedalsGivesGoldTheOptimumAndTheRestByTheRule) {
         EXPECT_EQ(l.bronzeMoves, c.limits.bronzeMoves);
         EXPECT_EQ(l.bronzeJumps, c.limits.bronzeJumps);
     }
+}
+
+TEST(LiveProofTest, TheRulesSharesStepWithinTheirRange) {
+    EXPECT_EQ(MedalRule{}.Stepped(true, 1).silverPercent, 30);
+    EXPECT_EQ(MedalRule{}.Stepped(true, 1).bronzePercent, 25) << "one share at a time";
+    EXPECT_EQ(MedalRule{}.Stepped(false, -6).bronzePercent, 0);
+    EXPECT_EQ(MedalRule{}.Stepped(false, 40).bronzePercent, MedalRule::MAX_PERCENT);
 }
 
 }  // namespace

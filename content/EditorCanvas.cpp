@@ -113,8 +113,10 @@ void BuildSteppers(SceneObject& canvas, const Stepper (&pair)[2], bool tall, Vec
         Text* text = ui::Label(canvas, s.name, anchor, caption, {captionWidth, button.y}, s.name, font, ui::INK,
                                anchor.x > 0.5f || tall ? UiAlignment::MiddleRight : UiAlignment::MiddleLeft);
         if (s.caption) *s.caption = text;
-        ui::TextButton(canvas, s.name + " -", anchor, minus, button, "-", s.less, {false, tall ? 30.0f : 26.0f});
-        ui::TextButton(canvas, s.name + " +", anchor, plus, button, "+", s.more, {false, tall ? 30.0f : 26.0f});
+        // Signs, the same in every language: not offered to the translators.
+        static const std::string MINUS = "-", PLUS = "+";
+        ui::TextButton(canvas, s.name + " -", anchor, minus, button, MINUS, s.less, {false, tall ? 30.0f : 26.0f});
+        ui::TextButton(canvas, s.name + " +", anchor, plus, button, PLUS, s.more, {false, tall ? 30.0f : 26.0f});
     }
 }
 

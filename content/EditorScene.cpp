@@ -29,6 +29,7 @@
 #include "platform/render/Sky.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/TextMessage.hpp"
 #include "presentation/SongBannerSpot.hpp"
 #include "progress/MyStages.hpp"
 #include "stages/ScenesPath.hpp"
@@ -64,7 +65,7 @@ void NameTheWayBack() {
     for (Button* b : Object::FindObjectsOfType<Button>(true)) {
         const std::string& name = b->gameObject().name;
         if (name != "Main menu" && name != "Menu") continue;
-        if (Text* label = b->gameObject().GetComponentInChildren<Text>(true)) label->text = name == "Menu" ? "Editor" : "Back to editor";
+        if (Text* label = b->gameObject().GetComponentInChildren<Text>(true)) label->text = name == "Menu" ? Translatable("Editor") : Translatable("Back to editor");
     }
 }
 }  // namespace

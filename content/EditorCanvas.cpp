@@ -18,6 +18,9 @@ const Color CAPTION = Color::FromBytes(0x4A, 0x4D, 0x66);
 // Upright, the canvas is this wide whatever the screen, and its labels and buttons are at least the
 // art direction's size for them.
 constexpr float TALL_WIDTH = 720, TALL_HEIGHT = 1220, TALL_FONT = 28;
+// Wide, labels and buttons are drawn at the size the art direction asks at 1280x720; a word too
+// long for its box is shrunk to fit by the label itself.
+constexpr float WIDE_FONT = 28;
 
 // Short names for the palette's buttons, in the order of ALL_PIECE_KINDS.
 constexpr const char* PALETTE_LABELS[] = {"Hole", "Ground", "Wall",  "Start", "Goal",   "Push",   "Spin",   "Warp",
@@ -48,7 +51,7 @@ void BuildPalette(SceneObject& canvas, Ref<EditorView> view, bool tall) {
                            if (!view || !view->session) return;
                            view->session->palette = i;
                            view->NextPiece(0);
-                       }, {false, tall ? TALL_FONT : 22});
+                       }, {false, tall ? TALL_FONT : WIDE_FONT});
     }
 }
 
@@ -66,7 +69,7 @@ void BuildActions(SceneObject& canvas, EditorView& view, bool tall) {
                  {"Paste code", &EditorView::PasteCode, false}};
     // Upright, the middle of the band is BAND_RISE above the screen's.
     constexpr float BAND_RISE = 138;
-    const float font = tall ? TALL_FONT : 24, top = tall ? BAND_RISE + 1.5f * 64 : 120, high = tall ? 56 : 54;
+    const float font = tall ? TALL_FONT : WIDE_FONT, top = tall ? BAND_RISE + 1.5f * 64 : 120, high = tall ? 56 : 54;
     for (std::size_t i = 0; i < std::size(left); ++i)
         ui::TextButton(canvas, left[i].label, LEFT, {tall ? 16.0f : 20.0f, top - i * 64.0f}, {tall ? 176.0f : 170.0f, high},
                        left[i].label, Calls(&view, left[i].f), {left[i].primary, font});
@@ -109,14 +112,14 @@ void BuildSteppers(SceneObject& canvas, const Stepper (&pair)[2], bool tall, Vec
             minus = {fromRight ? at.x - 48 : at.x + captionWidth + 4, y};
             plus = {fromRight ? at.x : minus.x + 48, y};
         }
-        const float font = tall ? TALL_FONT : 22;
+        const float font = tall ? TALL_FONT : WIDE_FONT;
         Text* text = ui::Label(canvas, s.name, anchor, caption, {captionWidth, button.y}, s.name, font, ui::INK,
                                anchor.x > 0.5f || tall ? UiAlignment::MiddleRight : UiAlignment::MiddleLeft);
         if (s.caption) *s.caption = text;
         // Signs, the same in every language: not offered to the translators.
         static const std::string MINUS = "-", PLUS = "+";
-        ui::TextButton(canvas, s.name + " -", anchor, minus, button, MINUS, s.less, {false, tall ? 30.0f : 26.0f});
-        ui::TextButton(canvas, s.name + " +", anchor, plus, button, PLUS, s.more, {false, tall ? 30.0f : 26.0f});
+        ui::TextButton(canvas, s.name + " -", anchor, minus, button, MINUS, s.less, {false, tall ? 30.0f : WIDE_FONT});
+        ui::TextButton(canvas, s.name + " +", anchor, plus, button, PLUS, s.more, {false, tall ? 30.0f : WIDE_FONT});
     }
 }
 
@@ -135,7 +138,7 @@ void BuildSizeAndShares(SceneObject& canvas, EditorView& view, bool tall) {
         BuildSteppers(canvas, size, true, BOTTOM, {0, 528}, 90);
     } else {
         BuildSteppers(canvas, shares, false, TOP_RIGHT, {-20, -126}, 220);
-        BuildSteppers(canvas, size, false, LEFT, {20, -150}, 72);
+        BuildSteppers(canvas, size, false, LEFT, {20, -150}, 84);
     }
 }
 
@@ -153,15 +156,15 @@ void BuildPieceSettings(SceneObject& canvas, Ref<EditorView> view, bool tall) {
     SceneObject* bar = ui::Element(canvas, "Piece settings", BOTTOM, {0, tall ? 340.0f : 180.0f}, {perRow * step.x, rows * step.y});
     for (std::size_t i = 0; i < std::size(settings); ++i)
         ui::TextButton(*bar, settings[i].label, BOTTOM, Slot(i, perRow, rows, step), size, settings[i].label,
-                       Calls(view, settings[i].f), {false, tall ? TALL_FONT : 22});
+                       Calls(view, settings[i].f), {false, tall ? TALL_FONT : WIDE_FONT});
 }
 
 void BuildLabels(SceneObject& canvas, EditorView& view, bool tall) {
     ui::Label(canvas, "Title", TOP_LEFT, {tall ? 20.0f : 24.0f, tall ? -14.0f : -16.0f}, {520, 60}, "Make a stage", 48, ui::INK,
               UiAlignment::MiddleLeft);
     // Wide, the title's lines keep left of the proof's.
-    const float font = tall ? TALL_FONT : 22, across = tall ? TALL_WIDTH - 40 : 600;
-    view.brushLabel = ui::Label(canvas, "Brush", TOP_LEFT, {tall ? 20.0f : 24.0f, -80}, {across, 34}, "", tall ? font : 24, CAPTION,
+    const float font = tall ? TALL_FONT : WIDE_FONT, across = tall ? TALL_WIDTH - 40 : 600;
+    view.brushLabel = ui::Label(canvas, "Brush", TOP_LEFT, {tall ? 20.0f : 24.0f, -80}, {across, 34}, "", font, CAPTION,
                                 UiAlignment::MiddleLeft);
     // The piece's settings take two lines.
     view.pieceLabel = ui::Label(canvas, "Piece", TOP_LEFT, {tall ? 20.0f : 24.0f, -116}, {across, tall ? 72.0f : 56.0f}, "", font,
@@ -174,8 +177,8 @@ void BuildLabels(SceneObject& canvas, EditorView& view, bool tall) {
     view.gradeLabel = ui::Label(canvas, "Grade", anchor, {x, tall ? -234.0f : -60.0f}, {width, tall ? 34.0f : 30.0f}, "", font, CAPTION, side);
     view.medalLabel = ui::Label(canvas, "Medals", anchor, {x, tall ? -270.0f : -92.0f}, {width, tall ? 34.0f : 30.0f}, "", font, CAPTION, side);
     // Clear of the buttons at its sides; upright two lines, so a long answer keeps its size.
-    view.messageLabel = ui::Label(canvas, "Message", BOTTOM, {0, tall ? 264.0f : 146.0f}, {tall ? across : 840, tall ? 72.0f : 32.0f}, "",
-                                  tall ? font : 24, ui::INK);
+    view.messageLabel = ui::Label(canvas, "Message", BOTTOM, {0, tall ? 264.0f : 146.0f}, {tall ? across : 840, tall ? 72.0f : 34.0f}, "",
+                                  font, ui::INK);
 }
 }  // namespace
 

@@ -489,8 +489,8 @@ TEST_F(EditorSceneTest, TheEditorFitsWideSquareAndUprightWindowsWithLabelsAtThei
         std::vector<Box> boxes;
         for (Button* b : canvas->GetComponentsInChildren<Button>()) boxes.push_back(boxOf(b->gameObject()));
         for (Text* t : canvas->GetComponentsInChildren<Text>()) {
-            // Wide, nothing under the art direction's least size for any word.
-            EXPECT_GE(t->fontSize, tall ? 28 : 22) << t->gameObject().name << " \"" << t->text << "\"";
+            // Every word at the art direction's size for labels and buttons (a long one shrinks to fit its box).
+            EXPECT_GE(t->fontSize, 28) << t->gameObject().name << " \"" << t->text << "\"";
             if (!t->transform().parent()->gameObject().GetComponent<Image>() && !t->text.empty()) boxes.push_back(boxOf(t->gameObject()));
         }
         ASSERT_GE(boxes.size(), 40u);

@@ -1,5 +1,6 @@
 #include "backends/sdl/TextureCache.hpp"
 
+#include "platform/render/MipLevels.hpp"
 #include "platform/render/SpriteLibrary.hpp"
 
 namespace pobbin {
@@ -20,7 +21,13 @@ GLuint TextureCache::Upload(const Bitmap& image, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Not glGenerateMipmap: on the software renderer each new picture's levels cost it a
+        // compiled drawing program, tenths of a second in the first frames of the menu.
+        const std::vector<Bitmap> levels = MipLevels::Below(image);
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, levels[i].width, levels[i].height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, levels[i].rgba.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -35,6 +35,9 @@ int RunWindow(const CommandLine& cl) {
     // until the window system has shown it.
     options.fullscreen = !cl.window && !cl.mobile && WindowSettings::SavedFullscreen();
     options.windowClass = APP_ID;
+    // The songs are read and the effects synthesised on a thread of their own while the window
+    // opens; the sound is put together once the loader is up, as before.
+    std::future<SoundParts> soundParts = LoadSoundPartsInBackground(GameDataFolder() / "music", RenderedMusicFolder());
     options.icon = HeroIcon::Draw(64);
     std::string error;
     auto backend = SdlBackend::Create(options, error);
@@ -54,7 +57,8 @@ int RunWindow(const CommandLine& cl) {
     engine.SetBackend(backend.get());
     backend->AttachAudio(engine);
     SceneManager::LoadNow(StartSceneIndex(cl));
-    SoundManager* sound = BuildSoundManager(LoadSongs(GameDataFolder() / "music", RenderedMusicFolder()));
+    SoundParts parts = soundParts.get();
+    SoundManager* sound = BuildSoundManager(std::move(parts.songs), std::move(parts.effects));
     if (sound && cl.seed) sound->SetRandomSeed(*cl.seed);  // the same first song and effect pitches
 
     // Time to run for, and the frame to capture: the last one. Both the limit and the scripted

@@ -11,19 +11,21 @@ TextureCache::~TextureCache() {
     if (white_) glDeleteTextures(1, &white_);
 }
 
-GLuint TextureCache::Upload(const Bitmap& image, bool mipmaps) {
+GLuint TextureCache::Upload(const Bitmap& image, bool mipmaps) { return Upload(image.width, image.height, image.rgba.data(), mipmaps); }
+
+GLuint TextureCache::Upload(int width, int height, const std::uint8_t* rgba, bool mipmaps) {
     GLuint tex = 0;
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
         // Not glGenerateMipmap: on the software renderer each new picture's levels cost it a
         // compiled drawing program, tenths of a second in the first frames of the menu.
-        const std::vector<Bitmap> levels = MipLevels::Below(image);
+        const std::vector<Bitmap> levels = MipLevels::Below(width, height, rgba);
         for (std::size_t i = 0; i < levels.size(); ++i)
             glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, levels[i].width, levels[i].height, 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, levels[i].rgba.data());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,7 @@ public:
     GLuint Get(std::string_view spriteName);
     GLuint white();
     static GLuint Upload(const Bitmap& image, bool mipmaps);
+    static GLuint Upload(int width, int height, const std::uint8_t* rgba, bool mipmaps);
 
 private:
     std::unordered_map<std::string, GLuint> textures_;

@@ -12,8 +12,11 @@ namespace pobbin {
 class MipLevels {
 public:
     // Level 1 on: the half of the picture, then its half, down to one pixel.
-    static std::vector<Bitmap> Below(const Bitmap& image);
-    static Bitmap Half(const Bitmap& image);
+    static std::vector<Bitmap> Below(const Bitmap& image) { return Below(image.width, image.height, image.rgba.data()); }
+    static std::vector<Bitmap> Below(int width, int height, const std::uint8_t* rgba);
+    static Bitmap Half(const Bitmap& image) { return Half(image.width, image.height, image.rgba.data()); }
+    // Rows from the top, four bytes a pixel, as in a Bitmap.
+    static Bitmap Half(int width, int height, const std::uint8_t* rgba);
 };
 
 }  // namespace pobbin

@@ -6,6 +6,8 @@
 #include "audio/AudioData.hpp"
 #include "backends/headless/Harness.hpp"
 #include "content/GameAudio.hpp"
+#include "audio/GameSounds.hpp"
+#include "platform/Log.hpp"
 #include "platform/audio/AudioClip.hpp"
 
 using namespace pobbin;
@@ -28,6 +30,27 @@ TEST(GameAudioTest, SongsAreReadFromTheirScoresAndOnlyRenderedOnesArePlayed) {
     EXPECT_EQ(songs[0]->Artist, "The Band");
     EXPECT_EQ(songs[1]->SongName, "Second");
     EXPECT_TRUE(songs[1]->clip && songs[1]->clip->compressed());
+}
+
+// Made on a thread of their own while the window opens: the same songs, every effect, and the
+// word about a song that was never rendered still reaches the log.
+TEST(GameAudioTest, TheSoundPartsMadeInTheBackgroundAreTheWholeSound) {
+    Harness h;
+    std::filesystem::path scores = h.dataFolder() / "scores", rendered = h.dataFolder() / "rendered";
+    std::filesystem::create_directories(scores);
+    std::filesystem::create_directories(rendered);
+    std::ofstream(scores / "01-a.song") << "title: First\nartist: The Band\n";
+    std::ofstream(scores / "02-unrendered.song") << "title: Never\nartist: Nobody\n";
+    std::filesystem::copy_file(POBBIN_FIXTURES_DIR "/audio/tone.ogg", rendered / "01-a.ogg");
+    SoundParts parts = LoadSoundPartsInBackground(scores, rendered).get();
+    ASSERT_EQ(parts.songs.size(), 1u);
+    EXPECT_EQ(parts.songs[0]->SongName, "First");
+    for (const std::string& name : GameSounds::Names()) {
+        auto found = parts.effects.find(name);
+        ASSERT_NE(found, parts.effects.end()) << name;
+        EXPECT_TRUE(found->second) << name;
+    }
+    EXPECT_TRUE(Log::Contains("02-unrendered.song"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <string>
 #include <tuple>
 
@@ -38,7 +39,8 @@ int RunWindow(const CommandLine& cl) {
     // The songs are read and the effects synthesised on a thread of their own while the window
     // opens; the sound is put together once the loader is up, as before.
     std::future<SoundParts> soundParts = LoadSoundPartsInBackground(GameDataFolder() / "music", RenderedMusicFolder());
-    options.icon = HeroIcon::Draw(64);
+    // So is the window's icon, given to the window once it is open.
+    std::future<Bitmap> icon = std::async(std::launch::async, [] { return HeroIcon::Draw(64); });
     std::string error;
     auto backend = SdlBackend::Create(options, error);
     if (!backend) {
@@ -48,6 +50,7 @@ int RunWindow(const CommandLine& cl) {
                      error.c_str());
         return 1;
     }
+    backend->SetIcon(icon.get());
     // The kept fullscreen and size choices, unless the command line asks for a size of its own. A
     // phone's screen (--mobile) is the system's: the options page offers neither there.
     if (!cl.mobile) WindowSettings::window = &backend->windowControl();

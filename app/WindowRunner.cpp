@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <string>
 #include <tuple>
 
@@ -45,7 +46,11 @@ int RunWindow(const CommandLine& cl) {
     // until the window system has shown it.
     options.fullscreen = !cl.window && !cl.mobile && WindowSettings::SavedFullscreen();
     options.windowClass = APP_ID;
-    options.icon = HeroIcon::Draw(64);
+    // The songs are read and the effects synthesised on a thread of their own while the window
+    // opens; the sound is put together once the loader is up, as before.
+    std::future<SoundParts> soundParts = LoadSoundPartsInBackground(GameDataFolder() / "music", RenderedMusicFolder());
+    // So is the window's icon, given to the window once it is open.
+    std::future<Bitmap> icon = std::async(std::launch::async, [] { return HeroIcon::Draw(64); });
     std::string error;
     auto backend = SdlBackend::Create(options, error);
     if (!backend) {
@@ -55,6 +60,7 @@ int RunWindow(const CommandLine& cl) {
                      error.c_str());
         return 1;
     }
+    backend->SetIcon(icon.get());
     // The kept fullscreen and size choices, unless the command line asks for a size of its own. A
     // phone's screen (--mobile) is the system's: the options page offers neither there.
     if (!cl.mobile) WindowSettings::window = &backend->windowControl();
@@ -64,7 +70,8 @@ int RunWindow(const CommandLine& cl) {
     engine.SetBackend(backend.get());
     backend->AttachAudio(engine);
     SceneManager::LoadNow(StartSceneIndex(cl));
-    SoundManager* sound = BuildSoundManager(LoadSongs(GameDataFolder() / "music", RenderedMusicFolder()));
+    SoundParts parts = soundParts.get();
+    SoundManager* sound = BuildSoundManager(std::move(parts.songs), std::move(parts.effects));
     if (sound && cl.seed) sound->SetRandomSeed(*cl.seed);  // the same first song and effect pitches
 
     // Time to run for, and the frame to capture: the last one. Both the limit and the scripted

@@ -115,12 +115,21 @@ int main(int argc, char** argv) {
         std::printf("  %-46s %s\n", s.name.c_str(), Median(shares).c_str());
     }
     fs::remove_all(data, ec);
-    if (!OnPath("neverball")) {
+    // Debian puts games in /usr/games, which a shell's path need not hold.
+    const std::string other = OnPath("neverball") ? "neverball" : ::access("/usr/games/neverball", X_OK) == 0 ? "/usr/games/neverball" : "";
+    if (other.empty()) {
         std::printf("  no comparison: neverball is not installed (scripts/setup-bench installs it)\n");
         return 0;
     }
+    // Its settings in a home of its own, so a player's are neither read nor written: windowed at the
+    // same size as ours.
+    const fs::path home = fs::temp_directory_path(ec) / ("pobbin-bench-idle-home-" + std::to_string(::getpid()));
+    fs::create_directories(home / ".neverball", ec);
+    std::ofstream(home / ".neverball" / "neverballrc") << "fullscreen 0\nwidth 1280\nheight 720\n";
+    ::setenv("HOME", home.c_str(), 1);
     std::vector<double> shares;
-    for (int r = 0; r < repeat; ++r) shares.push_back(IdleShare("neverball", {}, settle, seconds));
+    for (int r = 0; r < repeat; ++r) shares.push_back(IdleShare(other, {}, settle, seconds));
+    fs::remove_all(home, ec);
     std::printf("  %-46s %s\n", "neverball's title, for comparison", Median(shares).c_str());
     return 0;
 }

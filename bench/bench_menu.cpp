@@ -76,15 +76,19 @@ int main(int argc, char** argv) {
     std::printf("main menu interactive: %.1f ms from process start (%d frames through the loader; window open at %.1f ms, "
                 "assets and scenes registered at %.1f ms; frames of %s ms)\n",
                 SecondsSinceProcessStart() * 1000, framesToMenu, windowOpen, registered, loaderFrames.c_str());
-    // The menu draws its other pages once, faintly, in its first frames: measured apart.
+    // The menu draws its other pages once, faintly, once the title has been up a moment: measured
+    // apart, up to the last of them.
     std::vector<double> launch;
-    for (int i = 0; i < 20; ++i) {
+    std::string warming;
+    for (int i = 0; i < 240 && Object::FindObjectOfType<MenuManager>()->warmUpPages; ++i) {
         auto t0 = Clock::now();
         harness.engine().Frame(backend->NextFrameDelta());
         launch.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        if (launch.back() > 16.7) warming += (warming.empty() ? "" : ", ") + std::to_string(static_cast<int>(launch.back()));
     }
-    std::printf("the title's next 20 frames (the other pages drawn in advance): median %.2f ms, max %.2f ms\n",
-                Percentile(launch, 0.5), *std::max_element(launch.begin(), launch.end()));
+    std::printf("the title's next %zu frames (the other pages drawn in advance): median %.2f ms, max %.2f ms (over 16.7 ms: %s)\n",
+                launch.size(), Percentile(launch, 0.5), *std::max_element(launch.begin(), launch.end()),
+                warming.empty() ? "none" : warming.c_str());
 
     // A fresh save: stage 1 is the only open stage, so Right from it reaches the next-world arrow,
     // and over a world with nothing open the arrow keeps the focus for the next press.

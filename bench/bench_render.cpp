@@ -1,5 +1,7 @@
 // Frame times of stage 1-1 in a 1280 x 720 window (run it under xvfb-run with Mesa's software
-// renderer), and the time from process start to the first frame on screen.
+// renderer), and the time from process start to the first frame on screen. With --screens: the
+// frame times of the menu, the stage selection, stages 1-1 and 6-10, the results and the skin
+// screen at 1280 x 720 and 1920 x 1080 (the display must be 1920 x 1080 or larger).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -35,6 +38,9 @@
 #include "platform/Scene.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
+#include "menus/MenuManager.hpp"
+#include "skins/SkinUIController.hpp"
+#include "stages/ScenesPath.hpp"
 
 using namespace pobbin;
 
@@ -57,6 +63,7 @@ struct Mode {
     bool stage = true;  // false: no scene at all, so a frame is only clearing and presenting
     bool hud = true;      // false: the stage without its HUD, to see what the HUD costs
     bool scenery = true;  // false: no world look, clouds or effects
+    int width = 1280, height = 720;
 };
 
 Run Open(const Mode& mode) {
@@ -70,6 +77,8 @@ Run Open(const Mode& mode) {
     options.audio = false;
     options.multisample = mode.multisample;
     options.partialRedraw = mode.partialRedraw;
+    options.width = mode.width;
+    options.height = mode.height;
     std::string error;
     r.backend = SdlBackend::Create(options, error);
     if (!r.backend) {
@@ -191,6 +200,106 @@ void ResultsToNextStage() {
                 std::chrono::duration<double>(Clock::now() - pressed).count(), covered);
 }
 
+// The screens a player spends time on, each reached as the game reaches it and left to settle (its
+// opening, the menu's pages drawn in advance), then measured as drawn at rest with their own idle
+// motion.
+struct Screen {
+    const char* name;
+    std::function<bool(Run&)> reach;  // false: the screen did not come
+};
+
+void Frame(Run& r) { r.harness->engine().Frame(r.backend->NextFrameDelta()); }
+
+bool FramesUntil(Run& r, const std::function<bool()>& done, int limit = 600) {
+    for (int i = 0; i < limit && !done(); ++i) Frame(r);
+    return done();
+}
+
+bool TitleAnswers() {
+    MenuManager* menu = Object::FindObjectOfType<MenuManager>();
+    return menu && MenuManager::menuState == MenuState::Title && menu->pages[0] && menu->pages[0]->activeInHierarchy() &&
+           EventSystem::current() && EventSystem::current()->currentSelectedGameObject();
+}
+
+bool ReachTitle(Run& r) {
+    SceneManager::LoadNow(0);
+    return FramesUntil(r, TitleAnswers);
+}
+
+void Tap(Run& r, KeyCode key) {
+    r.harness->input().Press(key);
+    Frame(r);
+    r.harness->input().Release(key);
+    Frame(r);
+}
+
+bool ReachStage(Run& r, const char* stage) {
+    SceneManager::LoadNow(SceneManager::GetBuildIndexByName(StageSceneName(stage)));
+    const std::string scene = StageSceneName(stage);
+    return FramesUntil(r, [&] { return HeroInHand(scene.c_str()); });
+}
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = {
+        {"the menu's title", ReachTitle},
+        {"the stage selection",
+         [](Run& r) {
+             if (!ReachTitle(r)) return false;
+             FramesUntil(r, [] { return !Object::FindObjectOfType<MenuManager>()->warmUpPages; });
+             Tap(r, KeyCode::Return);
+             return FramesUntil(r, [] { return MenuManager::menuState == MenuState::StageSelection; });
+         }},
+        {"stage 1-1", [](Run& r) { return ReachStage(r, "1-1"); }},
+        {"stage 6-10", [](Run& r) { return ReachStage(r, "6-10"); }},
+        {"the results of 1-1",
+         [](Run& r) {
+             if (!ReachStage(r, "1-1")) return false;
+             for (KeyCode key : {KeyCode::UpArrow, KeyCode::RightArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::UpArrow}) {
+                 if (!FramesUntil(r, [] { return HeroInHand("Level101"); })) return false;
+                 Tap(r, key);
+             }
+             return FramesUntil(r, [] { return EventSystem::current() && EventSystem::current()->currentSelectedGameObject(); });
+         }},
+        {"the skin screen",
+         [](Run& r) {
+             SceneManager::LoadNow(SceneManager::GetBuildIndexByName(ScenesPath::SkinUI));
+             return FramesUntil(r, [] { return SkinUIController::instance && SkinUIController::instance->panelOpen(); });
+         }},
+    };
+    return screens;
+}
+
+void ScreenFrames(const Screen& screen, int width, int height, int count) {
+    Mode mode{screen.name, true, true, false};
+    mode.width = width;
+    mode.height = height;
+    Run r = Open(mode);
+    MenuManager::ResetForTests();  // the menu opens on its title, whatever the last screen left
+    TutorialManager::displayedTutorials = {"Level101", "Level610"};
+    if (!screen.reach(r)) {
+        std::printf("  %-22s %4d x %-4d did not come up\n", screen.name, width, height);
+        return;
+    }
+    for (int i = 0; i < 120; ++i) Frame(r);  // two seconds: openings and pages drawn in advance are over
+    std::vector<double> times, drawing;
+    double redrawn = 0;
+    for (int i = 0; i < count; ++i) {
+        auto t0 = Clock::now();
+        Frame(r);
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        drawing.push_back(r.backend->lastRenderSeconds() * 1000.0);
+        redrawn += r.backend->renderer().redrawnRegion().pixels();
+    }
+    Dump(mode, times);
+    const double pixels = static_cast<double>(r.backend->drawableWidth()) * r.backend->drawableHeight() * count;
+    std::printf("  %-22s %4d x %-4d p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms  (drawing p50 %.2f, p99 %.2f ms; %.0f%% of the "
+                "screen redrawn on average)\n",
+                screen.name, r.backend->drawableWidth(), r.backend->drawableHeight(), Percentile(times, 0.5),
+                Percentile(times, 0.99), *std::max_element(times.begin(), times.end()), Percentile(drawing, 0.5),
+                Percentile(drawing, 0.99), 100 * redrawn / pixels);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,12 +307,23 @@ int main(int argc, char** argv) {
     int frames = 600;
     bool withoutMultisampling = false;
     bool withoutScenery = false;
+    bool screens = false;
+    std::string only;  // with --screens: only the screens whose name holds this
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
         if (a == "--also-without-multisampling") withoutMultisampling = true;
         if (a == "--dump" && i + 1 < argc) dumpPath = argv[++i];
         if (a == "--also-without-scenery") withoutScenery = true;
+        if (a == "--screens") screens = true;
+        if (a == "--only" && i + 1 < argc) only = argv[++i];
+    }
+    if (screens) {
+        std::printf("frames as the game draws them at rest, %d per screen, unpaced:\n", frames);
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}})
+            for (const Screen& screen : Screens())
+                if (std::string(screen.name).find(only) != std::string::npos) ScreenFrames(screen, w, h, frames);
+        return 0;
     }
     Frames({"default (4x multisampling on a GPU, single-sampled on software)", true, true}, frames, true);
     Frames({"default, HUD off", true, true, true, false}, frames, false);

@@ -168,7 +168,11 @@ std::vector<std::shared_ptr<const AudioData>> LoadSongs(const std::filesystem::p
     return songs;
 }
 
-SoundManager* BuildSoundManager(std::vector<std::shared_ptr<const AudioData>> songs) {
+std::future<SoundParts> LoadSoundPartsInBackground(const std::filesystem::path& scores, const std::filesystem::path& rendered) {
+    return std::async(std::launch::async, [scores, rendered] { return SoundParts{LoadSongs(scores, rendered), GameSounds::Build()}; });
+}
+
+SoundManager* BuildSoundManager(std::vector<std::shared_ptr<const AudioData>> songs, std::optional<SoundEffects> effects) {
     if (SoundManager* live = SoundManager::instance.Get()) return live;
     auto mixer = AudioMixer::CreateStandard();
     if (!Resources::HasAsset(MIXER_ASSET)) Resources::RegisterAsset(MIXER_ASSET, [mixer] { return mixer; });
@@ -183,7 +187,7 @@ SoundManager* BuildSoundManager(std::vector<std::shared_ptr<const AudioData>> so
     manager->efxSource = Source(*owner, mixer, "Effects");
     manager->musicSource = Source(*owner, mixer, "Music");
     manager->songs = std::move(songs);
-    manager->effects = GameSounds::Build();
+    manager->effects = effects ? std::move(*effects) : GameSounds::Build();
     manager->playedSong = GameEvent::GetEvent(SONG_EVENT);
 
     Ref<MusicInfoDisplay> banner = BuildBanner(*owner);

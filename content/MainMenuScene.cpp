@@ -98,6 +98,7 @@ void MainMenuScene::Build(DailyStage* daily) {
         if (menu->pages[i]) menu->pageGroups[i] = menu->pages[i]->AddComponent<CanvasGroup>();
     for (RecoloringButton* look : canvas->GetComponentsInChildren<RecoloringButton>(true)) look->focusOnHover = true;
     menu->warmUpPages = true;
+    menu->warmUpAfter = 0.4f;
 
     // The skin button and screen load over the menu. While the skin panel shows its 3D carousel the
     // menu's own pages step aside, and they come back when it closes.

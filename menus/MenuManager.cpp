@@ -1,9 +1,13 @@
 #include "menus/MenuManager.hpp"
 
+#include <string>
+
 #include "core/GameEvent.hpp"
 #include "platform/Application.hpp"
 #include "platform/Input.hpp"
+#include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/Time.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Selectable.hpp"
@@ -12,7 +16,18 @@ namespace pobbin {
 
 void MenuManager::Awake() { menuStateChanged_ = GameEvent::GetEvent(MENU_STATE_CHANGED); }
 
-void MenuManager::Start() { StartUpScreen(); }
+void MenuManager::Start() {
+    warmFrom_ = Time::unscaledTime + warmUpAfter;
+    StartUpScreen();
+    StartRoutine(SayShown());
+}
+
+// After the menu's first frame is out, with its first button in hand: how long the game takes to
+// answer is read from this line (bench_start).
+Routine MenuManager::SayShown() {
+    co_await EndOfFrame();
+    Log::Info("menu", std::string(menuState == MenuState::Title ? "the title" : "a page") + " is on screen and takes keys");
+}
 
 // One page per two frames: up for a frame (drawn faintly), then down again.
 void MenuManager::WarmUpNextPage() {
@@ -44,7 +59,7 @@ void MenuManager::SetWarming(std::size_t page, bool on) {
 }
 
 void MenuManager::Update() {
-    if (warmUpPages) WarmUpNextPage();
+    if (warmUpPages && Time::unscaledTime >= warmFrom_) WarmUpNextPage();
     // A pad works the menu alone: its right button goes back (its bottom one presses the selected
     // button, as on every screen).
     if (Input::GetBackKeyDown() || Input::GetGamepadButtonDown(GamepadButton::East)) Back();
@@ -90,6 +105,7 @@ void MenuManager::SetState(MenuState state) {
     }
     menuState = state;
     StartUpScreen();
+    Log::Info("menu", "page " + std::to_string(static_cast<int>(state)) + " shown");
 }
 
 void MenuManager::StartUpScreen() {

@@ -5,6 +5,7 @@
 #include "core/MenuState.hpp"
 #include "platform/Component.hpp"
 #include "platform/Ref.hpp"
+#include "platform/Routine.hpp"
 
 namespace pobbin {
 
@@ -37,6 +38,9 @@ public:
     // before a player first opens it and that frame does not stall.
     std::array<CanvasGroup*, 5> pageGroups{};
     bool warmUpPages = false;
+    // Seconds of the page shown first before the others are drawn: the title's own first frames
+    // carry only the title, so it is on screen and answering as soon as the game starts.
+    float warmUpAfter = 0;
 
     void Awake() override;
     void Start() override;
@@ -57,9 +61,11 @@ private:
     void StartUpScreen();
     void WarmUpNextPage();
     void SetWarming(std::size_t page, bool on);
+    Routine SayShown();
 
     GameEvent* menuStateChanged_ = nullptr;
     std::size_t warming_ = 0;  // the page being drawn in advance, or past the last one
+    double warmFrom_ = 0;      // the run's unscaled time the drawing in advance may begin
     bool warmShown_ = false;
 };
 

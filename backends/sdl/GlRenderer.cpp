@@ -95,9 +95,8 @@ GLuint GlRenderer::UiTexture(const UiQuad& quad) {
     if (quad.sprite && quad.sprite->hasPixels()) {
         UiSpriteTexture& entry = uiTextures_[quad.sprite.get()];
         if (entry.texture) glDeleteTextures(1, &entry.texture);  // its sprite is gone; this one took its address
-        Bitmap img(quad.sprite->width(), quad.sprite->height());
-        img.rgba = quad.sprite->pixels();
-        entry.texture = TextureCache::Upload(img, true);
+        entry.texture = TextureCache::Upload(quad.sprite->width(), quad.sprite->height(), quad.sprite->pixels().data(), true,
+                                             textures_.levelsOnProcessor);
         entry.sprite = quad.sprite;
         quad.sprite->ReleasePixels();
         return entry.texture;

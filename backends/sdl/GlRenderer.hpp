@@ -58,6 +58,8 @@ public:
     // Partial frames are only allowed where the backend can show part of the back buffer and
     // leaves the rest of it as it was.
     void AllowPartialRedraw(bool allowed) { redraw_.SetAllowed(allowed); }
+    // On a software renderer: see TextureCache::Upload.
+    void MakePictureLevelsOnProcessor(bool on) { textures_.levelsOnProcessor = on; }
     bool partialRedrawAllowed() const { return redraw_.allowed(); }
     // The next frame is drawn whole (the window was exposed, restored or changed).
     void RedrawWhole() { redraw_.RedrawWhole(); }

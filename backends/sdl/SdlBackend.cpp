@@ -70,10 +70,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     // Desktop GL first, then GL ES 3. The first window is single-sampled and hidden: a software
     // renderer keeps it, since it draws single-sampled anyway (it pays for every sample on the
     // CPU); on a GPU it makes way for a multisampled one when that is wanted and can be had.
-    bool opened = false, partial = false;
+    bool opened = false, partial = false, software = false;
     for (bool es : {false, true}) {
         if (!b->OpenWindow(options, es, false, true, error)) continue;
-        const bool software = IsSoftwareRenderer();
+        software = IsSoftwareRenderer();
         if (!software && options.multisample) {
             b->CloseWindow();
             if (!b->OpenWindow(options, es, true, options.hidden, error) && !b->OpenWindow(options, es, false, options.hidden, error))
@@ -95,6 +95,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
         return nullptr;
     }
     b->renderer_->AllowPartialRedraw(partial);
+    b->renderer_->MakePictureLevelsOnProcessor(software);
     if (partial) Log::Info("render", "software renderer: drawing and showing only what changes");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         for (int i = 0; i < SDL_NumJoysticks(); ++i)

@@ -80,11 +80,12 @@ public:
     // Fullscreen and size, for the game's options; F11 toggles fullscreen through it too.
     IWindowControl& windowControl() { return windowControl_; }
     void ToggleFullscreen();
+    // The window's icon, for one drawn while the window opened (options.icon is set as it opens).
+    void SetIcon(const Bitmap& icon);
 
 private:
     SdlBackend() = default;
     bool OpenWindow(const SdlBackendOptions& options, bool es, bool multisample, bool hidden, std::string& error);
-    void SetIcon(const Bitmap& icon);
     void Pace();
     void CloseWindow();
     void Present();

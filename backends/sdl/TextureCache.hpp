@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,7 +20,13 @@ public:
 
     GLuint Get(std::string_view spriteName);
     GLuint white();
-    static GLuint Upload(const Bitmap& image, bool mipmaps);
+    // A picture's smaller levels are averaged here with levelsOnProcessor, else the driver makes
+    // them: a software renderer compiles a drawing program of its own for each picture's levels
+    // (tenths of a second over the menu's first frames), a GPU makes them for nothing.
+    static GLuint Upload(const Bitmap& image, bool mipmaps, bool levelsOnProcessor = false);
+    static GLuint Upload(int width, int height, const std::uint8_t* rgba, bool mipmaps, bool levelsOnProcessor = false);
+
+    bool levelsOnProcessor = false;  // for the pictures Get uploads
 
 private:
     std::unordered_map<std::string, GLuint> textures_;

@@ -82,7 +82,11 @@ TEST_F(MenuTest, TheTitleAnswersWhileItsPagesAreDrawnInAdvance) {
     SceneManager::LoadNow(0);
     ASSERT_TRUE(h.StepUntil([&] { return Menu() && Shown(MenuState::Title) && !Transitioning(); }, 10));
     ASSERT_TRUE(Menu()->warmUpPages);
-    h.Step(2);  // a page is up, faintly
+    // The title's first frames are its own; then a page is up, faintly.
+    EXPECT_EQ(PagesShown(), 1);
+    h.StepSeconds(Menu()->warmUpAfter);
+    h.Step(2);
+    EXPECT_EQ(PagesShown(), 2);
     Key(KeyCode::Return, 0.5f);
     EXPECT_TRUE(Shown(MenuState::StageSelection));
     EXPECT_EQ(PagesShown(), 1);

@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<unsigned> seed;
     std::optional<std::string> screenshot;
+    std::optional<std::string> tapTargets;         // --tap-targets FILE: the last frame's tap targets, as JSON
     std::optional<float> seconds;
     std::optional<std::string> stage;
     bool mobile = false;

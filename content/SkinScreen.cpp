@@ -8,6 +8,7 @@
 #include "core/GameEventListener.hpp"
 #include "flow/RankIconDisplay.hpp"
 #include "flow/SceneTransition.hpp"
+#include "platform/Application.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/Camera.hpp"
@@ -24,6 +25,7 @@
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/RecoloringButton.hpp"
+#include "presentation/TallScreenLayout.hpp"
 #include "skins/PanelFader.hpp"
 #include "skins/SelectedSkin.hpp"
 #include "skins/ShopItemList.hpp"
@@ -214,6 +216,23 @@ void SkinScreen::BuildDetails(SceneObject& panel, SkinUIController& controller) 
     rank->image = medal;
     controller.rankIcon = &medal->gameObject();
     controller.rankIconDisplay = rank;
+    if (Application::isMobilePlatform) FitUpright(panel, *card, *about);
+}
+
+// A phone held upright is narrower than the card: there it is only as wide as the screen less its
+// margins, and stands above the skin button, which shares the lower corner with it.
+void SkinScreen::FitUpright(SceneObject& panel, Image& card, SceneObject& about) {
+    constexpr Vector2 WIDE{860, 218}, TALL{600, 218};
+    auto* layout = panel.AddComponent<TallScreenLayout>();
+    SceneObject& holder = ui::Holder(card);
+    layout->places.push_back({&holder, {0, 20}, WIDE, {0, 150}, TALL});
+    layout->places.push_back({&about, RectTransform::Of(about).anchoredPosition(), {820, 44}, RectTransform::Of(about).anchoredPosition(), {580, 44}});
+    if (Text* text = about.GetComponentInChildren<Text>(true))
+        layout->places.push_back({&text->gameObject(), {0, 0}, {820, 44}, {0, 0}, {580, 44}});
+    // The card's pictures are drawn for one size each, its shadow a little larger (ui::Card).
+    if (Image* shadow = holder.transform().children()[0]->gameObject().GetComponent<Image>())
+        layout->faces.push_back({shadow, shadow->sprite, HudSprites::Card(static_cast<int>(TALL.x + 4), static_cast<int>(TALL.y + 4), 20)});
+    layout->faces.push_back({&card, card.sprite, HudSprites::Card(static_cast<int>(TALL.x), static_cast<int>(TALL.y), 18)});
 }
 
 void SkinScreen::Wire(SkinUIController& controller) {

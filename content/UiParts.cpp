@@ -1,10 +1,12 @@
 #include "content/UiParts.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/HudSprites.hpp"
 #include "core/GameEvent.hpp"
 #include "flow/DotIndexDisplay.hpp"
+#include "platform/Application.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -153,8 +155,14 @@ Text* Label(SceneObject& parent, const std::string& name, Vector2 anchor, Vector
     return label;
 }
 
-Button* TextButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+Vector2 TapSize(Vector2 size) {
+    if (!Application::isMobilePlatform) return size;
+    return {std::max(size.x, PHONE_TAP), std::max(size.y, PHONE_TAP)};
+}
+
+Button* TextButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 asked,
                    const std::string& text, std::function<void()> onPress, ButtonStyle style) {
+    const Vector2 size = TapSize(asked);
     const Color base = style.primary ? INK : PAPER;
     const Color ink = style.primary ? Color::White() : INK;
     Image* card = Card(parent, name, anchor, position, size, base, 16);
@@ -171,8 +179,9 @@ Button* TextButton(SceneObject& parent, const std::string& name, Vector2 anchor,
     return Clickable(o, std::move(onPress));
 }
 
-Button* IconButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, float size,
+Button* IconButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, float asked,
                    const std::string& sprite, std::function<void()> onPress, Image** icon) {
+    const float size = TapSize({asked, asked}).x;
     Image* card = Card(parent, name, anchor, position, {size, size}, INK, static_cast<int>(size / 2) - 2);
     SceneObject& o = Holder(*card);
     SelectionOutline(o, {size, size}, static_cast<int>(size / 2) - 2);

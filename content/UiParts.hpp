@@ -46,6 +46,13 @@ DotIndexDisplay* Dots(SceneObject& parent, Vector2 anchor, Vector2 position, int
 Text* Label(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
             const std::string& text, float fontSize, Color color = INK, UiAlignment alignment = UiAlignment::MiddleCenter);
 
+// The least a button measures on a phone, in canvas units: on the screens' canvases a phone of
+// about 390 x 844 points shows a unit as 0.6 of a point either way up (the scale is the geometric
+// mean of the width's and the height's), so this is the 44 points a finger needs.
+inline constexpr float PHONE_TAP = 76;
+// A button's size as built: on a phone no side under PHONE_TAP; elsewhere as asked.
+Vector2 TapSize(Vector2 size);
+
 struct ButtonStyle {
     bool primary = true;  // dark ink with white text; otherwise paper with ink text
     float fontSize = 30;

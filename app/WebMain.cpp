@@ -14,6 +14,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/SceneList.hpp"
+#include "app/TapTargetReport.hpp"
 #include "audio/SoundManager.hpp"
 #include "backends/web/WebBackend.hpp"
 #include "backends/web/WebClipboard.hpp"
@@ -168,6 +169,15 @@ EMSCRIPTEN_KEEPALIVE const char* pobbin_web_state(void* game) {
     if (!game) return "{}";
     auto* running = static_cast<WebGame*>(game);
     running->state = StateJson(*running);
+    return running->state.c_str();
+}
+
+// The page's measure of a phone layout: where the screen takes presses, in CSS pixels (see
+// TapTargetsJson); the page's pobbinTapTargets() calls this.
+EMSCRIPTEN_KEEPALIVE const char* pobbin_web_tap_targets(void* game) {
+    if (!game) return "[]";
+    auto* running = static_cast<WebGame*>(game);
+    running->state = TapTargetsJson();
     return running->state.c_str();
 }
 

@@ -57,7 +57,7 @@ constexpr float CELL_HEIGHT = 56;
 constexpr float ROW = CELL_HEIGHT + 6;
 // A phone lists one option a row, each on a card of its own with a finger-sized button, in as many
 // columns as fit across: one upright, two sideways.
-constexpr float PHONE_CELL_WIDTH = 600, PHONE_CELL_HEIGHT = ui::PHONE_TAP + 8;
+constexpr float PHONE_CELL_WIDTH = 580, PHONE_CELL_HEIGHT = ui::PHONE_TAP + 8;
 
 float CellHeight() { return Application::isMobilePlatform ? PHONE_CELL_HEIGHT : CELL_HEIGHT; }
 

@@ -222,17 +222,11 @@ void SkinScreen::BuildDetails(SceneObject& panel, SkinUIController& controller) 
 // A phone held upright is narrower than the card: there it is only as wide as the screen less its
 // margins, and stands above the skin button, which shares the lower corner with it.
 void SkinScreen::FitUpright(SceneObject& panel, Image& card, SceneObject& about) {
-    constexpr Vector2 WIDE{860, 218}, TALL{600, 218};
     auto* layout = panel.AddComponent<TallScreenLayout>();
-    SceneObject& holder = ui::Holder(card);
-    layout->places.push_back({&holder, {0, 20}, WIDE, {0, 150}, TALL});
-    layout->places.push_back({&about, RectTransform::Of(about).anchoredPosition(), {820, 44}, RectTransform::Of(about).anchoredPosition(), {580, 44}});
-    if (Text* text = about.GetComponentInChildren<Text>(true))
-        layout->places.push_back({&text->gameObject(), {0, 0}, {820, 44}, {0, 0}, {580, 44}});
-    // The card's pictures are drawn for one size each, its shadow a little larger (ui::Card).
-    if (Image* shadow = holder.transform().children()[0]->gameObject().GetComponent<Image>())
-        layout->faces.push_back({shadow, shadow->sprite, HudSprites::Card(static_cast<int>(TALL.x + 4), static_cast<int>(TALL.y + 4), 20)});
-    layout->faces.push_back({&card, card.sprite, HudSprites::Card(static_cast<int>(TALL.x), static_cast<int>(TALL.y), 18)});
+    ui::UprightCard(*layout, card, {0, 150}, {600, 218});
+    const Vector2 at = RectTransform::Of(about).anchoredPosition();
+    layout->places.push_back({&about, at, {820, 44}, at, {580, 44}});
+    if (Text* text = about.GetComponentInChildren<Text>(true)) layout->places.push_back({&text->gameObject(), {0, 0}, {820, 44}, {0, 0}, {580, 44}});
 }
 
 void SkinScreen::Wire(SkinUIController& controller) {

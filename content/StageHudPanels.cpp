@@ -16,6 +16,7 @@
 #include "input/ScreenInputController.hpp"
 #include "input/SubAxisScreenButton.hpp"
 #include "platform/Quaternion.hpp"
+#include "platform/Application.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -113,7 +114,9 @@ ResultsPanel* StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) 
     results->onShown = [](const StageResult&) { SoundManager::PlayEffectIfAny(GameSounds::RESULTS); };
     results->onBack = OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); });
     results->canvasGroup = panel->AddComponent<CanvasGroup>();
-    Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {660, 620}, ui::CARD, 28);
+    // A phone upright has about 650 units across: there the card and its row of buttons close up.
+    const bool phone = Application::isMobilePlatform;
+    Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {phone ? 620.0f : 660.0f, 620}, ui::CARD, 28);
     SceneObject& face = card->gameObject();
     results->worldDisplay = ui::Label(face, "World", TOP, {0, -22}, {600, 34}, "World", 28, Color::FromBytes(0x55, 0x58, 0x6E));
     results->stageDisplay = ui::Label(face, "Stage", TOP, {0, -58}, {600, 60}, "Stage", 52);
@@ -131,20 +134,22 @@ ResultsPanel* StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) 
         results->rankDataLines.push_back(row);
         jumpColumns->sceneObjects.push_back(&row->jumpsDisplay->transform().parent()->gameObject());
     }
-    Button* next = ui::TextButton(face, "Next stage", BOTTOM, {160, 30}, {280, 72}, "Next stage",
+    const Vector2 nextAt{phone ? 150.0f : 160.0f, 30}, nextSize{phone ? 260.0f : 280.0f, 72};
+    const float menuAt = phone ? -165 : -175;
+    Button* next = ui::TextButton(face, "Next stage", BOTTOM, nextAt, nextSize, "Next stage",
                                   OnHud(hud, [](HUDManager& h) { h.CallNextScene(); }), {true, 32});
     // Beside the next stage, the way back to the stage selection; shown and hidden with it.
-    ui::TextButton(next->gameObject(), "Menu", {0, 0.5f}, {-175, 0}, {140, 60}, "Menu",
+    ui::TextButton(next->gameObject(), "Menu", {0, 0.5f}, {menuAt, 0}, {140, 60}, "Menu",
                    OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {false, 28});
     // After a world's last stage, with the next world open: on into it, the menu beside it again.
-    Button* nextWorld = ui::TextButton(face, "Next world", BOTTOM, {160, 30}, {280, 72}, "Next world",
+    Button* nextWorld = ui::TextButton(face, "Next world", BOTTOM, nextAt, nextSize, "Next world",
                                        OnHud(hud, [](HUDManager& h) { h.CallNextScene(); }), {true, 32});
-    ui::TextButton(nextWorld->gameObject(), "Menu", {0, 0.5f}, {-175, 0}, {140, 60}, "Menu",
+    ui::TextButton(nextWorld->gameObject(), "Menu", {0, 0.5f}, {menuAt, 0}, {140, 60}, "Menu",
                    OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {false, 28});
     results->nextWorldButton = &nextWorld->gameObject();
-    Button* menu = ui::TextButton(face, "Main menu", BOTTOM, {160, 30}, {280, 72}, "Main menu",
+    Button* menu = ui::TextButton(face, "Main menu", BOTTOM, nextAt, nextSize, "Main menu",
                                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {true, 32});
-    ui::TextButton(face, "Restart", BOTTOM, {-240, 36}, {140, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),
+    ui::TextButton(face, "Restart", BOTTOM, {phone ? -225.0f : -240.0f, 36}, {140, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),
                    {false, 28});
     // Below the card, clear of the notices inside it: a medal the disk could not keep is said plainly.
     results->notSavedDisplay = ui::Label(face, "Not saved", BOTTOM, {0, -40}, {640, 34}, "Not saved", 28, Color::White());

@@ -99,7 +99,10 @@ void BuildPathLines(SceneObject& grid, WorldGroup& group) {
 }
 
 LockScreen* BuildLock(SceneObject& page) {
-    SceneObject* root = ui::Element(page, "Lock screen", CENTRE, {0, -20}, {900, 400});
+    // A phone's canvas is shorter than the reference sideways: the shade stays between the world's
+    // name and the line under the grid.
+    const bool phone = Application::isMobilePlatform;
+    SceneObject* root = ui::Element(page, "Lock screen", CENTRE, {0, phone ? -5.0f : -20.0f}, {900, phone ? 370.0f : 400.0f});
     auto* lock = root->AddComponent<LockScreen>();
     lock->canvasGroup = root->AddComponent<CanvasGroup>();
     lock->canvasGroup->SetAlpha(0);
@@ -212,7 +215,7 @@ void MainMenuScene::BuildStageSelection(SceneObject& canvas, MenuManager& menu) 
     // Upright the world's grid shrinks to fit across (its stage buttons stay a finger's size), and
     // the arrows go under it, where the grid leaves them room.
     MainMenuScene::Upright(*page, *slider, {0, -20}, 0.6f);
-    MainMenuScene::Upright(*page, selection->lockScreen->gameObject(), {0, -20}, 0.68f);
+    MainMenuScene::Upright(*page, selection->lockScreen->gameObject(), {0, -5}, 0.68f);
     MainMenuScene::Upright(*page, left->gameObject(), {20, -280});
     MainMenuScene::Upright(*page, right->gameObject(), {-20, -280});
     // The world's name comes down under the Back button, which it would meet across an upright screen.

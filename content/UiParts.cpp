@@ -18,6 +18,7 @@
 #include "platform/ui/Text.hpp"
 #include "presentation/RecoloringButton.hpp"
 #include "presentation/SelectableButton.hpp"
+#include "presentation/TallScreenLayout.hpp"
 
 namespace pobbin::ui {
 
@@ -27,6 +28,10 @@ constexpr Color SELECTED_FACE = Color(0.86f, 0.9f, 1, 1);  // a paper button whi
 
 namespace {
 Color Mix(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
+
+std::shared_ptr<Sprite> CardSprite(Vector2 size, int radius) {
+    return HudSprites::Card(static_cast<int>(size.x), static_cast<int>(size.y), radius);
+}
 
 Button* Clickable(SceneObject& o, std::function<void()> onPress) {
     auto* button = o.AddComponent<Button>();
@@ -62,6 +67,16 @@ void SelectionHighlight(SceneObject& area, Vector2 size, SceneObject& selectable
     highlight->transform().SetSiblingIndex(0);  // under the area's own content
     highlight->SetActive(false);
     selectable.AddComponent<SelectableButton>()->cursor = highlight;
+}
+
+void UprightCard(TallScreenLayout& layout, Image& card, Vector2 tallPosition, Vector2 tallSize, int radius) {
+    SceneObject& holder = Holder(card);
+    const RectTransform& r = RectTransform::Of(holder);
+    layout.places.push_back({&holder, r.anchoredPosition(), r.sizeDelta(), tallPosition, tallSize});
+    // The shadow is the holder's first child, a little larger than the face (Card).
+    if (Image* shadow = holder.transform().children()[0]->gameObject().GetComponent<Image>())
+        layout.faces.push_back({shadow, shadow->sprite, CardSprite({tallSize.x + 4, tallSize.y + 4}, radius + 2)});
+    layout.faces.push_back({&card, card.sprite, CardSprite(tallSize, radius)});
 }
 
 SceneObject* ScreenCanvas(const std::string& name, int sortingOrder) {

@@ -16,6 +16,7 @@ class Image;
 class SceneObject;
 class Selectable;
 class Sprite;
+class TallScreenLayout;
 class Text;
 
 // Building blocks of the game's screens, in canvas units of the 1280x720 reference.
@@ -40,6 +41,9 @@ Image* Picture(SceneObject& parent, const std::string& name, Vector2 anchor, Vec
 Image* Card(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size, Color color,
             int radius = 18);
 SceneObject& Holder(Image& card);
+// Lays a card made by Card out at another place and size on a screen held upright (its shadow and
+// face drawn for that size there), as `layout` turns it.
+void UprightCard(TallScreenLayout& layout, Image& card, Vector2 tallPosition, Vector2 tallSize, int radius = 18);
 // A row of page dots, centred for `count` of them: each `size` across in `color`, `spacing` apart.
 DotIndexDisplay* Dots(SceneObject& parent, Vector2 anchor, Vector2 position, int count, float size, float spacing,
                       std::shared_ptr<Sprite> sprite, Color color);

@@ -130,6 +130,7 @@ std::string StateJson(WebGame& game) {
     json += ",\"touchesBegun\":" + std::to_string(game.backend->input().touchesBegun());
     json += ",\"contextLost\":" + std::string(game.backend->contextLost() ? "true" : "false");
     json += ",\"inputPaused\":" + std::string(game.backend->input().paused() ? "true" : "false");
+    json += ",\"multisampled\":" + std::string(game.backend->multisampled() ? "true" : "false");
     json += ",\"canvas\":[" + std::to_string(game.backend->drawableWidth()) + "," + std::to_string(game.backend->drawableHeight()) + "]";
     if (SceneObject* hero = Object::FindWithTag("Player")) {
         if (auto* unit = hero->GetComponent<UnitMovement>()) {

@@ -75,12 +75,12 @@ void StageHud::BuildPausePanel(SceneObject& canvas, HUDManager& hud) {
     Button* resume = ui::TextButton(face, "Resume", TOP, {0, -120}, {400, 72}, "Resume",
                                     OnHud(hud, [](HUDManager& h) { h.TogglePausePanel(); }), {true, 32});
     ui::ButtonStyle secondary{false, 28};
-    ui::TextButton(face, "Restart", TOP, {0, -210}, {400, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),
-                   secondary);
-    ui::TextButton(face, "Main menu", TOP, {0, -285}, {400, 60}, "Main menu",
-                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), secondary);
-    ui::TextButton(face, "Exit", TOP, {0, -360}, {400, 60}, "Exit game", OnHud(hud, [](HUDManager& h) { h.ExitGame(); }),
-                   secondary);
+    // A phone's taller buttons (ui::PHONE_TAP) are spaced further apart, still inside the card.
+    const bool phone = Application::isMobilePlatform;
+    auto row = [phone](int i) { return Vector2{0, phone ? -206.0f - 84.0f * static_cast<float>(i) : -210.0f - 75.0f * static_cast<float>(i)}; };
+    ui::TextButton(face, "Restart", TOP, row(0), {400, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }), secondary);
+    ui::TextButton(face, "Main menu", TOP, row(1), {400, 60}, "Main menu", OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), secondary);
+    ui::TextButton(face, "Exit", TOP, row(2), {400, 60}, "Exit game", OnHud(hud, [](HUDManager& h) { h.ExitGame(); }), secondary);
     // Below the card, on a dark strip of its own (the stage behind may be light): shown only while
     // the pause is for an unplugged pad.
     Image* notice = ui::Card(*panel, "Gamepad notice", CENTRE, {0, -292}, {1100, 80}, ui::INK, 22);

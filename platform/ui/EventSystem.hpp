@@ -35,8 +35,9 @@ public:
     // any event system is enabled.
     static std::vector<RaycastResult> RaycastAll(const Vector2& screenPosition);
     // Every element on the screen that a press reaches, in the order of the first graphic that leads
-    // to each, so a phone layout's tap targets can be measured. Works whether or not any event
-    // system is enabled.
+    // to each, so a phone layout's tap targets can be measured. One covered by a panel drawn over it
+    // is listed still (the panel takes the press there). Works whether or not any event system is
+    // enabled.
     static std::vector<TapTarget> TapTargets();
 
     // Dispatches the queued input now.

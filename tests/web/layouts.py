@@ -124,7 +124,15 @@ def stages(page, server, size):
     for controls in ("buttons", "tilted", "gesture"):
         open_page(page, server.url("index.html?stage=1-1&seed=1&music=off&controls=" + controls), *size, scale=2, phone=True)
         ready = wait_ready(page, tap=True)
-        measure(page, "stage (%s)" % controls, size, settled(page, "HUD/Pause") if ready else None)
+        found = settled(page, "HUD/Pause") if ready else None
+        measure(page, "stage (%s)" % controls, size, found)
+    if found:
+        tap(page, found, "HUD/Pause")
+        paused = settled(page, "Face/Resume")
+        measure(page, "pause panel", size, paused)
+        if paused:
+            tap(page, paused, "Face/Resume")
+        ready = page.wait_for("(() => { const s = pobbinState(); return s.hero && s.hero.accepts && s; })()", timeout=10)
     if ready:
         swipe_moves(page, STAGE_1_1, *size)
     ended = page.wait_for("(() => { const s = pobbinState(); return s.ended && s; })()", timeout=10) if ready else None

@@ -67,6 +67,9 @@ SceneObject* Cell(SceneObject& card, const std::string& name, Vector2 at, float 
     return cell;
 }
 
+// On a phone's card the words keep off its edge; elsewhere they start where the cell does.
+float CaptionInset() { return Application::isMobilePlatform ? 16 : 0; }
+
 // The phone's list of options under the page's title, as wide as the screen less its margins.
 SceneObject* PhoneList(SceneObject& page) {
     SceneObject* list = ui::Element(page, "List", TOP, {0, -104}, {-40, 1200});
@@ -85,7 +88,8 @@ SceneObject* PhoneList(SceneObject& page) {
 Button* OptionCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption,
                    std::function<void()> onPress, float captionShare = 0.55f) {
     SceneObject* cell = Cell(card, name, at, width);
-    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * captionShare, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
+    ui::Label(*cell, "Caption", LEFT, {CaptionInset(), 0}, {width * captionShare - CaptionInset(), 52}, caption, TEXT, ui::INK,
+              UiAlignment::MiddleLeft);
     return ui::TextButton(*cell, "Value", RIGHT, {0, 0}, {width * (0.97f - captionShare), 52}, "", std::move(onPress), {false, TEXT});
 }
 
@@ -105,8 +109,9 @@ Button* Switch(SceneObject& card, const std::string& name, Vector2 at, float wid
 // A level from silence to full, dragged, clicked or moved with the arrow keys while selected.
 Slider* VolumeCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption) {
     SceneObject* cell = Cell(card, name, at, width);
-    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.44f, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
-    SceneObject* track = ui::Element(*cell, "Slider", RIGHT, {-10, 0}, {width * 0.46f, 22});
+    ui::Label(*cell, "Caption", LEFT, {CaptionInset(), 0}, {width * 0.44f - CaptionInset(), 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
+    // The knob stands out past the track's end: on a phone's card it keeps clear of the card's edge.
+    SceneObject* track = ui::Element(*cell, "Slider", RIGHT, {Application::isMobilePlatform ? -24.0f : -10.0f, 0}, {width * 0.46f, 22});
     track->AddComponent<Image>()->color = Color(0.17f, 0.18f, 0.26f, 0.18f);
     // The thin track takes a finger's press over a finger's height (unseen: the track is the look).
     if (Application::isMobilePlatform)

@@ -43,6 +43,13 @@ const std::vector<CommandLine::Option> OPTIONS = {
          c.screenshot = v;
          return true;
      }},
+    {"--tap-targets", "FILE",
+     "writes where the screen's buttons, sliders and pad take presses, as JSON in points, with --screenshot's last frame",
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         if (v.empty()) return Fail(e, "--tap-targets needs a file name, not an empty one");
+         c.tapTargets = v;
+         return true;
+     }},
     {"--seconds", "S", "runs S seconds of game time (at most 3600), then quits",
      [](CommandLine& c, const std::string& v, std::string& e) {
          float s = 0;

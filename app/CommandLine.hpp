@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<unsigned> seed;
     std::optional<std::string> screenshot;
+    std::optional<std::string> tapTargets;         // --tap-targets FILE: the last frame's tap targets, as JSON
     std::optional<float> seconds;
     // --shots-at S,...: earlier moments of the same run written beside the screenshot, each as the
     // seconds it was asked by (the text as given) and the game time it stands for, in time order.

@@ -14,6 +14,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/SceneList.hpp"
+#include "app/TapTargetReport.hpp"
 #include "audio/SoundManager.hpp"
 #include "backends/web/WebBackend.hpp"
 #include "backends/web/WebClipboard.hpp"
@@ -129,6 +130,7 @@ std::string StateJson(WebGame& game) {
     json += ",\"touchesBegun\":" + std::to_string(game.backend->input().touchesBegun());
     json += ",\"contextLost\":" + std::string(game.backend->contextLost() ? "true" : "false");
     json += ",\"inputPaused\":" + std::string(game.backend->input().paused() ? "true" : "false");
+    json += ",\"multisampled\":" + std::string(game.backend->multisampled() ? "true" : "false");
     json += ",\"canvas\":[" + std::to_string(game.backend->drawableWidth()) + "," + std::to_string(game.backend->drawableHeight()) + "]";
     if (SceneObject* hero = Object::FindWithTag("Player")) {
         if (auto* unit = hero->GetComponent<UnitMovement>()) {
@@ -168,6 +170,15 @@ EMSCRIPTEN_KEEPALIVE const char* pobbin_web_state(void* game) {
     if (!game) return "{}";
     auto* running = static_cast<WebGame*>(game);
     running->state = StateJson(*running);
+    return running->state.c_str();
+}
+
+// The page's measure of a phone layout: where the screen takes presses, in CSS pixels (see
+// TapTargetsJson); the page's pobbinTapTargets() calls this.
+EMSCRIPTEN_KEEPALIVE const char* pobbin_web_tap_targets(void* game) {
+    if (!game) return "[]";
+    auto* running = static_cast<WebGame*>(game);
+    running->state = TapTargetsJson();
     return running->state.c_str();
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/SceneList.hpp"
+#include "app/TapTargetReport.hpp"
 #include "audio/SoundManager.hpp"
 #include "backends/sdl/SdlBackend.hpp"
 #include "content/GameAssets.hpp"
@@ -18,6 +19,7 @@
 #include "platform/Application.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/Storage.hpp"
 #include "platform/Time.hpp"
 #include "content/HeroIcon.hpp"
 #include "platform/AppIdentity.hpp"
@@ -107,6 +109,10 @@ int RunWindow(const CommandLine& cl) {
             });
         }
         if (!engine.Frame(delta) || last) break;
+    }
+    if (cl.tapTargets && !Storage::WriteAtomic(*cl.tapTargets, TapTargetsJson() + "\n")) {
+        std::fprintf(stderr, "pobbin: the tap targets %s were not written\n", cl.tapTargets->c_str());
+        return 1;
     }
     backend->DetachAudio(engine);
     WindowSettings::window = nullptr;

@@ -132,6 +132,7 @@ def phone_frames(server, count):
         page.wait_for("(() => { const s = window.pobbinState && pobbinState(); return s && s.hero && s.hero.accepts; })()",
                       timeout=60)
         canvas = page.evaluate("pobbinState().canvas")
+        sampled = "4x multisampled" if page.evaluate("pobbinState().multisampled") else "single-sampled"
         page.evaluate("Module.pobbinFrameTimes = []")
         page.wait_for("Module.pobbinFrameTimes.length >= %d" % (count + 1), timeout=count / 5 + 30, interval=0.5)
         samples = page.evaluate("Module.pobbinFrameTimes")[: count + 1]
@@ -139,7 +140,7 @@ def phone_frames(server, count):
     finally:
         browser.close()
     intervals = [b[0] - a[0] for a, b in zip(samples, samples[1:])]
-    return canvas, intervals, [sample[1] for sample in samples[1:]]
+    return "%s, %s" % (canvas, sampled), intervals, [sample[1] for sample in samples[1:]]
 
 
 def main():

@@ -108,6 +108,12 @@ void MainMenuScene::BuildAwards(SceneObject& canvas, MenuManager& menu) {
     Button* ending = ui::TextButton(*root, "Watch the ending", {1, 1}, {-24, -20}, {280, 64}, "Watch the ending",
                                     [] { SceneTransition::GoTo(ScenesPath::Result); }, {false, 28});
     ending->gameObject().SetActive(SaveSystem::GetEndingResult().ending != EndingResult::None);
+    // Upright the shelves shrink to fit across and come down under the ending's button, and the
+    // arrows go under them.
+    for (const Ref<SceneObject>& shelf : panel->pages) Upright(*root, *shelf, {0, -200}, 0.7f);
+    Upright(*root, *panel->leftButton, {20, 97});
+    Upright(*root, *panel->rightButton, {-20, 97});
+    Upright(*root, ending->gameObject(), {-24, -100});
 }
 
 }  // namespace pobbin

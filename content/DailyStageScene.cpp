@@ -11,6 +11,7 @@
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/Application.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
@@ -62,7 +63,10 @@ void DailyStageScene::Build(DailyStage& daily, Scene& scene) {
 }
 
 void DailyStageScene::BuildMenuEntry(SceneObject& titlePage, DailyStage& daily) {
-    SceneObject* holder = ui::Element(titlePage, "Daily", CENTRE, {250, -240}, {420, 110});
+    // Drawn closer in on a phone, as the title's row above it is; its taller button lowers the line.
+    const bool phone = Application::isMobilePlatform;
+    const float width = phone ? 340 : 420;
+    SceneObject* holder = ui::Element(titlePage, "Daily", CENTRE, {phone ? 150.0f : 250.0f, phone ? -248.0f : -240.0f}, {width, phone ? 126.0f : 110.0f});
     auto* entry = holder->AddComponent<DailyStageButton>();
     entry->daily = &daily;
     Ref<DailyStageButton> self = entry;
@@ -70,7 +74,7 @@ void DailyStageScene::BuildMenuEntry(SceneObject& titlePage, DailyStage& daily) 
         if (self) self->OnPress();
     }, {false, 30});
     entry->label = entry->button->gameObject().GetComponentInChildren<Text>(true);
-    entry->statusDisplay = ui::Label(*holder, "Streak", {0.5f, 0}, {0, 0}, {420, 34}, "", 22, CAPTION);
+    entry->statusDisplay = ui::Label(*holder, "Streak", {0.5f, 0}, {0, 0}, {width, 34}, "", 22, CAPTION);
 }
 
 }  // namespace pobbin

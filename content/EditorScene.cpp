@@ -22,6 +22,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/Application.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Storage.hpp"
 #include "platform/render/Camera.hpp"
@@ -160,7 +161,10 @@ void EditorScene::BuildPlay() {
 }
 
 void EditorScene::BuildMenuEntry(SceneObject& titlePage) {
-    ui::TextButton(titlePage, "Make a stage", {0.5f, 0.5f}, {-250, -215}, {230, 60}, "Make a stage",
+    // Under the title's row of three, drawn closer in on a phone as that row is, level with the
+    // daily stage's taller button there.
+    const bool phone = Application::isMobilePlatform;
+    ui::TextButton(titlePage, "Make a stage", {0.5f, 0.5f}, {phone ? -150.0f : -250.0f, phone ? -223.0f : -215.0f}, {230, 60}, "Make a stage",
                    [] { SceneTransition::GoTo(SCENE_NAME); }, {false, 28});
 }
 

@@ -1,6 +1,7 @@
 #include "content/EndingScene.hpp"
 
 #include <cstdio>
+#include <utility>
 
 #include "content/HudSprites.hpp"
 #include "content/SkinContent.hpp"
@@ -13,6 +14,7 @@
 #include "platform/render/Sky.hpp"
 #include "audio/SoundManager.hpp"
 #include "presentation/EndingJourney.hpp"
+#include "presentation/TallScreenLayout.hpp"
 #include "presentation/StageFraming.hpp"
 #include "progress/SaveSystem.hpp"
 #include "stages/PatternHandler.hpp"
@@ -23,6 +25,7 @@
 #include "core/GameEvent.hpp"
 #include "flow/EndGameResult.hpp"
 #include "menus/MenuManager.hpp"
+#include "platform/Application.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/services/IRatingService.hpp"
 #include "platform/ui/Button.hpp"
@@ -72,9 +75,10 @@ void EndingScene::Build(std::int64_t playedSeconds) {
     Button* resume = ui::TextButton(face, "Continue", BOTTOM, {110, 36}, {300, 72}, "Continue", [self] {
         if (self) self->OnResumeClick();
     });
-    ui::TextButton(face, "Rate", BOTTOM, {-185, 42}, {250, 60}, "Rate the game", [self] {
+    Button* rate = ui::TextButton(face, "Rate", BOTTOM, {-185, 42}, {250, 60}, "Rate the game", [self] {
         if (self) self->OnRateGameClick();
     }, {false, 28});
+    if (Application::isMobilePlatform) FitUpright(*root, *card, *resume, *rate);
     events->firstSelectedGameObject = &resume->gameObject();
     ending->firstSelection = resume;
     // The journey plays first; the card waits under it.
@@ -85,6 +89,17 @@ void EndingScene::Build(std::int64_t playedSeconds) {
         if (cardHolder) cardHolder->SetActive(true);
         if (first && EventSystem::current()) EventSystem::current()->SetSelectedGameObject(&first->gameObject());
     }, playedSeconds);
+}
+
+// A phone held upright is narrower than the card: there it is as wide as the screen less its
+// margins, a little taller, and its two buttons close up.
+void EndingScene::FitUpright(SceneObject& root, Image& card, Button& resume, Button& rate) {
+    auto* layout = root.AddComponent<TallScreenLayout>();
+    ui::UprightCard(*layout, card, {0, 0}, {600, 560}, 28);
+    for (auto [button, tall] : {std::pair{&resume, Vector2{145, 36}}, std::pair{&rate, Vector2{-150, 36}}}) {
+        const RectTransform& r = RectTransform::Of(button->gameObject());
+        layout->places.push_back({&button->gameObject(), r.anchoredPosition(), r.sizeDelta(), tall, {tall.x > 0 ? 280.0f : 250.0f, r.sizeDelta().y}});
+    }
 }
 
 // A row of each world's ground, two cubes a world, ending at a goal; the hero hops along it.

@@ -10,6 +10,8 @@
 
 namespace pobbin {
 
+class Button;
+class Image;
 struct Material;
 class RectTransform;
 class SceneObject;
@@ -30,6 +32,7 @@ private:
     static Vector3 Cube(SceneObject& parent, int index, const Material& look, SceneObject** made = nullptr);
     static RectTransform* BuildCredits(SceneObject& journey, std::int64_t playedSeconds);
     static int MovesOfLastClears();
+    static void FitUpright(SceneObject& root, Image& card, Button& resume, Button& rate);
 };
 
 }  // namespace pobbin

@@ -23,11 +23,13 @@
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/EventSystem.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Selectable.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/MotionSettings.hpp"
 #include "presentation/OnStartController.hpp"
 #include "presentation/RecoloringButton.hpp"
+#include "presentation/TallScreenLayout.hpp"
 #include "skins/SkinUIController.hpp"
 #include "progress/AwardsList.hpp"
 #include "platform/ui/TextMessage.hpp"
@@ -37,7 +39,18 @@ namespace pobbin {
 namespace {
 constexpr Vector2 CENTRE{0.5f, 0.5f}, TOP{0.5f, 1}, TOP_LEFT{0, 1};
 const Color SKY = Color::FromBytes(0xC9, 0xE4, 0xF6);
+// Narrower than an upright phone's canvas (about 650 units at 390 x 844), so the canvas scaler's
+// own blend decides its units there, as on the phone turned sideways.
+constexpr float PHONE_MINIMUM_WIDTH = 600;
 }  // namespace
+
+void MainMenuScene::Upright(SceneObject& page, SceneObject& element, Vector2 position, float scale) {
+    if (!Application::isMobilePlatform) return;
+    auto* layout = page.GetComponent<TallScreenLayout>();
+    if (!layout) layout = page.AddComponent<TallScreenLayout>();
+    const RectTransform& r = RectTransform::Of(element);
+    layout->places.push_back({&element, r.anchoredPosition(), r.sizeDelta(), position, r.sizeDelta(), scale});
+}
 
 SceneObject* MainMenuScene::Page(SceneObject& canvas, const char* name) {
     SceneObject* page = ui::Fill(canvas, name);
@@ -63,8 +76,10 @@ void MainMenuScene::Build(DailyStage* daily) {
     LoaderScene::BuildTransition();
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     SceneObject* canvas = ui::ScreenCanvas("Menu", 10);
-    // The pages are laid out for screens at least 4:3 wide; on a phone held upright they shrink to fit.
-    canvas->GetComponent<CanvasScaler>()->minimumWidth = 1100;
+    // The pages are laid out for screens at least 4:3 wide; in a window made tall they shrink to fit.
+    // A phone keeps the canvas's units as large held upright as sideways, so every button stays a
+    // finger's size, and the pages rearrange their wide blocks upright instead (Upright).
+    canvas->GetComponent<CanvasScaler>()->minimumWidth = Application::isMobilePlatform ? PHONE_MINIMUM_WIDTH : 1100;
     ui::Fill(*canvas, "Sky")->AddComponent<Image>()->color = SKY;
     SceneObject* bg = ui::Fill(*canvas, "Background");
     bg->AddComponent<Image>()->color = Color(1, 1, 1, 0.35f);
@@ -152,9 +167,13 @@ void MainMenuScene::BuildTitle(SceneObject& canvas, MenuManager& menu) {
                                   {true, 40});
     menu.firstSelections[static_cast<std::size_t>(MenuState::Title)] = play;
     ui::ButtonStyle secondary{false, 30};
-    ui::TextButton(*page, "Awards", CENTRE, {-250, -120}, {220, 66}, "Awards", call(&MenuManager::SetAwardsState), secondary);
-    ui::TextButton(*page, "Options", CENTRE, {0, -120}, {220, 66}, "Options", call(&MenuManager::SetOptionsState), secondary);
-    ui::TextButton(*page, "Credits", CENTRE, {250, -120}, {220, 66}, "Credits", call(&MenuManager::SetCreditsState), secondary);
+    // A phone's taller buttons come closer together, so the row fits across it held upright.
+    const bool phone = Application::isMobilePlatform;
+    const float x = phone ? 204 : 250;
+    const Vector2 size = phone ? Vector2{190, 66} : Vector2{220, 66};
+    ui::TextButton(*page, "Awards", CENTRE, {-x, -120}, size, "Awards", call(&MenuManager::SetAwardsState), secondary);
+    ui::TextButton(*page, "Options", CENTRE, {0, -120}, size, "Options", call(&MenuManager::SetOptionsState), secondary);
+    ui::TextButton(*page, "Credits", CENTRE, {x, -120}, size, "Credits", call(&MenuManager::SetCreditsState), secondary);
     // The skin screen's button goes here, under the three, when the skins come.
     if (!Application::isMobilePlatform)
         ui::TextButton(*page, "Quit", CENTRE, {0, -215}, {220, 60}, "Quit", [self] {

@@ -8,6 +8,7 @@ class ConfirmationPanel;
 class MenuManager;
 class OptionsPanel;
 class SceneObject;
+struct Vector2;
 
 // The "MainMenu" scene: the title, the stage selection, the awards, the options and the credits,
 // one page at a time over a shared background, with one confirmation panel on top. With the run's
@@ -15,6 +16,9 @@ class SceneObject;
 class MainMenuScene {
 public:
     static void Build(DailyStage* daily = nullptr);
+    // On a phone held upright, element (laid out for a wide screen) goes to position, drawn scale
+    // times its size so it fits across; turned sideways it goes back. Nothing elsewhere.
+    static void Upright(SceneObject& page, SceneObject& element, Vector2 position, float scale = 1);
 
 private:
     static SceneObject* Page(SceneObject& canvas, const char* name);

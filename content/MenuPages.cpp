@@ -19,6 +19,7 @@
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/LayoutGroup.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Selectable.hpp"
 #include "platform/ui/Slider.hpp"
@@ -54,12 +55,41 @@ const char* OnOff(bool on) { return on ? Translatable("On") : Translatable("Off"
 
 constexpr float CELL_HEIGHT = 56;
 constexpr float ROW = CELL_HEIGHT + 6;
+// A phone lists one option a row, each on a card of its own with a finger-sized button, in as many
+// columns as fit across: one upright, two sideways.
+constexpr float PHONE_CELL_WIDTH = 580, PHONE_CELL_HEIGHT = ui::PHONE_TAP + 8;
+
+float CellHeight() { return Application::isMobilePlatform ? PHONE_CELL_HEIGHT : CELL_HEIGHT; }
+
+SceneObject* Cell(SceneObject& card, const std::string& name, Vector2 at, float width) {
+    SceneObject* cell = ui::Element(card, name, TOP, at, {width, CellHeight()});
+    if (Application::isMobilePlatform) ui::Card(*cell, "Card", {0.5f, 0.5f}, {0, 0}, {width, CellHeight()}, ui::PAPER, 18);
+    return cell;
+}
+
+// On a phone's card the words keep off its edge; elsewhere they start where the cell does.
+float CaptionInset() { return Application::isMobilePlatform ? 16 : 0; }
+
+// The phone's list of options under the page's title, as wide as the screen less its margins.
+SceneObject* PhoneList(SceneObject& page) {
+    SceneObject* list = ui::Element(page, "List", TOP, {0, -104}, {-40, 1200});
+    RectTransform& r = RectTransform::Of(*list);
+    r.SetAnchors({0, 1}, {1, 1});
+    r.SetPivot({0.5f, 1});
+    r.SetSizeDelta({-40, 1200});
+    auto* grid = list->AddComponent<GridLayout>();
+    grid->cellSize = {PHONE_CELL_WIDTH, PHONE_CELL_HEIGHT};
+    grid->spacing = {24, 8};
+    grid->childAlignment = UiAlignment::UpperCenter;
+    return list;
+}
 
 // A narrower option, for two or three to a row: its name (captionShare of the width), then its button.
 Button* OptionCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption,
                    std::function<void()> onPress, float captionShare = 0.55f) {
-    SceneObject* cell = ui::Element(card, name, TOP, at, {width, CELL_HEIGHT});
-    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * captionShare, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
+    SceneObject* cell = Cell(card, name, at, width);
+    ui::Label(*cell, "Caption", LEFT, {CaptionInset(), 0}, {width * captionShare - CaptionInset(), 52}, caption, TEXT, ui::INK,
+              UiAlignment::MiddleLeft);
     return ui::TextButton(*cell, "Value", RIGHT, {0, 0}, {width * (0.97f - captionShare), 52}, "", std::move(onPress), {false, TEXT});
 }
 
@@ -78,10 +108,14 @@ Button* Switch(SceneObject& card, const std::string& name, Vector2 at, float wid
 
 // A level from silence to full, dragged, clicked or moved with the arrow keys while selected.
 Slider* VolumeCell(SceneObject& card, const std::string& name, Vector2 at, float width, const std::string& caption) {
-    SceneObject* cell = ui::Element(card, name, TOP, at, {width, CELL_HEIGHT});
-    ui::Label(*cell, "Caption", LEFT, {0, 0}, {width * 0.44f, 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
-    SceneObject* track = ui::Element(*cell, "Slider", RIGHT, {-10, 0}, {width * 0.46f, 22});
+    SceneObject* cell = Cell(card, name, at, width);
+    ui::Label(*cell, "Caption", LEFT, {CaptionInset(), 0}, {width * 0.44f - CaptionInset(), 52}, caption, TEXT, ui::INK, UiAlignment::MiddleLeft);
+    // The knob stands out past the track's end: on a phone's card it keeps clear of the card's edge.
+    SceneObject* track = ui::Element(*cell, "Slider", RIGHT, {Application::isMobilePlatform ? -24.0f : -10.0f, 0}, {width * 0.46f, 22});
     track->AddComponent<Image>()->color = Color(0.17f, 0.18f, 0.26f, 0.18f);
+    // The thin track takes a finger's press over a finger's height (unseen: the track is the look).
+    if (Application::isMobilePlatform)
+        ui::Picture(*track, "Reach", {0.5f, 0.5f}, {0, 0}, {width * 0.46f + 16, ui::PHONE_TAP}, "", Color(1, 1, 1, 0))->raycastTarget = true;
     SceneObject* fill = ui::Element(*track, "Fill", LEFT, {0, 0}, {0, 22});
     fill->AddComponent<Image>()->color = ui::ACCENT;
     SceneObject* handle = &ui::Picture(*track, "Knob", LEFT, {0, 0}, {16, 36}, "", ui::INK)->gameObject();
@@ -90,17 +124,17 @@ Slider* VolumeCell(SceneObject& card, const std::string& name, Vector2 at, float
     slider->fillRect = &RectTransform::Of(*fill);
     slider->handleRect = &RectTransform::Of(*handle);
     slider->keyboardStepFraction = 0.125f;
-    ui::SelectionHighlight(*cell, {width, CELL_HEIGHT}, *track);
+    ui::SelectionHighlight(*cell, {width, CellHeight()}, *track);
     return slider;
 }
 
 // The sound and music levels, applied to the run's mixer at once and kept as "Volume" and "BGM", and
 // the analytics switch beside them.
-std::vector<Selectable*> BuildSoundRow(SceneObject& face, SceneObject& page, float y) {
+std::vector<Selectable*> BuildSoundRow(SceneObject& face, SceneObject& page, float y, float width = 260) {
     auto* sound = page.AddComponent<SoundManagerPanel>();
     if (SoundManager* manager = SoundManager::instance.Get()) sound->mainMixer = manager->mainMixer;
-    Slider* volume = VolumeCell(face, "Sound", {-300, y}, 260, "Sound");
-    Slider* music = VolumeCell(face, "Music", {0, y}, 260, "Music");
+    Slider* volume = VolumeCell(face, "Sound", {-300, y}, width, "Sound");
+    Slider* music = VolumeCell(face, "Music", {0, y}, width, "Music");
     for (Slider* s : {volume, music}) s->SetValueWithoutNotify(0);
     sound->volumeSlider = volume;
     sound->musicSlider = music;
@@ -111,7 +145,7 @@ std::vector<Selectable*> BuildSoundRow(SceneObject& face, SceneObject& page, flo
     music->onValueChanged.AddListener([levels](float db) {
         if (levels) levels->SetMusic(db);
     });
-    return {volume, music, Switch(face, "Analytics", {300, y}, 260, "Analytics", AnalyticsSwitch::IsEnabled, AnalyticsSwitch::SetEnabled)};
+    return {volume, music, Switch(face, "Analytics", {300, y}, width, "Analytics", AnalyticsSwitch::IsEnabled, AnalyticsSwitch::SetEnabled)};
 }
 
 // Fullscreen and the window's size, where the game has a window of its own to change.
@@ -177,7 +211,9 @@ Button* LanguageCell(SceneObject& card, Vector2 at, float width) {
 
 // Off by default: a press while the hero hops is dropped, as the turns were always played.
 Button* BufferMoveRow(SceneObject& card, float y) {
-    Button* button = OptionRow(card, "Buffer move", y, "Remember a move pressed mid-hop", nullptr, 600);
+    Button* button = Application::isMobilePlatform
+                         ? OptionCell(card, "Buffer move", {}, PHONE_CELL_WIDTH, "Remember a move pressed mid-hop", nullptr, 0.72f)
+                         : OptionRow(card, "Buffer move", y, "Remember a move pressed mid-hop", nullptr, 600);
     Text* label = LabelOf(*button);
     label->text = OnOff(BufferMoveSettings::On());
     button->onClick.AddListener([label] {
@@ -188,10 +224,48 @@ Button* BufferMoveRow(SceneObject& card, float y) {
 }
 }  // namespace
 
+namespace {
+// The phone's options: the same settings as the desktop's card but for the window and the keys,
+// one a row (see PHONE_CELL_WIDTH). Keys and a pad walk the list from top to bottom.
+Button* BuildPhoneOptions(SceneObject& page, OptionsPanel& options, Button* back) {
+    SceneObject& list = *PhoneList(page);
+    const float w = PHONE_CELL_WIDTH;
+    auto* controls = page.AddComponent<ControlTypeManager>();
+    Ref<ControlTypeManager> controlRef = controls;
+    Button* controlButton = OptionCell(list, "Controls", {}, w, "Touch controls", [controlRef] {
+        if (controlRef) controlRef->ToggleControlType();
+    }, 0.45f);
+    controls->buttonDisplay = LabelOf(*controlButton);
+    std::vector<Selectable*> items{back, controlButton, LanguageCell(list, {}, w), BufferMoveRow(list, 0),
+                                   Switch(list, "Reduced motion", {}, w, "Reduced motion", MotionSettings::Reduced, MotionSettings::SetReduced),
+                                   Switch(list, "High contrast", {}, w, "Contrast marks", ContrastSettings::Marked, ContrastSettings::SetMarked)};
+    for (Selectable* s : BuildSoundRow(list, page, 0, w)) items.push_back(s);
+    Ref<OptionsPanel> self = &options;
+    Button* reset = OptionCell(list, "Reset", {}, w, "Progress", [self] {
+        if (self) self->ShowResetSavePanel();
+    }, 0.4f);
+    LabelOf(*reset)->text = Translatable("Reset progress");
+    items.push_back(reset);
+    std::vector<std::vector<Selectable*>> rows;
+    for (Selectable* s : items) rows.push_back({s});
+    ui::LinkRows(rows);
+    return controlButton;
+}
+}  // namespace
+
 OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu) {
     SceneObject* page = Page(canvas, "Options page");
     menu.pages[static_cast<std::size_t>(MenuState::Options)] = page;
     auto* options = page->AddComponent<OptionsPanel>();
+    options->resetSkinUnlocks = [](const std::string& keptSkinId) {
+        if (PlayerSkinManager* skins = PlayerSkinManager::Instance.Get()) skins->ResetUnlockStatus(keptSkinId);
+    };
+    if (Application::isMobilePlatform) {
+        ui::Label(*page, "Title", TOP, {0, -12}, {600, 64}, "Options", 52);
+        Button* back = BackButton(*page, menu, static_cast<int>(MenuState::Options));
+        menu.firstSelections[static_cast<std::size_t>(MenuState::Options)] = BuildPhoneOptions(*page, *options, back);
+        return options;
+    }
     // The window row is there only where the game has a window of its own, the keys only where there
     // is a keyboard to press them on (not on a phone); the card fits what it holds.
     IWindowControl* window = WindowSettings::window;
@@ -226,9 +300,6 @@ OptionsPanel* MainMenuScene::BuildOptions(SceneObject& canvas, MenuManager& menu
     rows.push_back(BuildSoundRow(face, *page, y));
     y = keys ? BuildKeyRows(face, *page, y - (ROW + 4), rows) : y - ROW;
 
-    options->resetSkinUnlocks = [](const std::string& keptSkinId) {
-        if (PlayerSkinManager* skins = PlayerSkinManager::Instance.Get()) skins->ResetUnlockStatus(keptSkinId);
-    };
     Ref<OptionsPanel> self = options;
     // Resetting asks twice; the question says what is lost.
     Button* reset = OptionRow(face, "Reset", y, "Progress", [self] {
@@ -261,6 +332,8 @@ void MainMenuScene::BuildCredits(SceneObject& canvas, MenuManager& menu) {
         ui::Label(face, "Library", TOP, {245, y}, {480, 44}, sound[i], TEXT, CAPTION);
     }
     BackButton(*page, menu, static_cast<int>(MenuState::Credits));
+    // Upright the card shrinks to fit across and comes down under the Back button.
+    Upright(*page, ui::Holder(*card), {0, 0}, 0.62f);
 }
 
 }  // namespace pobbin

@@ -5,6 +5,7 @@
 
 #include "content/EditorScene.hpp"
 #include "content/StageBuilder.hpp"
+#include "content/MainMenuScene.hpp"
 #include "content/UiParts.hpp"
 #include "editor/LiveProof.hpp"
 #include "editor/MyStageChoice.hpp"
@@ -16,6 +17,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Storage.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/MyStages.hpp"
@@ -137,12 +139,14 @@ void MyStagesPage::Build(SceneObject& stageSelectionPage) {
         Fill(*items, *page);
     }, {false, 28});
     holder.SetActive(false);
-    ui::TextButton(stageSelectionPage, "My stages button", {0, 0}, {24, 24}, {220, 60}, "My stages", [shown, items, page] {
+    Button* open = ui::TextButton(stageSelectionPage, "My stages button", {0, 0}, {24, 24}, {220, 60}, "My stages", [shown, items, page] {
         if (!shown || !items) return;
         *page = 0;
         Fill(*items, *page);
         shown->SetActive(true);
     }, {false, 28});
+    // Upright the page's dots reach across under it: it rises above them.
+    MainMenuScene::Upright(stageSelectionPage, open->gameObject(), {24, 96});
 }
 
 }  // namespace pobbin

@@ -8,6 +8,7 @@
 #include "core/GameEventListener.hpp"
 #include "flow/RankIconDisplay.hpp"
 #include "flow/SceneTransition.hpp"
+#include "platform/Application.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/render/Camera.hpp"
@@ -24,6 +25,7 @@
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/RecoloringButton.hpp"
+#include "presentation/TallScreenLayout.hpp"
 #include "skins/PanelFader.hpp"
 #include "skins/SelectedSkin.hpp"
 #include "skins/ShopItemList.hpp"
@@ -214,6 +216,17 @@ void SkinScreen::BuildDetails(SceneObject& panel, SkinUIController& controller) 
     rank->image = medal;
     controller.rankIcon = &medal->gameObject();
     controller.rankIconDisplay = rank;
+    if (Application::isMobilePlatform) FitUpright(panel, *card, *about);
+}
+
+// A phone held upright is narrower than the card: there it is only as wide as the screen less its
+// margins, and stands above the skin button, which shares the lower corner with it.
+void SkinScreen::FitUpright(SceneObject& panel, Image& card, SceneObject& about) {
+    auto* layout = panel.AddComponent<TallScreenLayout>();
+    ui::UprightCard(*layout, card, {0, 150}, {600, 218});
+    const Vector2 at = RectTransform::Of(about).anchoredPosition();
+    layout->places.push_back({&about, at, {820, 44}, at, {580, 44}});
+    if (Text* text = about.GetComponentInChildren<Text>(true)) layout->places.push_back({&text->gameObject(), {0, 0}, {820, 44}, {0, 0}, {580, 44}});
 }
 
 void SkinScreen::Wire(SkinUIController& controller) {

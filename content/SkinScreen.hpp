@@ -2,6 +2,7 @@
 
 namespace pobbin {
 
+class Image;
 class SceneObject;
 class SkinUIController;
 
@@ -24,6 +25,7 @@ private:
     static SceneObject* BuildCarousel();
     static void BuildPanel(SceneObject& canvas, SkinUIController& controller);
     static void BuildDetails(SceneObject& panel, SkinUIController& controller);
+    static void FitUpright(SceneObject& panel, Image& card, SceneObject& about);
     static void BuildSkinButton(SceneObject& canvas, SkinUIController& controller);
     static void Wire(SkinUIController& controller);
 };

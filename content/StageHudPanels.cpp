@@ -16,6 +16,7 @@
 #include "input/ScreenInputController.hpp"
 #include "input/SubAxisScreenButton.hpp"
 #include "platform/Quaternion.hpp"
+#include "platform/Application.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -74,12 +75,12 @@ void StageHud::BuildPausePanel(SceneObject& canvas, HUDManager& hud) {
     Button* resume = ui::TextButton(face, "Resume", TOP, {0, -120}, {400, 72}, "Resume",
                                     OnHud(hud, [](HUDManager& h) { h.TogglePausePanel(); }), {true, 32});
     ui::ButtonStyle secondary{false, 28};
-    ui::TextButton(face, "Restart", TOP, {0, -210}, {400, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),
-                   secondary);
-    ui::TextButton(face, "Main menu", TOP, {0, -285}, {400, 60}, "Main menu",
-                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), secondary);
-    ui::TextButton(face, "Exit", TOP, {0, -360}, {400, 60}, "Exit game", OnHud(hud, [](HUDManager& h) { h.ExitGame(); }),
-                   secondary);
+    // A phone's taller buttons (ui::PHONE_TAP) are spaced further apart, still inside the card.
+    const bool phone = Application::isMobilePlatform;
+    auto row = [phone](int i) { return Vector2{0, phone ? -206.0f - 84.0f * static_cast<float>(i) : -210.0f - 75.0f * static_cast<float>(i)}; };
+    ui::TextButton(face, "Restart", TOP, row(0), {400, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }), secondary);
+    ui::TextButton(face, "Main menu", TOP, row(1), {400, 60}, "Main menu", OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), secondary);
+    ui::TextButton(face, "Exit", TOP, row(2), {400, 60}, "Exit game", OnHud(hud, [](HUDManager& h) { h.ExitGame(); }), secondary);
     // Below the card, on a dark strip of its own (the stage behind may be light): shown only while
     // the pause is for an unplugged pad.
     Image* notice = ui::Card(*panel, "Gamepad notice", CENTRE, {0, -292}, {1100, 80}, ui::INK, 22);
@@ -113,7 +114,9 @@ ResultsPanel* StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) 
     results->onShown = [](const StageResult&) { SoundManager::PlayEffectIfAny(GameSounds::RESULTS); };
     results->onBack = OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); });
     results->canvasGroup = panel->AddComponent<CanvasGroup>();
-    Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {660, 620}, ui::CARD, 28);
+    // A phone upright has about 650 units across: there the card and its row of buttons close up.
+    const bool phone = Application::isMobilePlatform;
+    Image* card = ui::Card(*panel, "Card", CENTRE, {0, 0}, {phone ? 620.0f : 660.0f, 620}, ui::CARD, 28);
     SceneObject& face = card->gameObject();
     results->worldDisplay = ui::Label(face, "World", TOP, {0, -22}, {600, 34}, "World", 28, Color::FromBytes(0x55, 0x58, 0x6E));
     results->stageDisplay = ui::Label(face, "Stage", TOP, {0, -58}, {600, 60}, "Stage", 52);
@@ -131,20 +134,22 @@ ResultsPanel* StageHud::BuildResultsPanel(SceneObject& canvas, HUDManager& hud) 
         results->rankDataLines.push_back(row);
         jumpColumns->sceneObjects.push_back(&row->jumpsDisplay->transform().parent()->gameObject());
     }
-    Button* next = ui::TextButton(face, "Next stage", BOTTOM, {160, 30}, {280, 72}, "Next stage",
+    const Vector2 nextAt{phone ? 150.0f : 160.0f, 30}, nextSize{phone ? 260.0f : 280.0f, 72};
+    const float menuAt = phone ? -165 : -175;
+    Button* next = ui::TextButton(face, "Next stage", BOTTOM, nextAt, nextSize, "Next stage",
                                   OnHud(hud, [](HUDManager& h) { h.CallNextScene(); }), {true, 32});
     // Beside the next stage, the way back to the stage selection; shown and hidden with it.
-    ui::TextButton(next->gameObject(), "Menu", {0, 0.5f}, {-175, 0}, {140, 60}, "Menu",
+    ui::TextButton(next->gameObject(), "Menu", {0, 0.5f}, {menuAt, 0}, {140, 60}, "Menu",
                    OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {false, 28});
     // After a world's last stage, with the next world open: on into it, the menu beside it again.
-    Button* nextWorld = ui::TextButton(face, "Next world", BOTTOM, {160, 30}, {280, 72}, "Next world",
+    Button* nextWorld = ui::TextButton(face, "Next world", BOTTOM, nextAt, nextSize, "Next world",
                                        OnHud(hud, [](HUDManager& h) { h.CallNextScene(); }), {true, 32});
-    ui::TextButton(nextWorld->gameObject(), "Menu", {0, 0.5f}, {-175, 0}, {140, 60}, "Menu",
+    ui::TextButton(nextWorld->gameObject(), "Menu", {0, 0.5f}, {menuAt, 0}, {140, 60}, "Menu",
                    OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {false, 28});
     results->nextWorldButton = &nextWorld->gameObject();
-    Button* menu = ui::TextButton(face, "Main menu", BOTTOM, {160, 30}, {280, 72}, "Main menu",
+    Button* menu = ui::TextButton(face, "Main menu", BOTTOM, nextAt, nextSize, "Main menu",
                                   OnHud(hud, [](HUDManager& h) { h.GoToMainMenu(); }), {true, 32});
-    ui::TextButton(face, "Restart", BOTTOM, {-240, 36}, {140, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),
+    ui::TextButton(face, "Restart", BOTTOM, {phone ? -225.0f : -240.0f, 36}, {140, 60}, "Restart", OnHud(hud, [](HUDManager& h) { h.RestartLevel(); }),
                    {false, 28});
     // Below the card, clear of the notices inside it: a medal the disk could not keep is said plainly.
     results->notSavedDisplay = ui::Label(face, "Not saved", BOTTOM, {0, -40}, {640, 34}, "Not saved", 28, Color::White());

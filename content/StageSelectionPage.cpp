@@ -17,6 +17,7 @@
 #include "menus/StageSelection.hpp"
 #include "menus/WorldGroup.hpp"
 #include "menus/WorldUIEventListener.hpp"
+#include "platform/Application.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/SceneObject.hpp"
@@ -98,7 +99,10 @@ void BuildPathLines(SceneObject& grid, WorldGroup& group) {
 }
 
 LockScreen* BuildLock(SceneObject& page) {
-    SceneObject* root = ui::Element(page, "Lock screen", CENTRE, {0, -20}, {900, 400});
+    // A phone's canvas is shorter than the reference sideways: the shade stays between the world's
+    // name and the line under the grid.
+    const bool phone = Application::isMobilePlatform;
+    SceneObject* root = ui::Element(page, "Lock screen", CENTRE, {0, phone ? -5.0f : -20.0f}, {900, phone ? 370.0f : 400.0f});
     auto* lock = root->AddComponent<LockScreen>();
     lock->canvasGroup = root->AddComponent<CanvasGroup>();
     lock->canvasGroup->SetAlpha(0);
@@ -143,12 +147,18 @@ SceneObject* Banner(SceneObject& page, const char* name, Vector2 at, float heigh
 // What the notification sequences show: the cover that waits for a tap, and the three messages.
 void BuildNotifications(SceneObject& page, StageSelection& selection) {
     selection.newRecordDisplay = Banner(page, "World complete", {0, 10}, 124, "World complete: a new record!", 40, Translatable("{0} to continue"));
-    selection.extraMessageDisplay = Banner(page, "Extra", {0, -250}, 64, "Gold on every stage wins the world's disc", 28);
+    // A phone's canvas is shorter than the reference sideways: the line comes up clear of the dots.
+    const float extraY = Application::isMobilePlatform ? -228 : -250;
+    selection.extraMessageDisplay = Banner(page, "Extra", {0, extraY}, 64, "Gold on every stage wins the world's disc", 28);
     selection.finishGameDisplay = Banner(page, "Game finished", {0, 10}, 124, "You finished the game!", 44, Translatable("{0} to see the ending"));
     // Over everything on the page: it takes the clicks and shows the page.
     SceneObject* cover = ui::Fill(page, "Cut-scene");
     cover->AddComponent<Image>()->color = Color(0, 0, 0, 0);
     cover->SetActive(false);
+    // Upright the banners shrink to fit across, the line under the grid kept above the arrows.
+    MainMenuScene::Upright(page, *selection.newRecordDisplay, {0, 10}, 0.75f);
+    MainMenuScene::Upright(page, *selection.extraMessageDisplay, {0, -180}, 0.75f);
+    MainMenuScene::Upright(page, *selection.finishGameDisplay, {0, 10}, 0.75f);
     auto* listener = page.GetComponent<WorldUIEventListener>();
     listener->cutscenePanel = cover;
     listener->lockScreen = selection.lockScreen;
@@ -202,7 +212,15 @@ void MainMenuScene::BuildStageSelection(SceneObject& canvas, MenuManager& menu) 
         if (self) self->ScrollRight();
     }, {false, 56});
     selection->fallbackSelection = right;
-    (void)left;
+    // Upright the world's grid shrinks to fit across (its stage buttons stay a finger's size), and
+    // the arrows go under it, where the grid leaves them room.
+    MainMenuScene::Upright(*page, *slider, {0, -20}, 0.6f);
+    MainMenuScene::Upright(*page, selection->lockScreen->gameObject(), {0, -5}, 0.68f);
+    MainMenuScene::Upright(*page, left->gameObject(), {20, -280});
+    MainMenuScene::Upright(*page, right->gameObject(), {-20, -280});
+    // The world's name comes down under the Back button, which it would meet across an upright screen.
+    MainMenuScene::Upright(*page, ui::Holder(*header), {0, -110});
+    MainMenuScene::Upright(*page, ui::Holder(*nameCard), {0, -206});
 
     // One dot a world, as many as the game is planned to have.
     DotIndexDisplay* dotDisplay = ui::Dots(*page, BOTTOM, {0, 34}, StageSelection::TEMP_WORLD_COUNT, 18, 32, HudSprites::Card(18, 18, 9), ui::INK);

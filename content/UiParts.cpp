@@ -1,10 +1,12 @@
 #include "content/UiParts.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/HudSprites.hpp"
 #include "core/GameEvent.hpp"
 #include "flow/DotIndexDisplay.hpp"
+#include "platform/Application.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -16,6 +18,7 @@
 #include "platform/ui/Text.hpp"
 #include "presentation/RecoloringButton.hpp"
 #include "presentation/SelectableButton.hpp"
+#include "presentation/TallScreenLayout.hpp"
 
 namespace pobbin::ui {
 
@@ -25,6 +28,10 @@ constexpr Color SELECTED_FACE = Color(0.86f, 0.9f, 1, 1);  // a paper button whi
 
 namespace {
 Color Mix(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
+
+std::shared_ptr<Sprite> CardSprite(Vector2 size, int radius) {
+    return HudSprites::Card(static_cast<int>(size.x), static_cast<int>(size.y), radius);
+}
 
 Button* Clickable(SceneObject& o, std::function<void()> onPress) {
     auto* button = o.AddComponent<Button>();
@@ -60,6 +67,16 @@ void SelectionHighlight(SceneObject& area, Vector2 size, SceneObject& selectable
     highlight->transform().SetSiblingIndex(0);  // under the area's own content
     highlight->SetActive(false);
     selectable.AddComponent<SelectableButton>()->cursor = highlight;
+}
+
+void UprightCard(TallScreenLayout& layout, Image& card, Vector2 tallPosition, Vector2 tallSize, int radius) {
+    SceneObject& holder = Holder(card);
+    const RectTransform& r = RectTransform::Of(holder);
+    layout.places.push_back({&holder, r.anchoredPosition(), r.sizeDelta(), tallPosition, tallSize});
+    // The shadow is the holder's first child, a little larger than the face (Card).
+    if (Image* shadow = holder.transform().children()[0]->gameObject().GetComponent<Image>())
+        layout.faces.push_back({shadow, shadow->sprite, CardSprite({tallSize.x + 4, tallSize.y + 4}, radius + 2)});
+    layout.faces.push_back({&card, card.sprite, CardSprite(tallSize, radius)});
 }
 
 SceneObject* ScreenCanvas(const std::string& name, int sortingOrder) {
@@ -153,8 +170,14 @@ Text* Label(SceneObject& parent, const std::string& name, Vector2 anchor, Vector
     return label;
 }
 
-Button* TextButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+Vector2 TapSize(Vector2 size) {
+    if (!Application::isMobilePlatform) return size;
+    return {std::max(size.x, PHONE_TAP), std::max(size.y, PHONE_TAP)};
+}
+
+Button* TextButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 asked,
                    const std::string& text, std::function<void()> onPress, ButtonStyle style) {
+    const Vector2 size = TapSize(asked);
     const Color base = style.primary ? INK : PAPER;
     const Color ink = style.primary ? Color::White() : INK;
     Image* card = Card(parent, name, anchor, position, size, base, 16);
@@ -171,8 +194,9 @@ Button* TextButton(SceneObject& parent, const std::string& name, Vector2 anchor,
     return Clickable(o, std::move(onPress));
 }
 
-Button* IconButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, float size,
+Button* IconButton(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, float asked,
                    const std::string& sprite, std::function<void()> onPress, Image** icon) {
+    const float size = TapSize({asked, asked}).x;
     Image* card = Card(parent, name, anchor, position, {size, size}, INK, static_cast<int>(size / 2) - 2);
     SceneObject& o = Holder(*card);
     SelectionOutline(o, {size, size}, static_cast<int>(size / 2) - 2);

@@ -16,6 +16,7 @@ class Image;
 class SceneObject;
 class Selectable;
 class Sprite;
+class TallScreenLayout;
 class Text;
 
 // Building blocks of the game's screens, in canvas units of the 1280x720 reference.
@@ -40,11 +41,21 @@ Image* Picture(SceneObject& parent, const std::string& name, Vector2 anchor, Vec
 Image* Card(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size, Color color,
             int radius = 18);
 SceneObject& Holder(Image& card);
+// Lays a card made by Card out at another place and size on a screen held upright (its shadow and
+// face drawn for that size there), as `layout` turns it.
+void UprightCard(TallScreenLayout& layout, Image& card, Vector2 tallPosition, Vector2 tallSize, int radius = 18);
 // A row of page dots, centred for `count` of them: each `size` across in `color`, `spacing` apart.
 DotIndexDisplay* Dots(SceneObject& parent, Vector2 anchor, Vector2 position, int count, float size, float spacing,
                       std::shared_ptr<Sprite> sprite, Color color);
 Text* Label(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
             const std::string& text, float fontSize, Color color = INK, UiAlignment alignment = UiAlignment::MiddleCenter);
+
+// The least a button measures on a phone, in canvas units: on the screens' canvases a phone of
+// about 390 x 844 points shows a unit as 0.6 of a point either way up (the scale is the geometric
+// mean of the width's and the height's), so this is the 44 points a finger needs.
+inline constexpr float PHONE_TAP = 76;
+// A button's size as built: on a phone no side under PHONE_TAP; elsewhere as asked.
+Vector2 TapSize(Vector2 size);
 
 struct ButtonStyle {
     bool primary = true;  // dark ink with white text; otherwise paper with ink text

@@ -19,6 +19,9 @@ void TallScreenLayout::Apply() {
             RectTransform& r = RectTransform::Of(*p.element);
             r.SetAnchoredPosition(tall ? p.tallPosition : p.widePosition);
             r.SetSizeDelta(tall ? p.tallSize : p.wideSize);
+            // Only the blocks that shrink: the others' scale may be a tween's.
+            const float k = tall ? p.tallScale : 1;
+            if (p.tallScale != 1) p.element->transform().SetLocalScale({k, k, 1});
         }
     for (const Words& w : words)
         if (w.label) w.label->text = tall ? w.tallText : w.wideText;

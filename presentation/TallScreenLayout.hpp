@@ -19,13 +19,15 @@ class Text;
 // Lays a card out again whenever the screen turns upright or back. Upright the canvas is only as
 // wide as the card, so the card's words would be drawn small: there every label under `scaled` is
 // drawn `textScale` times larger, long texts take their shorter-lined wrapping, and the elements
-// move to their upright places (the card grows taller to hold the longer texts).
+// move to their upright places (the card grows taller to hold the longer texts), shrunk where a block
+// laid out for a wide screen cannot otherwise fit across.
 class TallScreenLayout : public Component {
 public:
     struct Place {
         Ref<SceneObject> element;
         Vector2 widePosition, wideSize;
         Vector2 tallPosition, tallSize;
+        float tallScale = 1;  // a wide block drawn smaller to fit across an upright screen
     };
     struct Words {
         Ref<Text> label;

@@ -23,6 +23,21 @@ EM_BOOL OnContextLost(int, const void*, void* backend) {
     return EM_TRUE;  // asks the browser to give the context back when it can
 }
 
+// Whether the browser's WebGL 2 is drawn by a software renderer, asked of a context of its own on a
+// canvas that is never shown (the game's canvas keeps the attributes of its first context), which is
+// let go at once.
+bool SoftwareRenderer() {
+    return EM_ASM_INT({
+        const gl = document.createElement("canvas").getContext("webgl2");
+        if (!gl) return 0;
+        const info = gl.getExtension("WEBGL_debug_renderer_info");
+        const name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+        const lose = gl.getExtension("WEBGL_lose_context");
+        if (lose) lose.loseContext();
+        return /SwiftShader|llvmpipe|softpipe|Software/i.test(name) ? 1 : 0;
+    }) != 0;
+}
+
 EM_BOOL OnContextRestored(int, const void*, void* backend) {
     static_cast<WebBackend*>(backend)->RestoreContext();
     return EM_TRUE;
@@ -38,7 +53,8 @@ std::unique_ptr<WebBackend> WebBackend::Create(const WebBackendOptions& options,
     attrs.minorVersion = 0;
     attrs.alpha = EM_FALSE;
     attrs.depth = EM_TRUE;
-    attrs.antialias = EM_TRUE;
+    b->multisampled_ = options.multisample && !SoftwareRenderer();
+    attrs.antialias = b->multisampled_ ? EM_TRUE : EM_FALSE;
     attrs.premultipliedAlpha = EM_FALSE;
     // The frame is drawn whole every time, so the browser may hand over any buffer.
     attrs.preserveDrawingBuffer = EM_FALSE;
@@ -56,7 +72,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(const WebBackendOptions& options,
     b->input_.Attach(options.canvas.c_str(), options.mouseIsFinger);
     b->lastFrame_ = emscripten_get_now();
     Log::Info("render", std::string("canvas ") + std::to_string(b->drawableW_) + "x" + std::to_string(b->drawableH_) + ", WebGL 2: " +
-                            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+                            reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + (b->multisampled_ ? ", 4x multisampled" : ", single-sampled"));
     return b;
 }
 

@@ -15,6 +15,10 @@ struct WebBackendOptions {
     // Drawable pixels per CSS pixel at most: past 2 a phone's screen looks no sharper to the eye
     // and a software renderer halves its frame rate. 0 draws every device pixel.
     double maxPixelRatio = 2;
+    // 4x multisampling where the browser draws on a GPU. A software renderer (SwiftShader, llvmpipe)
+    // draws single-sampled, as the desktop build does there: it pays for every sample on the CPU,
+    // which cost a phone-sized canvas (780 x 1688) its 60 frames a second.
+    bool multisample = true;
 };
 
 // The browser: a WebGL 2 context on the page's canvas, drawn by the same renderer as the desktop
@@ -51,6 +55,7 @@ public:
     void LoseContext();
     void RestoreContext();
     bool contextLost() const { return contextLost_; }
+    bool multisampled() const { return multisampled_; }
 
 private:
     WebBackend() = default;
@@ -58,6 +63,7 @@ private:
     bool StartRenderer(std::string& error);
 
     WebBackendOptions options_;
+    bool multisampled_ = false;
     int context_ = 0;
     std::unique_ptr<GlRenderer> renderer_;
     WebInput input_;

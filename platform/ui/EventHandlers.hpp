@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Vector2.hpp"
+#include "platform/ui/Rect.hpp"
 
 namespace pobbin {
 
@@ -16,6 +17,13 @@ struct RaycastResult {
     Vector2 screenPosition;
     int sortingOrder = 0;  // of the canvas
     int depth = 0;         // draw position inside the canvas; larger is drawn later (on top)
+};
+
+// An element that takes presses (a button, a slider, a pad's arrow) and the box it takes them in:
+// the bounds of the ray-hit graphics that lead to it, clipped to the screen, in screen pixels.
+struct TapTarget {
+    SceneObject* gameObject = nullptr;
+    Rect screenRect;
 };
 
 // How a pointer (the mouse or one touch) changed this time.

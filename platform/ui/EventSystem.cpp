@@ -4,6 +4,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
+#include "platform/Screen.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Graphic.hpp"
@@ -121,6 +122,58 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition
     // Canvases and graphics were visited back to front.
     std::reverse(hits.begin(), hits.end());
     return hits;
+}
+
+namespace {
+// What a press on this graphic's object reaches: the handler a pointer down, a click or a drag
+// would go to, as HandlePointer finds them.
+SceneObject* PressedThrough(SceneObject& object) {
+    if (SceneObject* o = FindHandlerUp<IPointerDownHandler>(&object)) return o;
+    if (SceneObject* o = FindHandlerUp<IPointerClickHandler>(&object)) return o;
+    return FindHandlerUp<IDragHandler>(&object);
+}
+
+Rect ScreenBounds(const RectTransform::Placement& p) {
+    const Rect& r = p.rect;
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (Vector2 corner : {r.min(), Vector2{r.xMin(), r.yMax()}, r.max(), Vector2{r.xMax(), r.yMin()}}) {
+        const Vector2 s = p.Apply(corner);
+        lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const float x = std::min(a.xMin(), b.xMin()), y = std::min(a.yMin(), b.yMin());
+    return {x, y, std::max(a.xMax(), b.xMax()) - x, std::max(a.yMax(), b.yMax()) - y};
+}
+
+// Only the part a finger can reach; nothing when the element lies off the screen.
+bool ClipToScreen(Rect& r) {
+    const float x0 = std::max(r.xMin(), 0.0f), y0 = std::max(r.yMin(), 0.0f);
+    const float x1 = std::min(r.xMax(), static_cast<float>(Screen::width)), y1 = std::min(r.yMax(), static_cast<float>(Screen::height));
+    if (x1 <= x0 || y1 <= y0) return false;
+    r = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+}  // namespace
+
+std::vector<TapTarget> EventSystem::TapTargets() {
+    std::vector<TapTarget> targets;
+    for (Canvas* canvas : Canvas::ActiveRootCanvases()) {
+        for (Graphic* g : canvas->GraphicsInDrawOrder()) {
+            SceneObject& o = g->gameObject();
+            if (!g->raycastTarget || !CanvasGroup::EffectOn(o).blocksRaycasts) continue;
+            SceneObject* handler = PressedThrough(o);
+            Rect bounds = ScreenBounds(RectTransform::ResolveObject(o));
+            if (!handler || !ClipToScreen(bounds)) continue;
+            auto known = std::find_if(targets.begin(), targets.end(), [handler](const TapTarget& t) { return t.gameObject == handler; });
+            if (known == targets.end()) targets.push_back({handler, bounds});
+            else known->screenRect = Union(known->screenRect, bounds);
+        }
+    }
+    return targets;
 }
 
 void EventSystem::Process() {

@@ -34,6 +34,11 @@ public:
     // Every element under the screen point that accepts rays, top-most first. Works whether or not
     // any event system is enabled.
     static std::vector<RaycastResult> RaycastAll(const Vector2& screenPosition);
+    // Every element on the screen that a press reaches, in the order of the first graphic that leads
+    // to each, so a phone layout's tap targets can be measured. One covered by a panel drawn over it
+    // is listed still (the panel takes the press there). Works whether or not any event system is
+    // enabled.
+    static std::vector<TapTarget> TapTargets();
 
     // Dispatches the queued input now.
     void Process();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser build, played in headless Chromium (SwiftShader's WebGL 2) as a player would:
 the canvas shows the game, the keyboard plays stage 1-1 to the goal, the progress outlives a
-reload, and on a phone-sized touch screen a swipe steps and a tap jumps.
+reload, on a phone-sized touch screen a swipe steps and a tap jumps, and every screen's tap targets are
+a finger's size held upright and sideways.
 
     tests/web/browser_test.py DIST_DIR      (scripts/test.d/web-tests runs it on what scripts/web --dist writes)
 """
@@ -19,7 +20,8 @@ import png  # noqa: E402
 import offline  # noqa: E402
 import saves  # noqa: E402
 import sound  # noqa: E402
-from playing import STAGE_1_1, check, failures, open_page, press, press_key, state, wait_idle, wait_ready  # noqa: E402
+import layouts  # noqa: E402
+from playing import STAGE_1_1, check, failures, open_page, press, press_key, state, swipe, swipe_moves, wait_idle, wait_ready  # noqa: E402
 
 
 def desktop(browser, server):
@@ -119,15 +121,6 @@ def unreadable(page):
           "an unreadable save is kept aside in the browser's storage and the game starts afresh")
 
 
-def swipe(page, start, end, steps=5):
-    page.touch("touchStart", [start])
-    for i in range(1, steps + 1):
-        time.sleep(0.02)
-        page.touch("touchMove", [(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps)])
-    time.sleep(0.02)
-    page.touch("touchEnd", [])
-
-
 def phone(browser, server):
     page = browser.page()
     # A phone held sideways, at twice the density; touch emulation makes the page take it for one.
@@ -169,19 +162,14 @@ def phone(browser, server):
     page.close()
 
 
-SWIPES = {"U": (0, -150), "D": (0, 150), "L": (-150, 0), "R": (150, 0)}
-
-
 def touch_default(browser, server):
     """A phone that has never been told how to steer plays 1-1 by swipes, held upright and sideways."""
     page = browser.page()
     for width, height in ((390, 844), (844, 390)):
         open_page(page, server.url("index.html?stage=1-1&seed=1&music=off"), width, height, scale=2, phone=True)
         ready = wait_ready(page, tap=True)
-        for move in STAGE_1_1 if ready else "":
-            dx, dy = SWIPES[move]
-            swipe(page, (width / 2, height / 2), (width / 2 + dx, height / 2 + dy))
-            wait_idle(page)
+        if ready:
+            swipe_moves(page, STAGE_1_1, width, height)
         end = page.wait_for("(() => { const s = pobbinState(); return s.ended && s; })()", timeout=5) if ready else None
         check(ready is not None and ready["hero"]["gesture"] and end is not None,
               "at %dx%d a phone starts with swipes, and swipes play stage 1-1 to the goal" % (width, height))
@@ -240,6 +228,7 @@ def main():
         touch_default(browser, server)
         phone(browser, server)
         pixel_cap(browser, server)
+        layouts.run(browser, server)
         sound.run(browser, server)
         offline.run(browser, build)
         saves.run(browser, server, rounds=int(os.environ.get("POBBIN_WEB_ROUNDS", "20")))

@@ -96,3 +96,23 @@ def close_tab(page):
     except ConnectionError:
         pass
     page.close()
+
+
+SWIPES = {"U": (0, -150), "D": (0, 150), "L": (-150, 0), "R": (150, 0)}
+
+
+def swipe(page, start, end, steps=5):
+    page.touch("touchStart", [start])
+    for i in range(1, steps + 1):
+        time.sleep(0.02)
+        page.touch("touchMove", [(start[0] + (end[0] - start[0]) * i / steps, start[1] + (end[1] - start[1]) * i / steps)])
+    time.sleep(0.02)
+    page.touch("touchEnd", [])
+
+
+def swipe_moves(page, moves, width, height):
+    """Plays moves (U R D L) by swipes from the middle of a width x height page."""
+    for move in moves:
+        dx, dy = SWIPES[move]
+        swipe(page, (width / 2, height / 2), (width / 2 + dx, height / 2 + dy))
+        wait_idle(page)

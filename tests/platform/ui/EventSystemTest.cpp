@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Input.hpp"
@@ -70,6 +71,37 @@ TEST(EventSystemTest, RayTestListsTopMostFirstAndSkipsWhatDoesNotTakeRays) {
     s.events->SetEnabled(false);
     EXPECT_EQ(EventSystem::RaycastAll({300, 300}).size(), 2u);
     (void)label;
+}
+
+// What a phone layout's tap sizes are measured by: each element a press reaches, once, with the
+// bounds of every ray-taking graphic that leads to it (a label on a button widens it, an unseen
+// reach around a slider's thin track too), clipped to the screen; nothing a press cannot reach.
+TEST(EventSystemTest, TapTargetsAreWhatAPressReachesWithTheBoundsOfTheirGraphics) {
+    UiScene s;
+    SceneObject* button = s.Box("button", 100, 100, 200, 40);
+    button->AddComponent<Button>();
+    s.Box("label", -10, 10, 20, 10, button);       // sticks out to the left (placed from the button's corner)
+    SceneObject* track = s.Box("track", 400, 100, 300, 10);
+    track->AddComponent<Slider>();
+    s.Box("reach", 0, -20, 300, 50, track);        // the finger-sized area around the track
+    s.Box("card", 0, 300, 500, 100);               // a picture that takes rays but no presses
+    SceneObject* half = s.Box("half off", 950, 0, 100, 60);
+    half->AddComponent<Button>();
+    SceneObject* off = s.Box("off", 1100, 0, 100, 60);
+    off->AddComponent<Button>();
+    SceneObject* ghost = s.Box("ghost", 0, 200, 100, 60);
+    ghost->AddComponent<Button>();
+    ghost->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    SceneObject* hidden = s.Box("hidden", 0, 200, 100, 60);
+    hidden->AddComponent<Button>();
+    hidden->SetActive(false);
+    s.h.Step();
+
+    std::vector<std::pair<std::string, Rect>> found;
+    for (const TapTarget& t : EventSystem::TapTargets()) found.emplace_back(t.gameObject->name, t.screenRect);
+    const std::vector<std::pair<std::string, Rect>> expected{
+        {"button", Rect(90, 100, 210, 40)}, {"track", Rect(400, 80, 300, 50)}, {"half off", Rect(950, 0, 50, 60)}};
+    EXPECT_EQ(found, expected);
 }
 
 TEST(EventSystemTest, TouchOnSubButtonGetsEnterDownUpExitAndSlidingOffExits) {

@@ -60,7 +60,8 @@ if(XGETTEXT_EXECUTABLE AND MSGMERGE_EXECUTABLE AND MSGCAT_EXECUTABLE AND Python3
        ${CMAKE_SOURCE_DIR}/content/*.cpp ${CMAKE_SOURCE_DIR}/flow/*.cpp ${CMAKE_SOURCE_DIR}/menus/*.cpp
        ${CMAKE_SOURCE_DIR}/skins/*.cpp ${CMAKE_SOURCE_DIR}/progress/*.cpp ${CMAKE_SOURCE_DIR}/services/*.cpp
        ${CMAKE_SOURCE_DIR}/audio/*.cpp ${CMAKE_SOURCE_DIR}/presentation/*.cpp ${CMAKE_SOURCE_DIR}/input/*.cpp
-       ${CMAKE_SOURCE_DIR}/stages/*.cpp ${CMAKE_SOURCE_DIR}/core/*.cpp ${CMAKE_SOURCE_DIR}/input/*.hpp)
+       ${CMAKE_SOURCE_DIR}/stages/*.cpp ${CMAKE_SOURCE_DIR}/core/*.cpp ${CMAKE_SOURCE_DIR}/input/*.hpp
+       ${CMAKE_SOURCE_DIR}/editor/*.cpp ${CMAKE_SOURCE_DIR}/backends/web/WebClipboard.cpp)
   list(SORT pot_sources)
   find_file(POBBIN_METAINFO_ITS metainfo.its PATHS /usr/share/gettext/its /usr/share/gettext-0.21/its NO_DEFAULT_PATH)
   set(pot_work ${CMAKE_BINARY_DIR}/po)

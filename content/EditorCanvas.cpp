@@ -23,8 +23,8 @@ constexpr float TALL_WIDTH = 720, TALL_HEIGHT = 1220, TALL_FONT = 28;
 constexpr float WIDE_FONT = 28;
 
 // Short names for the palette's buttons, in the order of ALL_PIECE_KINDS.
-constexpr const char* PALETTE_LABELS[] = {"Hole", "Ground", "Wall",  "Start", "Goal",   "Push",   "Spin",   "Warp",
-                                          "Crumble", "Swapper", "Door", "Gem", "Mover", "Barrier", "Turner", "Switch"};
+constexpr const char* PALETTE_LABELS[] = {Translatable("Hole"), Translatable("Ground"), Translatable("Wall"),  Translatable("Start"), Translatable("Goal"),   Translatable("Push"),   Translatable("Spin"),   Translatable("Warp"),
+                                          Translatable("Crumble"), Translatable("Swapper"), Translatable("Door"), Translatable("Gem"), Translatable("Mover"), Translatable("Barrier"), Translatable("Turner"), Translatable("Switch")};
 
 using Action = void (EditorView::*)();
 
@@ -62,11 +62,11 @@ void BuildActions(SceneObject& canvas, EditorView& view, bool tall) {
         const char* label;
         Action f;
         bool primary;
-    } left[] = {{"Undo", &EditorView::Undo, false}, {"Redo", &EditorView::Redo, false},
-                {"Turn", &EditorView::Turn, false}, {"View", &EditorView::ToggleView, false}},
-      right[] = {{"Test play", &EditorView::TestPlay, true}, {"Set medals", &EditorView::SetMedals, false},
-                 {"Save", &EditorView::Save, false},          {"Copy code", &EditorView::CopyCode, false},
-                 {"Paste code", &EditorView::PasteCode, false}};
+    } left[] = {{Translatable("Undo"), &EditorView::Undo, false}, {Translatable("Redo"), &EditorView::Redo, false},
+                {Translatable("Turn"), &EditorView::Turn, false}, {Translatable("View"), &EditorView::ToggleView, false}},
+      right[] = {{Translatable("Test play"), &EditorView::TestPlay, true}, {Translatable("Set medals"), &EditorView::SetMedals, false},
+                 {Translatable("Save"), &EditorView::Save, false},          {Translatable("Copy code"), &EditorView::CopyCode, false},
+                 {Translatable("Paste code"), &EditorView::PasteCode, false}};
     // Upright, the middle of the band is BAND_RISE above the screen's.
     constexpr float BAND_RISE = 138;
     const float font = tall ? TALL_FONT : WIDE_FONT, top = tall ? BAND_RISE + 1.5f * 64 : 120, high = tall ? 56 : 54;
@@ -130,7 +130,7 @@ void BuildSizeAndShares(SceneObject& canvas, EditorView& view, bool tall) {
             if (v && v->session) v->Resize(v->session->stage.columns() + columns, v->session->stage.rows() + rows);
         };
     };
-    const Stepper size[2] = {{"Width", nullptr, resize(-1, 0), resize(1, 0)}, {"Depth", nullptr, resize(0, -1), resize(0, 1)}};
+    const Stepper size[2] = {{Translatable("Width"), nullptr, resize(-1, 0), resize(1, 0)}, {Translatable("Depth"), nullptr, resize(0, -1), resize(0, 1)}};
     const Stepper shares[2] = {{"Silver", &view.silverShareLabel, Calls(v, &EditorView::SilverLess), Calls(v, &EditorView::SilverMore)},
                                {"Bronze", &view.bronzeShareLabel, Calls(v, &EditorView::BronzeLess), Calls(v, &EditorView::BronzeMore)}};
     if (tall) {
@@ -148,9 +148,9 @@ void BuildPieceSettings(SceneObject& canvas, Ref<EditorView> view, bool tall) {
     const struct {
         const char* label;
         Action f;
-    } settings[] = {{"Path", &EditorView::TogglePathMode}, {"Every", &EditorView::StepEvery}, {"First", &EditorView::StepFirst},
-                    {"Pivot", &EditorView::SetPivot},      {"Height", &EditorView::StepHeight}, {"Time", &EditorView::StepDuration},
-                    {"Way", &EditorView::StepWay},         {"Drives", &EditorView::Wire}};
+    } settings[] = {{Translatable("Path"), &EditorView::TogglePathMode}, {Translatable("Every"), &EditorView::StepEvery}, {Translatable("First"), &EditorView::StepFirst},
+                    {Translatable("Pivot"), &EditorView::SetPivot},      {Translatable("Height"), &EditorView::StepHeight}, {Translatable("Time"), &EditorView::StepDuration},
+                    {Translatable("Way"), &EditorView::StepWay},         {Translatable("Drives"), &EditorView::Wire}};
     const int perRow = tall ? 4 : 8, rows = static_cast<int>(std::size(settings)) / perRow;
     const Vector2 step = tall ? Vector2{172, 58} : Vector2{106, 46}, size = tall ? Vector2{166, 52} : Vector2{100, 46};
     SceneObject* bar = ui::Element(canvas, "Piece settings", BOTTOM, {0, tall ? 340.0f : 180.0f}, {perRow * step.x, rows * step.y});

@@ -42,12 +42,12 @@ namespace pobbin {
 namespace {
 constexpr Vector2 TOP{0.5f, 1};
 
-std::string SaveStage(EditorSession& session) {
+TextMessage SaveStage(EditorSession& session) {
     const MyStages mine(Storage::DataFolder());
     if (session.savedName.empty()) session.savedName = mine.FreeName(MyStages::NameFrom(session.stage.stage().name));
     std::string error;
-    if (!mine.Save(session.savedName, session.stage.Text(), error)) return "not saved: " + error;
-    return "saved as \"" + session.savedName + "\" in My stages";
+    if (!mine.Save(session.savedName, session.stage.Text(), error)) return TextMessage("not saved: {0}", {TextMessage::AsWritten(error)});
+    return TextMessage("saved as \"{0}\" in My stages", {TextMessage::AsWritten(session.savedName)});
 }
 
 void BuildCameraAndLight() {
@@ -83,7 +83,7 @@ EditorSession& EditorScene::Session(const std::filesystem::path& file) {
         session.stage = EditableStage(std::move(*stage));
         session.savedName = MyStages::NameFault(file.stem().string()).empty() ? file.stem().string() : "";
     } else {
-        session.message = error;  // the editor opens empty and says why
+        session.Tell(TextMessage::AsWritten(error));  // the editor opens empty and says why, as the file's reader wrote it
     }
     return session;
 }

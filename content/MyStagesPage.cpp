@@ -35,10 +35,10 @@ const Color CAPTION = Color::FromBytes(0x4A, 0x4D, 0x66);
 
 const char* MedalWord(Rank rank) {
     switch (rank) {
-        case Rank::Gold: return "Gold";
-        case Rank::Silver: return "Silver";
-        case Rank::Bronze: return "Bronze";
-        default: return "no medal";
+        case Rank::Gold: return Translatable("Gold");
+        case Rank::Silver: return Translatable("Silver");
+        case Rank::Bronze: return Translatable("Bronze");
+        default: return Translatable("no medal");
     }
 }
 
@@ -115,9 +115,10 @@ void MyStagesPage::Fill(SceneObject& list, int& page) {
         auto bytes = Storage::ReadAll(mine.PathOf(name), 1u << 20);
         auto best = bytes ? record.Find(name, StageHash(*bytes)) : std::nullopt;
         const float x = i % 2 == 0 ? -200.0f : 200.0f, y = -10.0f - static_cast<float>(i / 2) * 70;
-        // The player's own name with the medal word (translated on its own), not a text to translate.
-        const std::string label = name + "  (" + MedalWord(best ? best->rank : Rank::None) + ")";
-        ui::TextButton(list, name, TOP, {x, y}, {380, 60}, label, [name] { Play(name); }, {false, 24});
+        Button* button = ui::TextButton(list, name, TOP, {x, y}, {380, 60}, name, [name] { Play(name); }, {false, 24});
+        // The player's own name as written, with the medal word in the player's language.
+        if (Text* label = button->gameObject().GetComponentInChildren<Text>(true))
+            label->SetMessage("{0}  ({1})", {TextMessage::AsWritten(name), MedalWord(best ? best->rank : Rank::None)});
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/Translations.hpp"
+#include "platform/ui/TextMessage.hpp"
 #include "stages/StageFile.hpp"
 #include "stages/StageText.hpp"
 
@@ -66,7 +68,7 @@ std::string PaintPiece(StageDescription& s, Cell& cell, int column, int row, con
     if (letter != 0 && (it == s.pieces.end() || it->second.type != type)) letter = 0;  // that piece is gone
     if (letter == 0) {
         letter = FreeLetter(s);
-        if (letter == 0) return "every letter a to z is a piece already";
+        if (letter == 0) return Translatable("every letter a to z is a piece already");
         s.pieces[letter] = NewPiece(s, type, letter, column, row, brush.rotation);
         newPiece = letter;
         // A switch placed before anything it could drive takes the first piece that comes.
@@ -85,22 +87,22 @@ std::string PaintPiece(StageDescription& s, Cell& cell, int column, int row, con
 
 const char* PieceKindName(PieceKind kind) {
     switch (kind) {
-        case PieceKind::Hole: return "hole";
-        case PieceKind::Ground: return "ground";
-        case PieceKind::Wall: return "wall";
-        case PieceKind::Start: return "start";
-        case PieceKind::Goal: return "goal";
-        case PieceKind::Push: return "push";
-        case PieceKind::Spin: return "spin";
-        case PieceKind::Warp: return "warp";
-        case PieceKind::Break: return "crumble";
-        case PieceKind::Swapper: return "swapper";
-        case PieceKind::Door: return "door";
-        case PieceKind::Pickable: return "gem";
-        case PieceKind::Mover: return "mover";
-        case PieceKind::Barrier: return "barrier";
-        case PieceKind::Turner: return "turner";
-        case PieceKind::Switch: return "switch";
+        case PieceKind::Hole: return Translatable("hole");
+        case PieceKind::Ground: return Translatable("ground");
+        case PieceKind::Wall: return Translatable("wall");
+        case PieceKind::Start: return Translatable("start");
+        case PieceKind::Goal: return Translatable("goal");
+        case PieceKind::Push: return Translatable("push");
+        case PieceKind::Spin: return Translatable("spin");
+        case PieceKind::Warp: return Translatable("warp");
+        case PieceKind::Break: return Translatable("crumble");
+        case PieceKind::Swapper: return Translatable("swapper");
+        case PieceKind::Door: return Translatable("door");
+        case PieceKind::Pickable: return Translatable("gem");
+        case PieceKind::Mover: return Translatable("mover");
+        case PieceKind::Barrier: return Translatable("barrier");
+        case PieceKind::Turner: return Translatable("turner");
+        case PieceKind::Switch: return Translatable("switch");
     }
     return "?";
 }
@@ -135,14 +137,14 @@ std::string EditableStage::Apply(Edit edit) {
 }
 
 std::string EditableStage::PaintOn(StageDescription& s, int column, int row, const Brush& brush, char& newPiece) {
-    if (column < 0 || row < 0 || column >= s.columns || row >= s.rows) return "that cell is off the grid";
+    if (column < 0 || row < 0 || column >= s.columns || row >= s.rows) return Translatable("that cell is off the grid");
     Cell& cell = s.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     if (brush.kind == PieceKind::Hole) {
         cell = Cell{};
         return "";
     }
     if (brush.kind == PieceKind::Pickable) {
-        if (cell.kind == Cell::Kind::Hole) return "a gem needs ground under it";
+        if (cell.kind == Cell::Kind::Hole) return Translatable("a gem needs ground under it");
         const int phase = brush.phase == 2 ? 2 : 1;
         cell.pickable = cell.pickable == phase ? 0 : phase;  // a second click takes the gem away
         return "";
@@ -151,7 +153,7 @@ std::string EditableStage::PaintOn(StageDescription& s, int column, int row, con
         const int pair = CountCells(s, [&](const Cell& c) {
             return &c != &cell && c.kind == Cell::Kind::Warp && c.colour == brush.colour;
         });
-        if (pair >= 2) return "this warp colour has its pair already: pick another colour";
+        if (pair >= 2) return Translatable("this warp colour has its pair already: pick another colour");
     }
     // One start and one goal: placing one moves it.
     if (brush.kind == PieceKind::Start || brush.kind == PieceKind::Goal) {
@@ -175,12 +177,12 @@ std::string EditableStage::PaintOn(StageDescription& s, int column, int row, con
             break;
         case PieceKind::Spin: painted.kind = Cell::Kind::Spin, painted.rotation = brush.rotation; break;
         case PieceKind::Warp:
-            if (brush.colour != 'r' && brush.colour != 'g' && brush.colour != 'b') return "a warp is red, green or blue";
+            if (brush.colour != 'r' && brush.colour != 'g' && brush.colour != 'b') return Translatable("a warp is red, green or blue");
             painted.kind = Cell::Kind::Warp, painted.colour = brush.colour;
             break;
         case PieceKind::Break: painted.kind = Cell::Kind::Break; break;
         case PieceKind::Swapper:
-            if (brush.colour != 'r' && brush.colour != 'b') return "a swapper is red or blue";
+            if (brush.colour != 'r' && brush.colour != 'b') return Translatable("a swapper is red or blue");
             painted.kind = Cell::Kind::Swapper, painted.colour = brush.colour;
             break;
         case PieceKind::Door: painted.kind = Cell::Kind::Door; break;
@@ -218,9 +220,9 @@ std::string EditableStage::Paint(int column, int row, const Brush& brush) {
 
 std::string EditableStage::Turn(int column, int row) {
     return Apply([&](StageDescription& s, char&) -> std::string {
-        if (!Inside(column, row)) return "that cell is off the grid";
+        if (!Inside(column, row)) return Translatable("that cell is off the grid");
         Cell& c = s.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-        if (c.kind != Cell::Kind::Start && c.kind != Cell::Kind::Push) return "only a start or a push block turns";
+        if (c.kind != Cell::Kind::Start && c.kind != Cell::Kind::Push) return Translatable("only a start or a push block turns");
         c.direction = DirectionUtil::RotateClockwise(c.direction);
         return "";
     });
@@ -228,10 +230,10 @@ std::string EditableStage::Turn(int column, int row) {
 
 std::string EditableStage::SetLevel(int column, int row, int level) {
     return Apply([&](StageDescription& s, char&) -> std::string {
-        if (!Inside(column, row)) return "that cell is off the grid";
+        if (!Inside(column, row)) return Translatable("that cell is off the grid");
         Cell& c = s.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-        if (c.kind == Cell::Kind::Hole) return "a hole has no height";
-        if (level < 0 || level > MAX_LEVEL) return "a level is from 0 to 9";
+        if (c.kind == Cell::Kind::Hole) return Translatable("a hole has no height");
+        if (level < 0 || level > MAX_LEVEL) return Translatable("a level is from 0 to 9");
         c.level = level;
         return "";
     });
@@ -240,7 +242,7 @@ std::string EditableStage::SetLevel(int column, int row, int level) {
 std::string EditableStage::Resize(int columns, int rows) {
     return Apply([&](StageDescription& s, char&) -> std::string {
         if (columns < 1 || rows < 1 || columns > MAX_SIDE || rows > MAX_SIDE)
-            return "a grid is 1 to " + std::to_string(MAX_SIDE) + " cells on each side";
+            return Translations::Format(Translatable("a grid is {0} to {1} cells on each side"), {"1", std::to_string(MAX_SIDE)});
         s.grid.resize(static_cast<std::size_t>(rows), std::vector<Cell>(static_cast<std::size_t>(columns)));
         for (auto& line : s.grid) line.resize(static_cast<std::size_t>(columns));
         s.columns = columns;
@@ -254,9 +256,9 @@ std::string EditableStage::Resize(int columns, int rows) {
 std::string EditableStage::SetMoverPath(char letter, const std::vector<Direction>& path, bool loop) {
     return Apply([&](StageDescription& s, char&) -> std::string {
         auto it = s.pieces.find(letter);
-        if (it == s.pieces.end() || it->second.type != Piece::Type::Mover) return "that is not a mover";
-        if (path.empty()) return "a mover's path has at least one step";
-        if (path.size() > 64) return "a mover's path is at most 64 steps";
+        if (it == s.pieces.end() || it->second.type != Piece::Type::Mover) return Translatable("that is not a mover");
+        if (path.empty()) return Translatable("a mover's path has at least one step");
+        if (path.size() > 64) return Translatable("a mover's path is at most 64 steps");
         it->second.path = path;
         it->second.loop = loop;
         return "";
@@ -266,10 +268,10 @@ std::string EditableStage::SetMoverPath(char letter, const std::vector<Direction
 std::string EditableStage::SetSwitchDrives(char letter, const std::vector<char>& drives) {
     return Apply([&](StageDescription& s, char&) -> std::string {
         auto it = s.pieces.find(letter);
-        if (it == s.pieces.end() || it->second.type != Piece::Type::Switch) return "that is not a switch";
+        if (it == s.pieces.end() || it->second.type != Piece::Type::Switch) return Translatable("that is not a switch");
         for (char target : drives) {
             auto t = s.pieces.find(target);
-            if (t == s.pieces.end() || t->second.type == Piece::Type::Switch) return "a switch drives movers, barriers and turners";
+            if (t == s.pieces.end() || t->second.type == Piece::Type::Switch) return Translatable("a switch drives movers, barriers and turners");
         }
         it->second.drives = drives;
         return "";
@@ -279,8 +281,8 @@ std::string EditableStage::SetSwitchDrives(char letter, const std::vector<char>&
 std::string EditableStage::SetTurnerPivot(char letter, int column, int row) {
     return Apply([&](StageDescription& s, char&) -> std::string {
         auto it = s.pieces.find(letter);
-        if (it == s.pieces.end() || it->second.type != Piece::Type::Turner) return "that is not a turner";
-        if (!Inside(column, row)) return "the pivot must be on the grid";
+        if (it == s.pieces.end() || it->second.type != Piece::Type::Turner) return Translatable("that is not a turner");
+        if (!Inside(column, row)) return Translatable("the pivot must be on the grid");
         it->second.pivot = std::pair{column, row};
         return "";
     });
@@ -288,12 +290,12 @@ std::string EditableStage::SetTurnerPivot(char letter, int column, int row) {
 
 std::string EditableStage::SetCountdown(char letter, int start, int every) {
     return Apply([&](StageDescription& s, char&) -> std::string {
-        if (start < -99 || start > 99 || every < 1 || every > 99) return "start is -99 to 99 and every 1 to 99";
+        if (start < -99 || start > 99 || every < 1 || every > 99) return Translatable("start is -99 to 99 and every 1 to 99");
         StageDescription::Countdown* countdown = nullptr;
         if (letter == 0 && s.swappers) countdown = &s.swappers->countdown;
         if (auto it = s.pieces.find(letter); it != s.pieces.end() && it->second.type != Piece::Type::Switch)
             countdown = &it->second.countdown;
-        if (!countdown) return "that piece keeps no countdown";
+        if (!countdown) return Translatable("that piece keeps no countdown");
         *countdown = {start, every};
         return "";
     });
@@ -311,7 +313,7 @@ std::string EditableStage::EditPiece(char letter, std::optional<Piece::Type> typ
 
 std::string EditableStage::SetDuration(char letter, float seconds) {
     return EditPiece(letter, std::nullopt, "there is no such piece", [&](Piece& p) -> std::string {
-        if (!(seconds >= 0.01f && seconds <= 10)) return "a move takes 0.01 to 10 seconds";
+        if (!(seconds >= 0.01f && seconds <= 10)) return Translatable("a move takes 0.01 to 10 seconds");
         p.duration = seconds;
         return "";
     });
@@ -319,7 +321,7 @@ std::string EditableStage::SetDuration(char letter, float seconds) {
 
 std::string EditableStage::SetElevation(char letter, float height) {
     return EditPiece(letter, Piece::Type::Barrier, "that is not a barrier", [&](Piece& p) -> std::string {
-        if (!(height >= 0.1f && height <= 20)) return "a barrier rises 0.1 to 20";
+        if (!(height >= 0.1f && height <= 20)) return Translatable("a barrier rises 0.1 to 20");
         p.elevation = height;
         return "";
     });
@@ -334,8 +336,8 @@ std::string EditableStage::SetTurnerRotation(char letter, RotationType rotation)
 
 std::string EditableStage::SetSwappersSolid(char colour) {
     return Apply([&](StageDescription& s, char&) -> std::string {
-        if (!s.swappers) return "there are no swappers";
-        if (colour != 'r' && colour != 'b') return "red or blue is solid at the start";
+        if (!s.swappers) return Translatable("there are no swappers");
+        if (colour != 'r' && colour != 'b') return Translatable("red or blue is solid at the start");
         s.swappers->solid = colour;
         return "";
     });
@@ -343,7 +345,7 @@ std::string EditableStage::SetSwappersSolid(char colour) {
 
 std::string EditableStage::Replace(const StageDescription& stage) {
     return Apply([&](StageDescription& s, char&) -> std::string {
-        if (stage.columns < 1 || stage.rows < 1 || stage.columns > MAX_SIDE || stage.rows > MAX_SIDE) return "that stage does not fit the grid";
+        if (stage.columns < 1 || stage.rows < 1 || stage.columns > MAX_SIDE || stage.rows > MAX_SIDE) return Translatable("that stage does not fit the grid");
         s = stage;
         for (auto& [letter, piece] : s.pieces) piece.cells.clear();
         return "";
@@ -360,7 +362,7 @@ std::string EditableStage::SetName(const std::string& name) {
 std::string EditableStage::SetMedals(int moves, int jumps, int silverMoves, int silverJumps, int bronzeMoves, int bronzeJumps) {
     return Apply([&](StageDescription& s, char&) -> std::string {
         for (int v : {moves, jumps, silverMoves, silverJumps, bronzeMoves, bronzeJumps})
-            if (v < 0 || v > 999) return "a medal limit is from 0 to 999";
+            if (v < 0 || v > 999) return Translatable("a medal limit is from 0 to 999");
         s.moves = moves, s.jumps = jumps;
         s.silverMoves = silverMoves, s.silverJumps = silverJumps;
         s.bronzeMoves = bronzeMoves, s.bronzeJumps = bronzeJumps;

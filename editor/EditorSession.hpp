@@ -6,6 +6,7 @@
 #include "editor/Brush.hpp"
 #include "editor/EditableStage.hpp"
 #include "editor/MedalRule.hpp"
+#include "platform/ui/TextMessage.hpp"
 
 namespace pobbin {
 
@@ -21,11 +22,17 @@ struct EditorSession {
     bool topView = false;      // the flat view from above instead of the stage camera's
     std::string savedName;     // its name among the player's own stages, once saved
     MedalRule medalRule;
-    std::string message;       // the last thing the editor told the player
+    TextMessage said;          // the last thing the editor told the player, shown in the player's language
+    std::string message;       // the same in English, as the log and a terminal read it
     bool pathStarted = false;  // a path has been drawn since the last mover was made
     bool newPiece = false;     // the next piece cell starts a piece of its own (N)
     char wiring = 0;           // the switch whose pieces W adds and takes away
     std::shared_ptr<const StageDescription> playing;  // the stage of the test play under way
+
+    void Tell(TextMessage what) {
+        message = what.Render(nullptr);
+        said = std::move(what);
+    }
 
     PieceKind kind() const { return ALL_PIECE_KINDS[palette % ALL_PIECE_KINDS.size()]; }
     Brush BrushInHand() const {

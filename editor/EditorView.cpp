@@ -8,6 +8,7 @@
 
 #include "editor/MedalRuleSettings.hpp"
 #include "editor/ShareCode.hpp"
+#include "editor/StageRefusal.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "platform/Input.hpp"
 #include "platform/Object.hpp"
@@ -80,11 +81,17 @@ void Mark(Transform* parent, const Cell& c, Vector3 top) {
         Shape(parent, MeshFactory::Gem(), top + Vector3{0, 0.6f, 0}, {0.6f, 0.6f, 0.6f}, BlockLooks::GEM, "Gem");
 }
 
-// The format's messages end with the codes to write, "(S^ S> Sv S<)": no help to a player with a palette.
-std::string WithoutCodes(std::string message) {
-    if (!message.empty() && message.back() == ')')
-        if (std::size_t open = message.rfind(" ("); open != std::string::npos) message.erase(open);
-    return message;
+const char* RotationWord(RotationType r) {
+    return r == RotationType::Clockwise          ? Translatable("clockwise")
+           : r == RotationType::CounterClockwise ? Translatable("counter-clockwise")
+                                                 : Translatable("half turn");
+}
+
+// A setting with a fraction as the editor writes it: "0.2", "1.5", "2".
+std::string Figure(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 
 // Where a mover's cell goes, step by step: a trail of small dots at its height.
@@ -158,7 +165,7 @@ void EditorView::ReadKeys() {
     if (Input::GetKeyDown(KeyCode::I)) StepCountdown(false);
     if (Input::GetKeyDown(KeyCode::N)) {
         session->newPiece = true;
-        Said("", "the next piece cell starts a new piece");
+        Said("", Translatable("the next piece cell starts a new piece"));
     }
     // Grid size: H and J take a column away or add one, K and L a row.
     if (Input::GetKeyDown(KeyCode::H)) Resize(session->stage.columns() - 1, session->stage.rows());
@@ -167,7 +174,7 @@ void EditorView::ReadKeys() {
     if (Input::GetKeyDown(KeyCode::L)) Resize(session->stage.columns(), session->stage.rows() + 1);
     for (int level = 0; level <= 9; ++level)
         if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + level)))
-            Edited(session->stage.SetLevel(session->column, session->row, level), "level " + std::to_string(level));
+            Edited(session->stage.SetLevel(session->column, session->row, level), TextMessage("level {0}", {std::to_string(level)}));
     if (Input::GetKeyDown(KeyCode::Escape) && leave) leave();
 }
 
@@ -205,7 +212,7 @@ void EditorView::ReadButtonsMode() {
 void EditorView::ToggleButtons() {
     buttonsMode_ = !buttonsMode_;
     if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(buttonsMode_ ? firstButton.Get() : nullptr);
-    Said("", buttonsMode_ ? "buttons: the D-pad moves, South presses, East or Start goes back to the grid" : "back on the grid");
+    Said("", buttonsMode_ ? Translatable("buttons: the D-pad moves, South presses, East or Start goes back to the grid") : Translatable("back on the grid"));
 }
 
 void EditorView::ReadPointer() {
@@ -232,7 +239,7 @@ void EditorView::TouchAtScreen(const Touch& touch) {
     const bool onCursor = cell->first == session->column && cell->second == session->row;
     if (began && !onCursor) {
         MoveCursor(cell->first - session->column, cell->second - session->row);
-        return Said("", "tap the cursor's cell to put the piece in hand there");
+        return Said("", Translatable("tap the cursor's cell to put the piece in hand there"));
     }
     if (began) paintingFinger_ = touch.fingerId;
     else if (onCursor) return;  // still on the cell it painted last
@@ -278,14 +285,14 @@ std::optional<std::pair<int, int>> EditorView::CellAtScreen(float x, float y) co
     return std::pair{column, row};
 }
 
-void EditorView::Said(const std::string& refusal, const std::string& done) {
-    session->message = refusal.empty() ? done : refusal;
+void EditorView::Said(const TextMessage& refusal, const TextMessage& done) {
+    session->Tell(refusal.sentence.empty() ? done : refusal);
     ShowLabels();
 }
 
-void EditorView::Edited(const std::string& refusal, const std::string& done) {
+void EditorView::Edited(const TextMessage& refusal, const TextMessage& done) {
     Said(refusal, done);
-    if (refusal.empty()) Refresh();
+    if (refusal.sentence.empty()) Refresh();
 }
 
 void EditorView::Paint() {
@@ -294,23 +301,23 @@ void EditorView::Paint() {
     const std::string refusal = session->stage.Paint(session->column, session->row, brush);
     if (session->stage.lastPiece() != before) session->pathStarted = false;
     if (refusal.empty() && brush.kind >= PieceKind::Mover) session->newPiece = false;
-    Edited(refusal, std::string(PieceKindName(brush.kind)) + " placed");
+    Edited(refusal, TextMessage("{0} placed", {PieceKindName(brush.kind)}));
 }
 
-void EditorView::Erase() { Edited(session->stage.Erase(session->column, session->row), "cell cleared"); }
+void EditorView::Erase() { Edited(session->stage.Erase(session->column, session->row), Translatable("cell cleared")); }
 
 void EditorView::Turn() {
     // Turning a start or a push on the cursor; otherwise the piece in hand turns for the next one.
     const std::string refusal = session->stage.Turn(session->column, session->row);
-    if (refusal.empty()) return Edited("", "turned");
+    if (refusal.empty()) return Edited("", Translatable("turned"));
     session->brush.direction = DirectionUtil::RotateClockwise(session->brush.direction);
     session->brush.rotation = static_cast<RotationType>((static_cast<int>(session->brush.rotation) + 1) % 3);
     session->brush.colour = session->brush.colour == 'r' ? 'g' : session->brush.colour == 'g' ? 'b' : 'r';
-    Said("", "piece in hand turned");
+    Said("", Translatable("piece in hand turned"));
 }
 
-void EditorView::Undo() { Edited(session->stage.Undo() ? "" : "nothing to undo", "undone"); }
-void EditorView::Redo() { Edited(session->stage.Redo() ? "" : "nothing to redo", "redone"); }
+void EditorView::Undo() { Edited(session->stage.Undo() ? "" : Translatable("nothing to undo"), Translatable("undone")); }
+void EditorView::Redo() { Edited(session->stage.Redo() ? "" : Translatable("nothing to redo"), Translatable("redone")); }
 
 void EditorView::NextPiece(int step) {
     const std::size_t n = ALL_PIECE_KINDS.size();
@@ -321,11 +328,11 @@ void EditorView::NextPiece(int step) {
 void EditorView::ToggleView() {
     session->topView = !session->topView;
     FrameCamera();
-    Said("", session->topView ? "top view" : "stage view");
+    Said("", session->topView ? Translatable("top view") : Translatable("stage view"));
 }
 
 void EditorView::Resize(int columns, int rows) {
-    Edited(session->stage.Resize(columns, rows), std::to_string(columns) + " x " + std::to_string(rows));
+    Edited(session->stage.Resize(columns, rows), TextMessage("{0} x {1}", {std::to_string(columns), std::to_string(rows)}));
     session->column = std::min(session->column, session->stage.columns() - 1);
     session->row = std::min(session->row, session->stage.rows() - 1);
 }
@@ -348,9 +355,9 @@ const StageDescription::Piece* EditorView::PieceUnderCursor() const {
 void EditorView::TogglePathMode() {
     const StageDescription::Piece* piece = PieceUnderCursor();
     if (!pathMode_ && (!piece || piece->type != StageDescription::Piece::Type::Mover))
-        return Said("put the cursor on a mover to draw its path", "");
+        return Said(Translatable("put the cursor on a mover to draw its path"), "");
     pathMode_ = !pathMode_;
-    Said("", pathMode_ ? "drawing the path: arrows add a step, Backspace takes one back, O loops, M ends" : "path drawn");
+    Said("", pathMode_ ? Translatable("drawing the path: arrows add a step, Backspace takes one back, O loops, M ends") : Translatable("path drawn"));
 }
 
 void EditorView::StepPath(Direction step) {
@@ -366,7 +373,7 @@ void EditorView::StepPath(Direction step) {
 
 void EditorView::DropPathStep() {
     const StageDescription::Piece* piece = PieceUnderCursor();
-    if (!piece || piece->path.size() < 2) return Said("a mover keeps at least one step", "");
+    if (!piece || piece->path.size() < 2) return Said(Translatable("a mover keeps at least one step"), "");
     std::vector<Direction> path(piece->path.begin(), piece->path.end() - 1);
     Edited(session->stage.SetMoverPath(piece->letter, path, piece->loop), "");
 }
@@ -374,7 +381,7 @@ void EditorView::DropPathStep() {
 void EditorView::ToggleLoop() {
     const StageDescription::Piece* piece = PieceUnderCursor();
     if (!piece) return;
-    Edited(session->stage.SetMoverPath(piece->letter, piece->path, !piece->loop), piece->loop ? "back and forth" : "round and round");
+    Edited(session->stage.SetMoverPath(piece->letter, piece->path, !piece->loop), piece->loop ? Translatable("back and forth") : Translatable("round and round"));
 }
 
 void EditorView::StepCountdown(bool every) {
@@ -382,13 +389,13 @@ void EditorView::StepCountdown(bool every) {
     const StageDescription& s = session->stage.stage();
     const bool swapper = s.At(session->column, session->row).kind == Cell::Kind::Swapper && s.swappers;
     if (!swapper && (!piece || piece->type == StageDescription::Piece::Type::Switch))
-        return Said("put the cursor on a mover, barrier, turner or swapper", "");
+        return Said(Translatable("put the cursor on a mover, barrier, turner or swapper"), "");
     StageDescription::Countdown c = swapper ? s.swappers->countdown : piece->countdown;
     // every: 1 to 4 and round; start: -1 (starts acted) to 3 and round.
     if (every) c.cooldown = c.cooldown % 4 + 1;
     else c.startingCount = c.startingCount >= 3 ? -1 : c.startingCount + 1;
     Edited(session->stage.SetCountdown(swapper ? 0 : piece->letter, c.startingCount, c.cooldown),
-           "start " + std::to_string(c.startingCount) + ", every " + std::to_string(c.cooldown));
+           TextMessage("start {0}, every {1}", {std::to_string(c.startingCount), std::to_string(c.cooldown)}));
 }
 
 void EditorView::SetPivot() {
@@ -396,8 +403,8 @@ void EditorView::SetPivot() {
     char turner = 0;
     for (const auto& [letter, piece] : s.pieces)
         if (piece.type == StageDescription::Piece::Type::Turner) turner = letter;  // the last one made
-    if (!turner) return Said("there is no turner to turn about this cell", "");
-    Edited(session->stage.SetTurnerPivot(turner, session->column, session->row), std::string("turner '") + turner + "' turns here");
+    if (!turner) return Said(Translatable("there is no turner to turn about this cell"), "");
+    Edited(session->stage.SetTurnerPivot(turner, session->column, session->row), TextMessage("turner '{0}' turns here", {std::string(1, turner)}));
 }
 
 namespace {
@@ -408,48 +415,41 @@ float NextOf(std::initializer_list<float> steps, float now) {
     return *steps.begin();
 }
 
-const char* RotationWord(RotationType r) {
-    return r == RotationType::Clockwise ? "clockwise" : r == RotationType::CounterClockwise ? "counter-clockwise" : "half turn";
-}
 }  // namespace
 
 void EditorView::StepDuration() {
     const StageDescription::Piece* piece = PieceUnderCursor();
-    if (!piece) return Said("put the cursor on a mover, barrier, turner or switch", "");
+    if (!piece) return Said(Translatable("put the cursor on a mover, barrier, turner or switch"), "");
     const float next = NextOf({0.2f, 0.3f, 0.5f, 0.8f, 1.2f, 2.0f}, piece->duration);
-    std::ostringstream said;
-    said << "moves in " << next << " s";
-    Edited(session->stage.SetDuration(piece->letter, next), said.str());
+    Edited(session->stage.SetDuration(piece->letter, next), TextMessage("moves in {0} s", {Figure(next)}));
 }
 
 void EditorView::StepHeight() {
     const StageDescription::Piece* piece = PieceUnderCursor();
-    if (!piece || piece->type != StageDescription::Piece::Type::Barrier) return Said("put the cursor on a barrier", "");
+    if (!piece || piece->type != StageDescription::Piece::Type::Barrier) return Said(Translatable("put the cursor on a barrier"), "");
     const float next = NextOf({1.0f, 1.5f, 2.0f, 3.0f, 4.0f, 6.0f}, piece->elevation);
-    std::ostringstream said;
-    said << "rises " << next;
-    Edited(session->stage.SetElevation(piece->letter, next), said.str());
+    Edited(session->stage.SetElevation(piece->letter, next), TextMessage("rises {0}", {Figure(next)}));
 }
 
 void EditorView::StepWay() {
     const StageDescription& s = session->stage.stage();
     if (s.At(session->column, session->row).kind == Cell::Kind::Swapper && s.swappers) {
         const char next = s.swappers->solid == 'r' ? 'b' : 'r';
-        return Edited(session->stage.SetSwappersSolid(next), next == 'r' ? "red swappers solid at the start" : "blue swappers solid at the start");
+        return Edited(session->stage.SetSwappersSolid(next), next == 'r' ? Translatable("red swappers solid at the start") : Translatable("blue swappers solid at the start"));
     }
     const StageDescription::Piece* piece = PieceUnderCursor();
-    if (!piece || piece->type != StageDescription::Piece::Type::Turner) return Said("put the cursor on a turner or a swapper", "");
+    if (!piece || piece->type != StageDescription::Piece::Type::Turner) return Said(Translatable("put the cursor on a turner or a swapper"), "");
     const auto next = static_cast<RotationType>((static_cast<int>(piece->rotation) + 1) % 3);
-    Edited(session->stage.SetTurnerRotation(piece->letter, next), std::string("turns ") + RotationWord(next));
+    Edited(session->stage.SetTurnerRotation(piece->letter, next), TextMessage("turns {0}", {RotationWord(next)}));
 }
 
 void EditorView::Wire() {
     const StageDescription& s = session->stage.stage();
     const StageDescription::Piece* piece = PieceUnderCursor();
-    if (!piece) return Said("put the cursor on a switch, then on the pieces it drives", "");
+    if (!piece) return Said(Translatable("put the cursor on a switch, then on the pieces it drives"), "");
     if (piece->type == StageDescription::Piece::Type::Switch) {
         session->wiring = session->wiring == piece->letter ? 0 : piece->letter;
-        return Said("", session->wiring ? std::string("switch ") + piece->letter + ": W on a piece adds or takes it away" : "done");
+        return Said("", session->wiring ? TextMessage("switch {0}: W on a piece adds or takes it away", {std::string(1, piece->letter)}) : TextMessage(Translatable("done")));
     }
     // With one switch on the stage there is nothing to pick first.
     auto isSwitch = [&](char letter) {
@@ -463,114 +463,134 @@ void EditorView::Wire() {
             if (isSwitch(letter)) ++switches, wiring = letter;
         if (switches != 1) wiring = 0;
     }
-    if (!wiring) return Said("put the cursor on the switch first and press W", "");
+    if (!wiring) return Said(Translatable("put the cursor on the switch first and press W"), "");
     std::vector<char> drives = s.pieces.at(wiring).drives;
     const bool driven = std::erase(drives, piece->letter) > 0;
     if (!driven) drives.push_back(piece->letter);
-    if (drives.empty()) return Said("a switch drives at least one piece", "");
+    if (drives.empty()) return Said(Translatable("a switch drives at least one piece"), "");
     Edited(session->stage.SetSwitchDrives(wiring, drives),
-           std::string("switch ") + wiring + (driven ? " no longer drives " : " drives ") + piece->letter);
+           driven ? TextMessage("switch {0} no longer drives {1}", {std::string(1, wiring), std::string(1, piece->letter)})
+                  : TextMessage("switch {0} drives {1}", {std::string(1, wiring), std::string(1, piece->letter)}));
 }
 
 namespace {
+const char* ColourWord(char colour) {
+    return colour == 'r' ? Translatable("red") : colour == 'g' ? Translatable("green") : Translatable("blue");
+}
+
+const char* WayWord(Direction d) {
+    static const char* WAYS[] = {Translatable("up"), Translatable("right"), Translatable("down"), Translatable("left")};
+    return WAYS[static_cast<int>(d) & 3];
+}
+
 // What a cell that is no piece holds, for the line under the title: so a finger that only moved the
 // cursor learns what is there. "push right, force 2, level 1, a gem"
-std::string CellText(const Cell& c) {
-    std::ostringstream t;
-    const char* colour = c.colour == 'r' ? "red" : c.colour == 'g' ? "green" : "blue";
-    std::string way = ToString(c.direction);
-    way[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(way[0])));
+TextMessage CellText(const Cell& c) {
+    TextMessage t;
     switch (c.kind) {
-        case Cell::Kind::Hole: t << "hole"; break;
-        case Cell::Kind::Ground: t << "ground"; break;
-        case Cell::Kind::Start: t << "start, facing " << way; break;
-        case Cell::Kind::Goal: t << "goal"; break;
-        case Cell::Kind::Push: t << "push " << way << ", force " << c.force; break;
-        case Cell::Kind::Spin: t << "spin " << RotationWord(c.rotation); break;
-        case Cell::Kind::Warp: t << "warp " << colour; break;
-        case Cell::Kind::Break: t << "crumble"; break;
-        case Cell::Kind::Swapper: t << "swapper " << colour; break;
-        case Cell::Kind::Door: t << "door"; break;
+        case Cell::Kind::Hole: t = Translatable("hole"); break;
+        case Cell::Kind::Ground: t = Translatable("ground"); break;
+        case Cell::Kind::Start: t = TextMessage("start, facing {0}", {WayWord(c.direction)}); break;
+        case Cell::Kind::Goal: t = Translatable("goal"); break;
+        case Cell::Kind::Push: t = TextMessage("push {0}, force {1}", {WayWord(c.direction), std::to_string(c.force)}); break;
+        case Cell::Kind::Spin: t = TextMessage("spin {0}", {RotationWord(c.rotation)}); break;
+        case Cell::Kind::Warp: t = TextMessage("warp {0}", {ColourWord(c.colour)}); break;
+        case Cell::Kind::Break: t = Translatable("crumble"); break;
+        case Cell::Kind::Swapper: t = TextMessage("swapper {0}", {ColourWord(c.colour)}); break;
+        case Cell::Kind::Door: t = Translatable("door"); break;
         case Cell::Kind::Piece: break;
     }
-    if (c.kind != Cell::Kind::Hole && c.level > 0) t << ", level " << c.level;
-    if (c.pickable) t << ", a gem";
-    return t.str();
+    if (c.kind != Cell::Kind::Hole && c.level > 0) t = TextMessage("{0}, level {1}", {t, std::to_string(c.level)});
+    if (c.pickable) t = TextMessage("{0}, a gem", {t});
+    return t;
+}
+
+TextMessage PieceName(const StageDescription::Piece& p) {
+    const std::string letter(1, p.letter);
+    switch (p.type) {
+        case StageDescription::Piece::Type::Mover: return TextMessage("mover {0}", {letter});
+        case StageDescription::Piece::Type::Barrier: return TextMessage("barrier {0}", {letter});
+        case StageDescription::Piece::Type::Turner: return TextMessage("turner {0}", {letter});
+        case StageDescription::Piece::Type::Switch: break;
+    }
+    return TextMessage("switch {0}", {letter});
 }
 }  // namespace
 
-std::string EditorView::PieceText() const {
+TextMessage EditorView::PieceText() const {
     const StageDescription& s = session->stage.stage();
     const Cell& here = s.At(session->column, session->row);
     if (here.kind == Cell::Kind::Swapper && s.swappers)
-        return CellText(here) + "; swappers: " + (s.swappers->solid == 'r' ? "red" : "blue") + " solid at the start, start " +
-               std::to_string(s.swappers->countdown.startingCount) + " every " + std::to_string(s.swappers->countdown.cooldown);
+        return TextMessage("{0}; swappers: {1} solid at the start, start {2} every {3}",
+                           {CellText(here), ColourWord(s.swappers->solid), std::to_string(s.swappers->countdown.startingCount),
+                            std::to_string(s.swappers->countdown.cooldown)});
     const StageDescription::Piece* p = PieceUnderCursor();
     if (!p) return CellText(here);
-    static const char* TYPES[] = {"mover", "barrier", "turner", "switch"};
-    std::string text = std::string(pathMode_ ? "drawing: " : "") + TYPES[static_cast<int>(p->type)] + " " + p->letter;
+    TextMessage text = PieceName(*p);
+    if (pathMode_) text = TextMessage("drawing: {0}", {text});
     if (p->type == StageDescription::Piece::Type::Mover) {
-        text += ": path ";
-        for (Direction d : p->path) text += "URDL"[static_cast<int>(d)];
-        text += p->loop ? ", loops" : ", back and forth";
+        std::string path;
+        for (Direction d : p->path) path += "URDL"[static_cast<int>(d)];
+        text = p->loop ? TextMessage("{0}: path {1}, loops", {text, TextMessage::AsWritten(path)})
+                       : TextMessage("{0}: path {1}, back and forth", {text, TextMessage::AsWritten(path)});
     }
-    std::ostringstream more;
-    if (p->type == StageDescription::Piece::Type::Barrier) more << ", rises " << p->elevation;
-    if (p->type == StageDescription::Piece::Type::Turner) more << ", turns " << RotationWord(p->rotation);
+    if (p->type == StageDescription::Piece::Type::Barrier) text = TextMessage("{0}, rises {1}", {text, Figure(p->elevation)});
+    if (p->type == StageDescription::Piece::Type::Turner) text = TextMessage("{0}, turns {1}", {text, RotationWord(p->rotation)});
     if (p->type == StageDescription::Piece::Type::Switch) {
-        more << ", drives ";
-        for (char d : p->drives) more << d;
+        text = TextMessage("{0}, drives {1}", {text, TextMessage::AsWritten(std::string(p->drives.begin(), p->drives.end()))});
     } else {
-        more << ", start " << p->countdown.startingCount << " every " << p->countdown.cooldown;
+        text = TextMessage("{0}, start {1} every {2}", {text, std::to_string(p->countdown.startingCount), std::to_string(p->countdown.cooldown)});
     }
-    more << ", moves in " << p->duration << " s";
-    return text + more.str();
+    return TextMessage("{0}, moves in {1} s", {text, Figure(p->duration)});
 }
 
 void EditorView::SetMedals() {
-    if (!proof_ || !proof_->solvable) return Said("prove the stage first: it needs a way to the goal", "");
+    if (!proof_ || !proof_->solvable) return Said(Translatable("prove the stage first: it needs a way to the goal"), "");
     const MedalRule::Limits l = session->medalRule.Apply(proof_->grade);
-    Edited(session->stage.SetMedals(l.moves, l.jumps, l.silverMoves, l.silverJumps, l.bronzeMoves, l.bronzeJumps), "medals set");
+    Edited(session->stage.SetMedals(l.moves, l.jumps, l.silverMoves, l.silverJumps, l.bronzeMoves, l.bronzeJumps), Translatable("medals set"));
 }
 
 void EditorView::StepShare(bool silver, int steps) {
     session->medalRule = session->medalRule.Stepped(silver, steps);
     MedalRuleSettings::Keep(session->medalRule);
     const int share = silver ? session->medalRule.silverPercent : session->medalRule.bronzePercent;
-    Said("", std::string(silver ? "Silver: " : "Bronze: ") + std::to_string(share) + " % of the optimum over " + (silver ? "Gold" : "Silver"));
+    // xgettext:no-c-format
+    Said("", silver ? TextMessage("Silver: {0} % of the optimum over Gold", {std::to_string(share)})
+                    // xgettext:no-c-format
+                    : TextMessage("Bronze: {0} % of the optimum over Silver", {std::to_string(share)}));
 }
 
 void EditorView::Save() {
     std::string error;
-    if (!session->stage.Check(error)) return Said("cannot save yet: " + error, "");
-    Said(save ? save(*session) : "saving is not wired", "");
+    if (!session->stage.Check(error)) return Said(TextMessage("cannot save yet: {0}", {StageRefusal::Said(error)}), "");
+    Said(save ? save(*session) : TextMessage(Translatable("saving is not wired")), "");
 }
 
 void EditorView::CopyCode() {
     std::string error;
-    if (!session->stage.Check(error)) return Said("no code yet: " + error, "");
-    if (!codeJob_) return Said("codes are not wired", "");
-    Said(codeJob_->BeginCopy(session->stage.Text()) ? "making the code..." : "a code is on its way already", "");
+    if (!session->stage.Check(error)) return Said(TextMessage("no code yet: {0}", {StageRefusal::Said(error)}), "");
+    if (!codeJob_) return Said(Translatable("codes are not wired"), "");
+    Said(codeJob_->BeginCopy(session->stage.Text()) ? Translatable("making the code...") : Translatable("a code is on its way already"), "");
 }
 
 void EditorView::PasteCode() {
-    if (!codeJob_) return Said("pasting is not wired", "");
-    Said(codeJob_->BeginPaste() ? "pasting..." : "a code is on its way already", "");
+    if (!codeJob_) return Said(Translatable("pasting is not wired"), "");
+    Said(codeJob_->BeginPaste() ? Translatable("pasting...") : Translatable("a code is on its way already"), "");
 }
 
 void EditorView::PollCodes() {
     std::optional<StageCodeJob::Outcome> outcome = codeJob_ ? codeJob_->Poll() : std::nullopt;
     if (!outcome) return;
-    if (!outcome->pasted) return Said(outcome->message, "");
+    if (!outcome->pasted) return Said(outcome->said, "");
     const StageDescription& pasted = outcome->pasted->stage;
     session->savedName.clear();  // a pasted stage is a new one of the player's, not the one open before
-    Edited(session->stage.Replace(pasted), "pasted \"" + (pasted.name.empty() ? "a stage" : pasted.name) + "\"");
+    Edited(session->stage.Replace(pasted), pasted.name.empty() ? TextMessage(Translatable("pasted a stage")) : TextMessage("pasted \"{0}\"", {TextMessage::AsWritten(pasted.name)}));
 }
 
 void EditorView::TestPlay() {
     std::string error;
     auto stage = session->stage.Check(error);
-    if (!stage) return Said("cannot play yet: " + error, "");
+    if (!stage) return Said(TextMessage("cannot play yet: {0}", {StageRefusal::Said(error)}), "");
     if (testPlay) testPlay(std::make_shared<const StageDescription>(std::move(*stage)));
 }
 
@@ -685,31 +705,34 @@ void EditorView::FrameCamera() {
 
 void EditorView::ShowLabels() {
     const StageDescription& s = session->stage.stage();
+    auto number = [](auto n) { return std::to_string(n); };
     if (proofLabel) {
-        if (!proofFault_.empty()) proofLabel->text = "not playable yet";
-        else if (!proof_) proofLabel->text = "proving...";
-        else proofLabel->text = proof_->Summary();
+        if (!proofFault_.empty()) proofLabel->SetMessage(Translatable("not playable yet"));
+        else if (!proof_) proofLabel->SetMessage(Translatable("proving..."));
+        else proofLabel->SetMessage(proof_->SummaryMessage());
     }
     if (gradeLabel) {
-        std::ostringstream g;
-        g.precision(3);
-        if (!proofFault_.empty()) g << WithoutCodes(proofFault_);
-        else if (proof_ && proof_->solvable)
-            g << proof_->grade.states << " states, optimum " << proof_->grade.optimum << ", score " << proof_->grade.score;
-        gradeLabel->text = g.str();
+        if (!proofFault_.empty()) {
+            gradeLabel->SetMessage(StageRefusal::Words(proofFault_));
+        } else if (proof_ && proof_->solvable) {
+            std::ostringstream score;
+            score.precision(3);
+            score << proof_->grade.score;
+            gradeLabel->SetMessage("{0} states, optimum {1}, score {2}", {number(proof_->grade.states), number(proof_->grade.optimum), score.str()});
+        } else {
+            gradeLabel->text = "";
+        }
     }
-    if (brushLabel) {
-        brushLabel->text = std::string("In hand: ") + PieceKindName(session->kind()) + "   " + std::to_string(s.columns) + " x " +
-                           std::to_string(s.rows) + "   cell " + std::to_string(session->column) + "," + std::to_string(session->row);
-    }
+    if (brushLabel)
+        brushLabel->SetMessage("In hand: {0}   {1} x {2}   cell {3},{4}",
+                               {PieceKindName(session->kind()), number(s.columns), number(s.rows), number(session->column), number(session->row)});
     if (medalLabel)
-        medalLabel->text = "Gold " + std::to_string(s.moves) + "+" + std::to_string(s.jumps) + "  Silver +" +
-                           std::to_string(s.silverMoves) + "+" + std::to_string(s.silverJumps) + "  Bronze +" +
-                           std::to_string(s.bronzeMoves) + "+" + std::to_string(s.bronzeJumps);
-    if (silverShareLabel) silverShareLabel->text = "Silver +" + std::to_string(session->medalRule.silverPercent) + " %";
-    if (bronzeShareLabel) bronzeShareLabel->text = "Bronze +" + std::to_string(session->medalRule.bronzePercent) + " %";
-    if (messageLabel) messageLabel->text = session->message;
-    if (pieceLabel) pieceLabel->text = PieceText();
+        medalLabel->SetMessage("Gold {0}+{1}  Silver +{2}+{3}  Bronze +{4}+{5}", {number(s.moves), number(s.jumps), number(s.silverMoves),
+                                                                              number(s.silverJumps), number(s.bronzeMoves), number(s.bronzeJumps)});
+    if (silverShareLabel) silverShareLabel->SetMessage("Silver +{0} %", {number(session->medalRule.silverPercent)});
+    if (bronzeShareLabel) bronzeShareLabel->SetMessage("Bronze +{0} %", {number(session->medalRule.bronzePercent)});
+    if (messageLabel) messageLabel->SetMessage(session->said);
+    if (pieceLabel) pieceLabel->SetMessage(PieceText());
 }
 
 }  // namespace pobbin

@@ -37,7 +37,7 @@ public:
     std::function<void(std::shared_ptr<const StageDescription>)> testPlay;
     std::function<void()> leave;
     // Writes the stage among the player's own and answers what to tell them.
-    std::function<std::string(EditorSession&)> save;
+    std::function<TextMessage(EditorSession&)> save;
     // Where codes are copied to and pasted from, and how they are compressed: the build's own
     // (a browser's clipboard and streams) or those the scene made for it, kept here.
     IClipboard* clipboard = nullptr;
@@ -116,14 +116,14 @@ private:
     void ReadKeys();
     void ReadPathKeys();
     const StageDescription::Piece* PieceUnderCursor() const;
-    std::string PieceText() const;
+    TextMessage PieceText() const;
     void ReadPad();
     void ReadButtonsMode();
     void ReadPointer();
     // The cell drawn nearest a point of the screen, if the point is on the grid at all.
     std::optional<std::pair<int, int>> CellAtScreen(float x, float y) const;
-    void Said(const std::string& refusal, const std::string& done);
-    void Edited(const std::string& refusal, const std::string& done = "");
+    void Said(const TextMessage& refusal, const TextMessage& done);
+    void Edited(const TextMessage& refusal, const TextMessage& done = {});
     void BuildBlocks();
     void BuildCell(int column, int row);
     void PlaceCursor();

@@ -1,13 +1,14 @@
 #include "editor/LiveProof.hpp"
 
+#include <algorithm>
 #include <memory>
 
 namespace pobbin {
 
-std::string LiveProof::Answer::Summary() const {
+TextMessage LiveProof::Answer::SummaryMessage() const {
     if (outOfBudget) return "too large to prove here";
     if (!solvable) return "no way to the goal";
-    return "solvable in " + std::to_string(grade.optimum) + (grade.optimum == 1 ? " move" : " moves");
+    return TextMessage::Counted("solvable in {0} move", "solvable in {0} moves", static_cast<unsigned long>(std::max(grade.optimum, 0)));
 }
 
 void LiveProof::Begin(const StageDescription& stage) {

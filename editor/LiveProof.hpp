@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/OffThreadSearch.hpp"
+#include "platform/ui/TextMessage.hpp"
 #include "rules/Grader.hpp"
 #include "stages/StageDescription.hpp"
 #include "stages/StageRules.hpp"
@@ -24,7 +25,8 @@ public:
         bool outOfBudget = false;
         rules::Grade grade;
         // "solvable in 7 moves", "no way to the goal", "too large to prove here"
-        std::string Summary() const;
+        TextMessage SummaryMessage() const;  // for the label, in the player's language
+        std::string Summary() const { return SummaryMessage().Render(nullptr); }
     };
 
     void Begin(const StageDescription& stage);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "editor/StageRefusal.hpp"
 #include "platform/render/PngEncoder.hpp"
 #include "stages/StageFile.hpp"
 
@@ -51,14 +52,14 @@ int SixBits(char c) {
     return -1;
 }
 
-std::optional<std::string> FromBase64(std::string_view text, std::string& error) {
+std::optional<std::string> FromBase64(std::string_view text, TextMessage& error) {
     std::string out;
     std::uint32_t bits = 0;
     int count = 0;
     for (char c : text) {
         const int v = SixBits(c);
         if (v < 0) {
-            error = "the code holds a character no code has";
+            error = Translatable("the code holds a character no code has");
             return std::nullopt;
         }
         bits = (bits << 6) | static_cast<std::uint32_t>(v);
@@ -124,57 +125,58 @@ std::string ShareCode::Assemble(std::string_view stageText, std::string_view zli
 }
 
 std::optional<ShareCode::Decoded> ShareCode::Decode(std::string_view pasted, std::string& error) {
-    auto sealed = Open(pasted, error);
-    if (!sealed) return std::nullopt;
+    TextMessage why;
+    auto sealed = Open(pasted, why);
 #if !POBBIN_HAVE_ZLIB
-    error = "this build of the game cannot open stage codes";
-    return std::nullopt;
+    if (sealed) why = "this build of the game cannot open stage codes", sealed.reset();
 #endif
-    return Finish(*sealed, Inflate(sealed->stream, sealed->size), error);
+    auto decoded = sealed ? Finish(*sealed, Inflate(sealed->stream, sealed->size), why) : std::nullopt;
+    if (!decoded) error = why.Render(nullptr);
+    return decoded;
 }
 
-std::optional<ShareCode::Sealed> ShareCode::Open(std::string_view pasted, std::string& error) {
+std::optional<ShareCode::Sealed> ShareCode::Open(std::string_view pasted, TextMessage& error) {
     if (pasted.size() > MAX_CODE_CHARS) {
-        error = "this is far longer than any stage code";
+        error = Translatable("this is far longer than any stage code");
         return std::nullopt;
     }
     const std::string code = WithoutSpaces(pasted);
     const std::string prefix = Prefix();
     if (code.rfind(PREFIX, 0) != 0) {
-        error = "this is not a stage code (a code starts with " + prefix + ")";
+        error = TextMessage("this is not a stage code (a code starts with {0})", {TextMessage::AsWritten(prefix)});
         return std::nullopt;
     }
     if (code.rfind(prefix, 0) != 0) {
-        error = "this code is of another version of the game (this one reads " + prefix + ")";
+        error = TextMessage("this code is of another version of the game (this one reads {0})", {TextMessage::AsWritten(prefix)});
         return std::nullopt;
     }
     auto payload = FromBase64(std::string_view(code).substr(prefix.size()), error);
     if (!payload) return std::nullopt;
     if (payload->size() <= HEADER_BYTES) {
-        error = "the code is cut short";
+        error = Translatable("the code is cut short");
         return std::nullopt;
     }
     const std::size_t size = GetU32(*payload, 0);
     if (size > MAX_STAGE_BYTES) {
-        error = "the code claims a stage larger than a stage may be (" + std::to_string(size) + " bytes)";
+        error = TextMessage("the code claims a stage larger than a stage may be ({0} bytes)", {std::to_string(size)});
         return std::nullopt;
     }
     return Sealed{size, GetU32(*payload, 4), payload->substr(HEADER_BYTES)};
 }
 
-std::optional<ShareCode::Decoded> ShareCode::Finish(const Sealed& sealed, std::optional<std::string> text, std::string& error) {
+std::optional<ShareCode::Decoded> ShareCode::Finish(const Sealed& sealed, std::optional<std::string> text, TextMessage& error) {
     if (!text || text->size() != sealed.size) {
-        error = "the code is cut short or damaged";
+        error = Translatable("the code is cut short or damaged");
         return std::nullopt;
     }
     if (PngEncoder::Crc32(*text) != sealed.crc) {
-        error = "the code's checksum does not match: it was changed or mistyped";
+        error = Translatable("the code's checksum does not match: it was changed or mistyped");
         return std::nullopt;
     }
     std::string stageError;
     auto stage = StageFile::Parse(*text, "code", stageError);
     if (!stage) {
-        error = "the code holds a stage the game cannot play (" + stageError + ")";
+        error = TextMessage("the code holds a stage the game cannot play ({0})", {StageRefusal::Said(stageError)});
         return std::nullopt;
     }
     return Decoded{std::move(*text), std::move(*stage)};

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/TextMessage.hpp"
 #include "stages/StageDescription.hpp"
 
 namespace pobbin {
@@ -42,9 +43,10 @@ public:
         std::uint32_t crc = 0;
         std::string stream;    // zlib
     };
-    static std::optional<Sealed> Open(std::string_view code, std::string& error);
+    // Why a code is refused is a message, so the editor shows it in the player's language.
+    static std::optional<Sealed> Open(std::string_view code, TextMessage& error);
     // `inflated` is nothing when the stream would not inflate into `sealed.size` bytes.
-    static std::optional<Decoded> Finish(const Sealed& sealed, std::optional<std::string> inflated, std::string& error);
+    static std::optional<Decoded> Finish(const Sealed& sealed, std::optional<std::string> inflated, TextMessage& error);
 
     // zlib's own compression, where the build has zlib (else nothing).
     static std::optional<std::string> Deflate(std::string_view text);

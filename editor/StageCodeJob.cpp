@@ -20,9 +20,10 @@ bool StageCodeJob::BeginPaste() {
     return true;
 }
 
-std::optional<StageCodeJob::Outcome> StageCodeJob::Done(std::string message, std::optional<ShareCode::Decoded> pasted) {
+std::optional<StageCodeJob::Outcome> StageCodeJob::Done(TextMessage said, std::optional<ShareCode::Decoded> pasted) {
     step_ = Step::Idle;
-    return Outcome{std::move(message), std::move(pasted)};
+    std::string message = said.Render(nullptr);
+    return Outcome{std::move(message), std::move(pasted), std::move(said)};
 }
 
 // As far as the answers there are allow: a step answered at once goes straight on to the next.
@@ -41,7 +42,7 @@ std::optional<StageCodeJob::Outcome> StageCodeJob::PollCopy() {
         auto z = deflater_.Take();
         if (!z) return std::nullopt;
         const std::string code = z->ok ? ShareCode::Assemble(text_, z->bytes) : "";
-        if (code.empty()) return Done("this build of the game cannot make stage codes");
+        if (code.empty()) return Done(Translatable("this build of the game cannot make stage codes"));
         codeSize_ = code.size();
         step_ = Step::Writing;
         clipboard_.BeginWrite(code);
@@ -49,18 +50,20 @@ std::optional<StageCodeJob::Outcome> StageCodeJob::PollCopy() {
     }
     auto written = clipboard_.Take();
     if (!written) return std::nullopt;
-    if (!written->ok) return Done("the code was not copied: " + written->said);
-    return Done("code copied, " + std::to_string(codeSize_) + " characters" + (written->said.empty() ? "" : ": " + written->said));
+    if (!written->ok) return Done(TextMessage("the code was not copied: {0}", {written->said}));
+    const std::string size = std::to_string(codeSize_);
+    if (written->said.sentence.empty()) return Done(TextMessage("code copied, {0} characters", {size}));
+    return Done(TextMessage("code copied, {0} characters: {1}", {size, written->said}));
 }
 
 std::optional<StageCodeJob::Outcome> StageCodeJob::PollPaste() {
-    std::string error;
+    TextMessage error;
     if (step_ == Step::Reading) {
         auto read = clipboard_.Take();
         if (!read) return std::nullopt;
-        if (!read->ok) return Done("not pasted: " + read->said);
+        if (!read->ok) return Done(TextMessage("not pasted: {0}", {read->said}));
         auto sealed = ShareCode::Open(read->text, error);
-        if (!sealed) return Done("not pasted: " + error);
+        if (!sealed) return Done(TextMessage("not pasted: {0}", {error}));
         sealed_ = std::move(*sealed);
         step_ = Step::Inflating;
         deflater_.BeginInflate(sealed_.stream, sealed_.size);
@@ -69,7 +72,7 @@ std::optional<StageCodeJob::Outcome> StageCodeJob::PollPaste() {
     auto inflated = deflater_.Take();
     if (!inflated) return std::nullopt;
     auto decoded = ShareCode::Finish(sealed_, inflated->ok ? std::optional(std::move(inflated->bytes)) : std::nullopt, error);
-    if (!decoded) return Done("not pasted: " + error);
+    if (!decoded) return Done(TextMessage("not pasted: {0}", {error}));
     return Done("", std::move(decoded));
 }
 

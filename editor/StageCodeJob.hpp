@@ -18,8 +18,9 @@ public:
     StageCodeJob(IClipboard& clipboard, IDeflater& deflater) : clipboard_(clipboard), deflater_(deflater) {}
 
     struct Outcome {
-        std::string message;                      // for the player
+        std::string message;                      // in English, as the log reads it
         std::optional<ShareCode::Decoded> pasted;  // a good code's stage
+        TextMessage said;                         // the same for the player, in the player's language
     };
     // Refused (false) while a job is under way.
     bool BeginCopy(const std::string& stageText);
@@ -29,7 +30,7 @@ public:
 
 private:
     enum class Step { Idle, Deflating, Writing, Reading, Inflating };
-    std::optional<Outcome> Done(std::string message, std::optional<ShareCode::Decoded> pasted = std::nullopt);
+    std::optional<Outcome> Done(TextMessage said, std::optional<ShareCode::Decoded> pasted = std::nullopt);
     std::optional<Outcome> PollCopy();
     std::optional<Outcome> PollPaste();
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/TextMessage.hpp"
+
 namespace pobbin {
 
 // The system's clipboard, as the game may reach it. A browser answers only later (its clipboard is
@@ -13,7 +15,7 @@ public:
     struct Answer {
         bool ok = false;
         std::string text;  // what was read
-        std::string said;  // why it failed, or where a written text went, for the player
+        TextMessage said;  // why it failed, or where a written text went, for the player
     };
     virtual ~IClipboard() = default;
     // A text longer than `maxChars` is refused, not read whole.

@@ -42,8 +42,8 @@ std::optional<IClipboard::Answer> WebClipboard::Take() {
     auto settled = pending_->Take();
     if (!settled) return std::nullopt;
     pending_.reset();
-    if (!settled->ok) return Answer{false, "", settled->bytes};
-    return writing_ ? Answer{true, "", "on the clipboard"} : Answer{true, std::move(settled->bytes), ""};
+    if (!settled->ok) return Answer{false, "", TextMessage::AsWritten(settled->bytes)};
+    return writing_ ? Answer{true, "", Translatable("on the clipboard")} : Answer{true, std::move(settled->bytes), ""};
 }
 
 }  // namespace pobbin

@@ -13,6 +13,7 @@ TextMessage TextMessage::Counted(std::string singular, std::string plural, unsig
 }
 
 std::string TextMessage::Render(const Translations* translations) const {
+    if (!translate) return sentence;
     std::vector<std::string> filled;
     filled.reserve(pieces.size());
     for (const TextMessage& piece : pieces) filled.push_back(piece.Render(translations));

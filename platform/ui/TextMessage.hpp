@@ -18,6 +18,13 @@ struct TextMessage {
     std::vector<TextMessage> pieces;
     std::string plural;  // set for a counted sentence: the English plural
     unsigned long count = 0;
+    bool translate = true;  // off for what the player wrote (a stage's name): never looked up
+
+    static TextMessage AsWritten(std::string text) {
+        TextMessage m(std::move(text));
+        m.translate = false;
+        return m;
+    }
 
     TextMessage() = default;
     TextMessage(std::string text) : sentence(std::move(text)) {}  // NOLINT: a plain text is a message

@@ -35,6 +35,7 @@
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/Screen.hpp"
 #include "platform/Time.hpp"
+#include "platform/Translations.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/EventSystem.hpp"
@@ -566,6 +567,54 @@ TEST_F(EditorSceneTest, PasteCodeOpensAGoodCodeAndRefusesABadOneChangingNothing)
     EXPECT_EQ(view->session->stage.rows(), 3);
     ASSERT_TRUE(view->session->stage.Undo()) << "a paste is one edit, undone as one";
     EXPECT_EQ(view->session->stage.rows(), EditorSession::START_SIDE);
+}
+
+// The editor's lines in German, from the shipped catalogue: each whole line translated with its
+// pieces in place, the format's refusal and the piece's name too, a stage's own name as written; the
+// English of the same lines unchanged.
+TEST_F(EditorSceneTest, TheLiveLinesReadInTheLanguageOfTheCatalogue) {
+    const std::filesystem::path locale = std::filesystem::path(POBBIN_BINARY_DIR) / "data" / "locale";
+    if (!std::filesystem::exists(locale / "de" / "LC_MESSAGES" / "pobbin.mo")) GTEST_SKIP() << "no compiled catalogues (no msgfmt)";
+    Translations german;
+    german.SetFolder(locale);
+    ASSERT_TRUE(german.Use("de"));
+    Open(EditorScene::SCENE_NAME);
+    EditorView* view = View();
+    ASSERT_NE(view, nullptr);
+    view->Save();  // an empty grid: no start
+    const struct {
+        Text* label;
+        const char* english;
+        const char* shown;
+    } lines[] = {
+        {view->brushLabel.Get(), "In hand: ground   7 x 7   cell 0,0", "In der Hand: Boden   7 x 7   Feld 0,0"},
+        {view->proofLabel.Get(), "not playable yet", "noch nicht spielbar"},
+        {view->gradeLabel.Get(), "the stage has no start", "das Level hat keinen Start"},
+        {view->messageLabel.Get(), "cannot save yet: the stage has no start (S^ S> Sv S<)",
+         "noch nicht speicherbar: das Level hat keinen Start (S^ S> Sv S<)"},
+        {view->silverShareLabel.Get(), "Silver +25 %", "Silber +25 %"},
+        {view->medalLabel.Get(), "Gold 0+0  Silver +2+1  Bronze +3+2", "Gold 0+0  Silber +2+1  Bronze +3+2"},
+    };
+    for (const auto& line : lines) {
+        ASSERT_NE(line.label, nullptr) << line.english;
+        EXPECT_EQ(line.label->text, line.english);
+        EXPECT_EQ(line.label->Shown(&german), line.shown);
+    }
+
+    // A pasted code: the format's refusal inside the code's, with a piece's letter; then a stage whose
+    // name is a word of the catalogue, shown as its maker wrote it.
+    const std::filesystem::path file = h.dataFolder() / "stage-code.txt";
+    const std::pair<std::string, const char*> pasted[] = {
+        {ShareCode::Encode("grid\n S^ a G\nend\nmover a path=RR\n"),
+         "nicht eingefügt: der Code enthält ein Level, das das Spiel nicht spielen kann (code:4: der Weg von Schieber 'a' verlässt das Raster)"},
+        {ShareCode::Encode("name Goal\ngrid\n G\n .\n S^\nend\n"), "„Goal“ eingefügt"},
+    };
+    for (const auto& [code, shown] : pasted) {
+        ASSERT_TRUE(Storage::WriteAtomic(file, code));
+        view->PasteCode();
+        h.Step();  // a paste answers on the frame after
+        EXPECT_EQ(view->messageLabel->Shown(&german), shown) << view->session->message;
+    }
 }
 
 TEST_F(EditorSceneTest, APadAloneReachesEveryControlOnScreen) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/EditorScene.hpp"
+#include "content/HudSprites.hpp"
 #include "content/StageBuilder.hpp"
 #include "content/MainMenuScene.hpp"
 #include "content/UiParts.hpp"
@@ -12,6 +13,7 @@
 #include "flow/GameManager.hpp"
 #include "flow/SceneTransition.hpp"
 #include "flow/StageHistory.hpp"
+#include "platform/Application.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneManager.hpp"
@@ -19,7 +21,9 @@
 #include "platform/Storage.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "presentation/TallScreenLayout.hpp"
 #include "progress/MyStages.hpp"
 #include "progress/MyStagesRecord.hpp"
 #include "stages/ReplayFile.hpp"
@@ -31,6 +35,18 @@ namespace pobbin {
 
 namespace {
 constexpr Vector2 CENTRE{0.5f, 0.5f}, TOP{0.5f, 1}, BOTTOM{0.5f, 0};
+// Wide, the stages stand in two columns; on a phone held upright, in one, under a card as narrow as
+// the screen (the menus there are about 650 units across).
+constexpr Vector2 WIDE_CARD{860, 470}, TALL_CARD{600, 960};
+constexpr Vector2 WIDE_LIST{820, 300}, TALL_LIST{560, 8 * 84};
+
+bool ShownUpright() { return Application::isMobilePlatform && TallScreenLayout::ScreenIsTall(); }
+
+struct Placed {
+    Ref<SceneObject> element;
+    Vector2 wideAt, wideSize, tallAt, tallSize;
+};
+
 const Color CAPTION = Color::FromBytes(0x4A, 0x4D, 0x66);
 
 const char* MedalWord(Rank rank) {
@@ -114,8 +130,11 @@ void MyStagesPage::Fill(SceneObject& list, int& page) {
         const std::string name = names[first + i];
         auto bytes = Storage::ReadAll(mine.PathOf(name), 1u << 20);
         auto best = bytes ? record.Find(name, StageHash(*bytes)) : std::nullopt;
-        const float x = i % 2 == 0 ? -200.0f : 200.0f, y = -10.0f - static_cast<float>(i / 2) * 70;
-        Button* button = ui::TextButton(list, name, TOP, {x, y}, {380, 60}, name, [name] { Play(name); }, {false, 24});
+        const bool tall = ShownUpright();
+        const float x = tall ? 0.0f : i % 2 == 0 ? -200.0f : 200.0f;
+        const float y = tall ? -6.0f - static_cast<float>(i) * 84 : -10.0f - static_cast<float>(i / 2) * 70;
+        const Vector2 size = tall ? Vector2{540, 76} : Vector2{380, 60};
+        Button* button = ui::TextButton(list, name, TOP, {x, y}, size, name, [name] { Play(name); }, {false, tall ? 28.0f : 24.0f});
         // The player's own name as written, with the medal word in the player's language.
         if (Text* label = button->gameObject().GetComponentInChildren<Text>(true))
             label->SetMessage("{0}  ({1})", {TextMessage::AsWritten(name), MedalWord(best ? best->rank : Rank::None)});
@@ -123,25 +142,45 @@ void MyStagesPage::Fill(SceneObject& list, int& page) {
 }
 
 void MyStagesPage::Build(SceneObject& stageSelectionPage) {
-    Image* card = ui::Card(stageSelectionPage, "My stages", CENTRE, {0, -10}, {860, 470}, ui::CARD, 28);
+    Image* card = ui::Card(stageSelectionPage, "My stages", CENTRE, {0, -10}, WIDE_CARD, ui::CARD, 28);
     SceneObject& holder = ui::Holder(*card);
     ui::Label(card->gameObject(), "Title", TOP, {0, -18}, {600, 60}, "My stages", 48);
-    SceneObject* list = ui::Element(card->gameObject(), "List", TOP, {0, -86}, {820, 300});
+    SceneObject* list = ui::Element(card->gameObject(), "List", TOP, {0, -86}, WIDE_LIST);
     Ref<SceneObject> shown = &holder, items = list;
     auto page = std::make_shared<int>(0);  // which eight of the stages show
-    ui::TextButton(card->gameObject(), "Make a stage", BOTTOM, {-150, 24}, {260, 60}, "Make a stage",
-                   [] { SceneTransition::GoTo(EditorScene::SCENE_NAME); }, {true, 28});
-    ui::TextButton(card->gameObject(), "Close", BOTTOM, {150, 24}, {200, 60}, "Close", [shown] {
+    Button* make = ui::TextButton(card->gameObject(), "Make a stage", BOTTOM, {-150, 24}, {260, 60}, "Make a stage",
+                                  [] { SceneTransition::GoTo(EditorScene::SCENE_NAME); }, {true, 28});
+    Button* close = ui::TextButton(card->gameObject(), "Close", BOTTOM, {150, 24}, {200, 60}, "Close", [shown] {
         if (shown) shown->SetActive(false);
     }, {false, 28});
-    ui::TextButton(card->gameObject(), "More", BOTTOM, {340, 24}, {140, 60}, "More", [items, page] {
+    Button* more = ui::TextButton(card->gameObject(), "More", BOTTOM, {340, 24}, {140, 60}, "More", [items, page] {
         if (!items) return;
         ++*page;
         Fill(*items, *page);
     }, {false, 28});
     holder.SetActive(false);
-    Button* open = ui::TextButton(stageSelectionPage, "My stages button", {0, 0}, {24, 24}, {220, 60}, "My stages", [shown, items, page] {
+    // Laid out as the screen stands when the card opens: upright on a phone the three buttons share
+    // the card's narrower foot, a finger's height each.
+    const std::vector<Placed> places = {{&holder, {0, -10}, WIDE_CARD, {0, -10}, TALL_CARD},
+                                        {list, {0, -86}, WIDE_LIST, {0, -86}, TALL_LIST},
+                                        {&make->gameObject(), {-150, 24}, {260, 60}, {-165, 28}, {250, 76}},
+                                        {&close->gameObject(), {150, 24}, {200, 60}, {45, 28}, {150, 76}},
+                                        {&more->gameObject(), {340, 24}, {140, 60}, {200, 28}, {140, 76}}};
+    Button* open = ui::TextButton(stageSelectionPage, "My stages button", {0, 0}, {24, 24}, {220, 60}, "My stages", [shown, items, page, places] {
         if (!shown || !items) return;
+        const bool tall = ShownUpright();
+        // The card's face and shadow are pictures of their size: the upright ones are drawn for it.
+        for (Image* picture : shown->GetComponentsInChildren<Image>(true))
+            if (const std::string& part = picture->gameObject().name; part == "Face" || part == "Shadow") {
+                const Vector2 size = (tall ? TALL_CARD : WIDE_CARD) + (part == "Shadow" ? Vector2{4, 4} : Vector2{0, 0});
+                picture->sprite = HudSprites::Card(static_cast<int>(size.x), static_cast<int>(size.y), part == "Shadow" ? 30 : 28);
+            }
+        for (const Placed& p : places)
+            if (p.element) {
+                RectTransform& r = RectTransform::Of(*p.element);
+                r.SetAnchoredPosition(tall ? p.tallAt : p.wideAt);
+                r.SetSizeDelta(tall ? p.tallSize : p.wideSize);
+            }
         *page = 0;
         Fill(*items, *page);
         shown->SetActive(true);

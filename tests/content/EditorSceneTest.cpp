@@ -25,6 +25,7 @@
 #include "input/KeyboardInputReader.hpp"
 #include "menus/MenuManager.hpp"
 #include "platform/Input.hpp"
+#include "platform/Application.hpp"
 #include "platform/Object.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/SceneManager.hpp"
@@ -534,6 +535,52 @@ TEST_F(EditorSceneTest, MyStagesShowsEightAtATimeAndMoreShowsTheRest) {
     h.Step();
     EXPECT_EQ(shown(), 2);
     EXPECT_NE(ButtonNamed("Mine 9"), nullptr);
+}
+
+// On a phone held upright the card of the player's stages is laid out anew: one column, inside the
+// screen, every button a finger's height and none over another.
+TEST_F(EditorSceneTest, MyStagesFitsAPhoneHeldUpright) {
+    const MyStages mine(h.dataFolder());
+    std::string error;
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(mine.Save("Mine " + std::to_string(i), "grid\n S^ G\nend\n", error)) << error;
+    const int keptWidth = Input::screenWidth(), keptHeight = Input::screenHeight();
+    Screen::width = 390;
+    Screen::height = 844;
+    Input::SetScreenSize(390, 844);
+    Application::isMobilePlatform = true;
+    Open(ScenesPath::MainMenu);
+    Object::FindObjectOfType<MenuManager>()->SetStageSelectionState();
+    h.StepSeconds(1);
+    ButtonNamed("My stages button")->Press();
+    h.Step(2);
+    struct Box {
+        float left, bottom, right, top;
+        std::string name;
+    };
+    auto boxOf = [](SceneObject& o) {
+        const std::array<Vector2, 4> c = RectTransform::Of(o).GetWorldCorners();
+        return Box{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y), o.name};
+    };
+    SceneObject* card = Object::Find("My stages");
+    ASSERT_NE(card, nullptr);
+    // The card's own buttons (the title page has a "Make a stage" of its own).
+    std::vector<Box> buttons;
+    for (Button* b : card->GetComponentsInChildren<Button>()) buttons.push_back(boxOf(b->gameObject()));
+    EXPECT_EQ(buttons.size(), 11u) << "eight stages, Make a stage, Close and More";
+    const Box c = boxOf(*card);
+    EXPECT_TRUE(c.left >= 0 && c.bottom >= 0 && c.right <= 390 && c.top <= 844) << "the card leaves the screen" << c.left << "," << c.bottom << " " << c.right << "," << c.top << " size " << RectTransform::Of(*card).sizeDelta().x;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Box& b = buttons[i];
+        EXPECT_TRUE(b.left >= c.left && b.bottom >= c.bottom && b.right <= c.right && b.top <= c.top) << b.name << " leaves the card";
+        EXPECT_GE(b.top - b.bottom, 44) << b.name << " is not a finger's height";
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const Box& o = buttons[j];
+            EXPECT_FALSE(b.left < o.right && o.left < b.right && b.bottom < o.top && o.bottom < b.top) << b.name << " covers " << o.name;
+        }
+    }
+    Application::isMobilePlatform = false;
+    Screen::ResetForTests();
+    Input::SetScreenSize(keptWidth, keptHeight);
 }
 
 TEST_F(EditorSceneTest, PasteCodeOpensAGoodCodeAndRefusesABadOneChangingNothing) {

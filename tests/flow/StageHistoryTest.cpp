@@ -12,6 +12,7 @@
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
 #include "flow/StageHistory.hpp"
+#include "mechanics/EventBlockBreak.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/Preferences.hpp"
@@ -70,9 +71,9 @@ struct UndoCase {
     Kind kind;          // what its turn does
 };
 
-// The hero's steps and pushes go as far as the stage's rules say, not as far as the scene's own
-// cubes would let it: rules changed under a live scene (a wall where the scene has a push block, a
-// weaker push) are what the hero plays.
+// The hero's steps and pushes go as far as the stage's rules say, and come down where they say, not
+// where the scene's own cubes would have them: rules changed under a live scene (a wall or a hole
+// where the scene has a push block, a weaker push) are what the hero plays.
 TEST_F(StageHistoryTest, TheHeroGoesAsFarAsTheRulesSay) {
     auto stage = Load("examples/push.stage");  // S^ at the bottom left, a push of 2 to the right above it
     ASSERT_TRUE(stage);
@@ -84,6 +85,9 @@ TEST_F(StageHistoryTest, TheHeroGoesAsFarAsTheRulesSay) {
     } cases[] = {
         {"the push block a level up: a wall", [](rules::RulesStage&, rules::Block& b) { b.centre.y += 2; }, "idle", 1},
         {"a push of 1: over the hole", [](rules::RulesStage&, rules::Block& b) { b.force = 1; }, "fell", 0},
+        // The scene's cube still stands there: only the rules' landing lets the hero fall.
+        {"the push block a level down: the step comes down on nothing",
+         [](rules::RulesStage&, rules::Block& b) { b.centre.y -= 2; }, "fell", 0},
         {"as built: the push carries the hero over the hole", [](rules::RulesStage&, rules::Block&) {}, "idle", 0},
     };
     for (const Case& c : cases) {
@@ -102,6 +106,48 @@ TEST_F(StageHistoryTest, TheHeroGoesAsFarAsTheRulesSay) {
         const PlayReport r = runner.Play("U");
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_EQ(r.refused, c.refused);
+    }
+}
+
+// The spin, warp and crumble blocks do what the stage's rules say, not what the scene's own blocks
+// would: a spin that flips, a warp without a partner, a crumbling block that holds, each changed in
+// the rules under a live scene, are what the player sees.
+TEST_F(StageHistoryTest, TheBlocksDoWhatTheRulesSay) {
+    using BlockKind = rules::Block::Kind;
+    struct Case {
+        const char* file;
+        const char* moves;
+        BlockKind kind;  // the blocks changed
+        std::function<void(rules::Block&)> change;
+        std::function<void(const PlayReport&)> check;
+    } cases[] = {
+        {"examples/spin.stage", "U", BlockKind::Spin, [](rules::Block& b) { b.rotation = rules::Rotation::Flip; },
+         [](const PlayReport& r) { EXPECT_EQ(r.facing, Direction::Down); }},  // the scene's block turns clockwise
+        {"examples/warp.stage", "R", BlockKind::Warp, [](rules::Block& b) { b.partner = -1; },
+         [](const PlayReport& r) { EXPECT_EQ(std::pair(r.column, r.row), std::pair(1, 2)); }},  // not sent to 3,1
+        {"examples/break.stage", "UR", BlockKind::Break, [](rules::Block& b) { b.kind = BlockKind::Ground; },
+         [](const PlayReport&) {
+             const EventBlockBreak* block = Object::FindObjectOfType<EventBlockBreak>();
+             ASSERT_TRUE(block);
+             EXPECT_FALSE(block->broken());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.moves);
+        auto stage = Load(c.file);
+        ASSERT_TRUE(stage);
+        StageRunner runner(stage, FOURTH);
+        StageHistory* history = History();
+        ASSERT_TRUE(history);
+        auto changed = std::make_shared<rules::RulesStage>(*history->rules);
+        int count = 0;
+        for (rules::Block& b : changed->blocks)
+            if (b.kind == c.kind) c.change(b), ++count;
+        ASSERT_GT(count, 0) << "the stage has no block to change";
+        history->rules = changed;
+        const PlayReport r = runner.Play(c.moves);
+        EXPECT_EQ(r.outcome, "idle");
+        c.check(r);
     }
 }
 

@@ -33,6 +33,15 @@ public:
     virtual SceneObject* WarpExit() = 0;
     // Whether the block the hero left on coming down there crumbled.
     virtual bool LeftBlockCrumbled() = 0;
+    // Whether the rules played the end of this turn. They stop where the stage ends (the goal), while
+    // the scene's pieces still take that turn's beat on their own, as they always have.
+    virtual bool PlayedTurnEnd() = 0;
+    // What the end of the turn did with a piece (numbered as the stage lists them): the count its
+    // countdown came down to, when it only counted down.
+    virtual std::optional<int> PieceCountedDown(int piece) = 0;
+    // The beat it took, when it took one: a mover's new place on its path, a barrier 1 raised or 0
+    // lowered, a turner's quarter turns.
+    virtual std::optional<int> PieceActed(int piece) = 0;
 };
 
 }  // namespace pobbin

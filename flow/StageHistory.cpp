@@ -142,6 +142,19 @@ SceneObject* StageHistory::WarpExit() {
 
 bool StageHistory::LeftBlockCrumbled() { return AtLanding(rules::TurnEvent::Kind::Crumble) != nullptr; }
 
+std::optional<int> StageHistory::PieceEvent(rules::TurnEvent::Kind kind, int piece) const {
+    if (!turn_) return std::nullopt;
+    for (const rules::TurnEvent& e : turn_->result.events)
+        if (e.kind == kind && e.index == piece) return e.value;
+    return std::nullopt;
+}
+
+bool StageHistory::PlayedTurnEnd() { return turn_ && turn_->result.state.outcome == Outcome::Playing; }
+
+std::optional<int> StageHistory::PieceCountedDown(int piece) { return PieceEvent(rules::TurnEvent::Kind::Tick, piece); }
+
+std::optional<int> StageHistory::PieceActed(int piece) { return PieceEvent(rules::TurnEvent::Kind::PieceMoved, piece); }
+
 void StageHistory::Record(char move) {
     if (states_.empty() || !rules) return;
     hintSearch_.Cancel();  // its answer would be for a place the hero has left

@@ -56,6 +56,9 @@ public:
     std::optional<Direction> SpinFacing() override;
     SceneObject* WarpExit() override;
     bool LeftBlockCrumbled() override;
+    bool PlayedTurnEnd() override;
+    std::optional<int> PieceCountedDown(int piece) override;
+    std::optional<int> PieceActed(int piece) override;
     // False (and nothing changes) when there is nothing to undo, undo is off, or a turn is under way.
     bool Undo();
     // The next move of a shortest solution from here, shown over the hero; none when the goal can no
@@ -90,6 +93,7 @@ private:
     const rules::TurnEvent* TurnEventOf(rules::TurnEvent::Kind kind, std::size_t skip = 0) const;
     // The event of a kind the turn played at the hero's last landing, before it moved on.
     const rules::TurnEvent* AtLanding(rules::TurnEvent::Kind kind) const;
+    std::optional<int> PieceEvent(rules::TurnEvent::Kind kind, int piece) const;
     struct OpenTurn {
         char move = 0;
         rules::TurnResult result;

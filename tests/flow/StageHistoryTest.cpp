@@ -12,6 +12,7 @@
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
 #include "flow/StageHistory.hpp"
+#include "mechanics/DispatchableEventMover.hpp"
 #include "mechanics/EventBlockBreak.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
@@ -109,27 +110,45 @@ TEST_F(StageHistoryTest, TheHeroGoesAsFarAsTheRulesSay) {
     }
 }
 
-// The spin, warp and crumble blocks do what the stage's rules say, not what the scene's own blocks
-// would: a spin that flips, a warp without a partner, a crumbling block that holds, each changed in
-// the rules under a live scene, are what the player sees.
-TEST_F(StageHistoryTest, TheBlocksDoWhatTheRulesSay) {
+// Changes every block of a kind.
+std::function<void(rules::RulesStage&)> EachBlock(rules::Block::Kind kind, std::function<void(rules::Block&)> change) {
+    return [kind, change](rules::RulesStage& stage) {
+        int count = 0;
+        for (rules::Block& b : stage.blocks)
+            if (b.kind == kind) change(b), ++count;
+        ASSERT_GT(count, 0) << "the stage has no block to change";
+    };
+}
+
+// The spin, warp and crumble blocks and the countdowns do what the stage's rules say, not what the
+// scene's own pieces would: a spin that flips, a warp without a partner, a crumbling block that
+// holds, a mover that waits longer between beats, each changed in the rules under a live scene, are
+// what the player sees.
+TEST_F(StageHistoryTest, ThePiecesDoWhatTheRulesSay) {
     using BlockKind = rules::Block::Kind;
     struct Case {
         const char* file;
         const char* moves;
-        BlockKind kind;  // the blocks changed
-        std::function<void(rules::Block&)> change;
+        std::function<void(rules::RulesStage&)> change;
         std::function<void(const PlayReport&)> check;
     } cases[] = {
-        {"examples/spin.stage", "U", BlockKind::Spin, [](rules::Block& b) { b.rotation = rules::Rotation::Flip; },
+        {"examples/spin.stage", "U", EachBlock(BlockKind::Spin, [](rules::Block& b) { b.rotation = rules::Rotation::Flip; }),
          [](const PlayReport& r) { EXPECT_EQ(r.facing, Direction::Down); }},  // the scene's block turns clockwise
-        {"examples/warp.stage", "R", BlockKind::Warp, [](rules::Block& b) { b.partner = -1; },
+        {"examples/warp.stage", "R", EachBlock(BlockKind::Warp, [](rules::Block& b) { b.partner = -1; }),
          [](const PlayReport& r) { EXPECT_EQ(std::pair(r.column, r.row), std::pair(1, 2)); }},  // not sent to 3,1
-        {"examples/break.stage", "UR", BlockKind::Break, [](rules::Block& b) { b.kind = BlockKind::Ground; },
+        {"examples/break.stage", "UR", EachBlock(BlockKind::Break, [](rules::Block& b) { b.kind = BlockKind::Ground; }),
          [](const PlayReport&) {
              const EventBlockBreak* block = Object::FindObjectOfType<EventBlockBreak>();
              ASSERT_TRUE(block);
              EXPECT_FALSE(block->broken());
+         }},
+        // The mover carries the hero over the gap on the second turn; its countdown in the scene
+        // would bring it back on the third, the rules' keeps it there two more turns.
+        {"examples/mover.stage", "URR", [](rules::RulesStage& stage) { stage.pieces.at(0).countdown.every = 3; },
+         [](const PlayReport&) {
+             const DispatchableEventMover* mover = Object::FindObjectOfType<DispatchableEventMover>();
+             ASSERT_TRUE(mover);
+             EXPECT_EQ(mover->currentPosition, 1);
          }},
     };
     for (const Case& c : cases) {
@@ -140,10 +159,7 @@ TEST_F(StageHistoryTest, TheBlocksDoWhatTheRulesSay) {
         StageHistory* history = History();
         ASSERT_TRUE(history);
         auto changed = std::make_shared<rules::RulesStage>(*history->rules);
-        int count = 0;
-        for (rules::Block& b : changed->blocks)
-            if (b.kind == c.kind) c.change(b), ++count;
-        ASSERT_GT(count, 0) << "the stage has no block to change";
+        c.change(*changed);
         history->rules = changed;
         const PlayReport r = runner.Play(c.moves);
         EXPECT_EQ(r.outcome, "idle");

@@ -38,6 +38,7 @@
 #include "menus/MenuManager.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "mechanics/CollectableManager.hpp"
+#include "mechanics/DispatchableEventBarrier.hpp"
 #include "mechanics/DispatchableEventMover.hpp"
 #include "mechanics/EndLevel.hpp"
 #include "mechanics/EventBlockBreak.hpp"
@@ -594,6 +595,10 @@ void StageBuilder::HandOverRules(StageHistory& history) {
         if (auto* mover = object->GetComponent<DispatchableEventMover>()) {
             mover->rules = &history;
             mover->piece = piece;
+        }
+        if (auto* barrier = object->GetComponent<DispatchableEventBarrier>()) {
+            barrier->rules = &history;
+            barrier->piece = piece;
         }
         ++piece;
     }

@@ -12,6 +12,7 @@
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
 #include "flow/StageHistory.hpp"
+#include "mechanics/DispatchableEventBarrier.hpp"
 #include "mechanics/DispatchableEventMover.hpp"
 #include "mechanics/EventBlockBreak.hpp"
 #include "platform/Log.hpp"
@@ -122,8 +123,8 @@ std::function<void(rules::RulesStage&)> EachBlock(rules::Block::Kind kind, std::
 
 // The spin, warp and crumble blocks and the countdowns do what the stage's rules say, not what the
 // scene's own pieces would: a spin that flips, a warp without a partner, a crumbling block that
-// holds, a mover that waits longer between beats, each changed in the rules under a live scene, are
-// what the player sees.
+// holds, a mover that waits longer between beats, a switch that drives nothing, each changed in the
+// rules under a live scene, are what the player sees.
 TEST_F(StageHistoryTest, ThePiecesDoWhatTheRulesSay) {
     using BlockKind = rules::Block::Kind;
     struct Case {
@@ -149,6 +150,17 @@ TEST_F(StageHistoryTest, ThePiecesDoWhatTheRulesSay) {
              const DispatchableEventMover* mover = Object::FindObjectOfType<DispatchableEventMover>();
              ASSERT_TRUE(mover);
              EXPECT_EQ(mover->currentPosition, 1);
+         }},
+        // The scene's switch still calls on its barrier; the rules' drives nothing, so it stays up.
+        {"examples/switch.stage", "R",
+         [](rules::RulesStage& stage) {
+             for (rules::Piece& p : stage.pieces)
+                 if (p.type == rules::Piece::Type::Switch) p.drives.clear();
+         },
+         [](const PlayReport&) {
+             const DispatchableEventBarrier* barrier = Object::FindObjectOfType<DispatchableEventBarrier>();
+             ASSERT_TRUE(barrier);
+             EXPECT_TRUE(barrier->activated);
          }},
     };
     for (const Case& c : cases) {

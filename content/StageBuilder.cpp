@@ -38,11 +38,14 @@
 #include "menus/MenuManager.hpp"
 #include "mechanics/BlockLooks.hpp"
 #include "mechanics/CollectableManager.hpp"
+#include "mechanics/DispatchableEventBarrier.hpp"
+#include "mechanics/DispatchableEventMover.hpp"
 #include "mechanics/EndLevel.hpp"
 #include "mechanics/EventBlockBreak.hpp"
 #include "mechanics/EventBlockPush.hpp"
 #include "mechanics/EventBlockSpin.hpp"
 #include "mechanics/InitialPoint.hpp"
+#include "mechanics/LateEventCountdown.hpp"
 #include "mechanics/OpenDoor.hpp"
 #include "mechanics/PickableAnimation.hpp"
 #include "mechanics/PickableItem.hpp"
@@ -567,6 +570,7 @@ void StageBuilder::BuildHistory() {
     history->rules = std::make_shared<const rules::RulesStage>(BuildStageRules(stage_, history->place));
     history->hero = hero_;
     hero_->moveRules = history;
+    HandOverRules(*history);
     objects_.holders.clear();
     for (const auto& [letter, holder] : pieces_->holders()) objects_.holders[letter] = holder;
     objects_.swappers = pieces_->swapperGroup();
@@ -577,6 +581,27 @@ void StageBuilder::BuildHistory() {
     hero_->onMoveTaken = [keep](char move) {
         if (keep) keep->Record(move);
     };
+}
+
+// The pieces that play the end of a turn take its beats from the rules, which number the pieces in
+// the order they were built.
+void StageBuilder::HandOverRules(StageHistory& history) {
+    int piece = 0;
+    for (const auto& [letter, object] : pieces_->built()) {
+        if (auto* countdown = object->GetComponent<LateEventCountdown>()) {
+            countdown->rules = &history;
+            countdown->piece = piece;
+        }
+        if (auto* mover = object->GetComponent<DispatchableEventMover>()) {
+            mover->rules = &history;
+            mover->piece = piece;
+        }
+        if (auto* barrier = object->GetComponent<DispatchableEventBarrier>()) {
+            barrier->rules = &history;
+            barrier->piece = piece;
+        }
+        ++piece;
+    }
 }
 
 }  // namespace pobbin

@@ -21,6 +21,7 @@ class LevelScriptableObject;
 class RankingManager;
 class Scene;
 class SceneObject;
+class StageHistory;
 class StageFraming;
 class StagePieces;
 class UnitMovement;
@@ -70,6 +71,7 @@ private:
     void BuildHeroLooks(SceneObject& hero);
     GameManager* BuildManagers();
     void BuildHistory();
+    void HandOverRules(StageHistory& history);
     void BuildHud(RankingManager& ranking, GameManager& manager);
     void ConnectManager(GameManager& manager);
     // Hands the stage's manager to every piece built before it that asks it something.

@@ -29,6 +29,8 @@ public:
     // The holders of the pieces of several cells, by letter, and the swappers' group (or none).
     const std::map<char, SceneObject*>& holders() const { return holders_; }
     SceneObject* swapperGroup() const { return swapperGroup_; }
+    // Each piece's object, by letter (the rules number the pieces in this order).
+    const std::map<char, SceneObject*>& built() const { return built_; }
 
 private:
     SceneObject* BuildPiece(const StageDescription::Piece& piece);

@@ -74,14 +74,14 @@ void UnitMovement::Start() {
 
 void UnitMovement::ReceiveAxisInput(Direction moveDirection) {
     if (KeepForLater("URDL"[static_cast<int>(moveDirection) & 3])) return;
-    if (moveRules && id == ID::Player) moveRules->BeginTurn("URDL"[static_cast<int>(moveDirection) & 3]);
+    if (IMoveRules* rules = Rules()) rules->BeginTurn("URDL"[static_cast<int>(moveDirection) & 3]);
     MoveIntoDirection(moveDirection, false, 1);
     if (playerState == UnitState::Moving && onMoveTaken) onMoveTaken("URDL"[static_cast<int>(moveDirection) & 3]);
 }
 
 void UnitMovement::ReceiveJumpInput() {
     if (KeepForLater('J') || !canJump) return;
-    if (moveRules && id == ID::Player) moveRules->BeginTurn('J');
+    if (IMoveRules* rules = Rules()) rules->BeginTurn('J');
     JumpIntoDirection(false);
     if (onMoveTaken) onMoveTaken('J');
 }
@@ -119,9 +119,9 @@ void UnitMovement::BeginMove(bool counted, bool isJump) {
 // How far a step (or a push, `isAuto`) goes, or -1 when nothing ahead is free: the rules say, when
 // the hero has them.
 int UnitMovement::StepCells(Direction direction, bool isAuto, int multiplier) const {
-    if (moveRules && id == ID::Player) {
-        if (!isAuto) return moveRules->StepCells(direction);
-        const int cells = moveRules->PushCells(direction, multiplier);
+    if (IMoveRules* rules = Rules()) {
+        if (!isAuto) return rules->StepCells(direction);
+        const int cells = rules->PushCells(direction, multiplier);
         return cells > 0 ? cells : -1;
     }
     for (int k = multiplier; k >= 1; --k)
@@ -130,7 +130,7 @@ int UnitMovement::StepCells(Direction direction, bool isAuto, int multiplier) co
 }
 
 int UnitMovement::JumpCells() const {
-    if (moveRules && id == ID::Player) return moveRules->JumpCells();
+    if (IMoveRules* rules = Rules()) return rules->JumpCells();
     int d = jumpModifier;
     while (d > 0 && IsPathBlocked(facingDirection, d, false)) d -= 1;
     return d;
@@ -215,7 +215,11 @@ Sequence UnitMovement::JumpOnBarrierSequence(int localJumpModifier) {
 void UnitMovement::SpinIntoPlace(RotationType rotationType) {
     playerState = UnitState::Moving;
     TurnSequencer::movementCount += 1;
-    RotateFacingDirection(rotationType);
+    if (IMoveRules* rules = Rules()) {
+        facingDirection = rules->SpinFacing().value_or(facingDirection);
+    } else {
+        RotateFacingDirection(rotationType);
+    }
     HideProjection();
     RaiseIfAssigned(startMovementEvent);
     auto seq = ActionSequences::Rotate(transform(), facingDirection, shortHopDuration);
@@ -267,9 +271,9 @@ void UnitMovement::OnComplete() {
         if (TurnSequencer::movementCount > 0) TurnSequencer::movementCount -= 1;
         TurnSequencer::EndSequence(this);
     }
-    RaycastHit hit;
-    if (!CheckGroundHit(hit)) return;
-    GroundContact::heroGround = hit.gameObject();
+    landing_ = Landing();
+    if (!landing_.Get()) return;
+    GroundContact::heroGround = landing_;
     RaiseIfAssigned(endMovementEvent);
     if (modelAnchor && !destroyed())
         Tweens::KickPosition(*modelAnchor, {0, -0.5f, 0}, 0.2f, 10, 1.0f).Eased(Ease::OutCirc);
@@ -280,15 +284,26 @@ bool UnitMovement::CheckGroundHit(RaycastHit& hit) const {
     return Physics::Raycast(transform().position() + up, -up, hit, 2.0f, Layers::GetMask({"Ground"}));
 }
 
-bool UnitMovement::CheckGround() {
+// The ground the movement that just ended came down on: the rules' landing, or without them what
+// a ray finds under the hero.
+SceneObject* UnitMovement::Landing() const {
+    if (IMoveRules* rules = Rules()) return rules->NextLanding();
     RaycastHit hit;
-    if (!CheckGroundHit(hit)) return false;
-    CheckGroundType(hit);
+    return CheckGroundHit(hit) ? hit.gameObject() : nullptr;
+}
+
+bool UnitMovement::CheckGround() {
+    // The rules landed the hero when its movement ended; a scene without them looks again now, once
+    // everything moving with the hero has come to rest.
+    if (!Rules()) landing_ = Landing();
+    SceneObject* ground = landing_.Get();
+    if (!ground) return false;
+    CheckGroundType(*ground);
     return true;
 }
 
-void UnitMovement::CheckGroundType(const RaycastHit& hit) {
-    IEventBlock* block = hit.gameObject() ? hit.gameObject()->GetComponent<IEventBlock>() : nullptr;
+void UnitMovement::CheckGroundType(SceneObject& ground) {
+    IEventBlock* block = ground.GetComponent<IEventBlock>();
     if (!block) {
         if (currentSpecialBlock) currentSpecialBlock->OnExitEvent(*this);
         previousSpecialBlock = {};
@@ -319,12 +334,6 @@ void UnitMovement::FailSequence() {
     seq.WhenDone([self = Ref<UnitMovement>(this)] {
         if (self && self->id == ID::Player && self->restartAfterFall && self->stageFlow) self->stageFlow->ResetLevel();
     });
-}
-
-void UnitMovement::ClearSpecialBlocks() {
-    if (currentSpecialBlock) currentSpecialBlock->OnExitEvent(*this);
-    currentSpecialBlock = {};
-    previousSpecialBlock = {};
 }
 
 }  // namespace pobbin

@@ -49,6 +49,8 @@ public:
     bool restartAfterFall = true;
     // Wiring: the stage's rules, which decide how far each move goes; none, and rays feel the way.
     IMoveRules* moveRules = nullptr;
+    // The rules that decide this unit's turn: the stage's, for the hero of a scene that has them.
+    IMoveRules* Rules() const { return id == ID::Player ? moveRules : nullptr; }
     Ref<IStageFlow> stageFlow;  // what restarts the stage after a fall, handed over by the stage builder
     // Whether a move pressed while the hero moves is kept (the last one) and taken once the turn has
     // ended; taken from BufferMoveSettings when the hero starts. Off, such a press is dropped.
@@ -89,11 +91,11 @@ public:
     // Forgets a kept move: the controls went off (a show, the tutorial) or the stage put the hero back.
     void ClearBufferedMove() { bufferedMove_.reset(); }
     bool hasBufferedMove() const { return bufferedMove_.has_value(); }
-    void ClearSpecialBlocks();
     void ProhibitJump() { canJump = false; }
 
 private:
-    void CheckGroundType(const RaycastHit& hit);
+    SceneObject* Landing() const;
+    void CheckGroundType(SceneObject& ground);
     void BeginMove(bool counted, bool isJump);
     void OnComplete();
     void FailSequence();
@@ -106,6 +108,7 @@ private:
     void TakeBufferedMove();
 
     std::optional<char> bufferedMove_;  // U R D L or J
+    Ref<SceneObject> landing_;  // where the last movement came down; empty when nothing held the hero
 };
 
 }  // namespace pobbin

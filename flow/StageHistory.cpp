@@ -108,6 +108,53 @@ int StageHistory::PushCells(Direction, int) {
     return 0;
 }
 
+SceneObject* StageHistory::NextLanding() {
+    const rules::TurnEvent* land = turn_ ? TurnEventOf(rules::TurnEvent::Kind::Land, turn_->landings++) : nullptr;
+    if (!land) {
+        Log::Error("history", "the scene lands a movement the rules did not play");
+        return nullptr;
+    }
+    turn_->landedAt = static_cast<std::size_t>(land - turn_->result.events.data()) + 1;
+    return land->index >= 0 && restorer_ ? restorer_->BlockObject(land->index) : nullptr;
+}
+
+const rules::TurnEvent* StageHistory::AtLanding(rules::TurnEvent::Kind kind) const {
+    if (!turn_ || turn_->landings == 0) return nullptr;
+    const rules::TurnEvents& events = turn_->result.events;
+    for (std::size_t i = turn_->landedAt; i < events.size() && events[i].kind != rules::TurnEvent::Kind::Land; ++i)
+        if (events[i].kind == kind) return &events[i];
+    return nullptr;
+}
+
+std::optional<Direction> StageHistory::SpinFacing() {
+    const rules::TurnEvent* spin = AtLanding(rules::TurnEvent::Kind::Spin);
+    if (!spin) {
+        Log::Error("history", "the scene spins the hero where the rules did not");
+        return std::nullopt;
+    }
+    return static_cast<Direction>(static_cast<int>(spin->facing));
+}
+
+SceneObject* StageHistory::WarpExit() {
+    const rules::TurnEvent* warp = AtLanding(rules::TurnEvent::Kind::Warp);
+    return warp && restorer_ ? restorer_->BlockObject(warp->value) : nullptr;
+}
+
+bool StageHistory::LeftBlockCrumbled() { return AtLanding(rules::TurnEvent::Kind::Crumble) != nullptr; }
+
+std::optional<int> StageHistory::PieceEvent(rules::TurnEvent::Kind kind, int piece) const {
+    if (!turn_) return std::nullopt;
+    for (const rules::TurnEvent& e : turn_->result.events)
+        if (e.kind == kind && e.index == piece) return e.value;
+    return std::nullopt;
+}
+
+bool StageHistory::PlayedTurnEnd() { return turn_ && turn_->result.state.outcome == Outcome::Playing; }
+
+std::optional<int> StageHistory::PieceCountedDown(int piece) { return PieceEvent(rules::TurnEvent::Kind::Tick, piece); }
+
+std::optional<int> StageHistory::PieceActed(int piece) { return PieceEvent(rules::TurnEvent::Kind::PieceMoved, piece); }
+
 void StageHistory::Record(char move) {
     if (states_.empty() || !rules) return;
     hintSearch_.Cancel();  // its answer would be for a place the hero has left

@@ -23,7 +23,7 @@ class UnitMovement;
 // (a fall included), Hint shows the next move of a shortest way to the goal, and a finished stage
 // leaves its replay in the data folder. Backspace or Z undoes, H hints; HUD buttons call Undo and Hint.
 // It is also the hero's move rules: each turn is played by the rules when its key is taken, and the
-// hero's steps, jumps and pushes go as far as the rules' turn says.
+// hero's steps, jumps and pushes go as far as the rules' turn says, and come down where it says.
 class StageHistory : public Component, public IMoveRules {
 public:
     static constexpr const char* UNDO_KEY = "Undo";  // preference: 0 switches undo off
@@ -52,6 +52,13 @@ public:
     int StepCells(Direction direction) override;
     int JumpCells() override;
     int PushCells(Direction direction, int force) override;
+    SceneObject* NextLanding() override;
+    std::optional<Direction> SpinFacing() override;
+    SceneObject* WarpExit() override;
+    bool LeftBlockCrumbled() override;
+    bool PlayedTurnEnd() override;
+    std::optional<int> PieceCountedDown(int piece) override;
+    std::optional<int> PieceActed(int piece) override;
     // False (and nothing changes) when there is nothing to undo, undo is off, or a turn is under way.
     bool Undo();
     // The next move of a shortest solution from here, shown over the hero; none when the goal can no
@@ -84,10 +91,15 @@ private:
 
     // The turn being played: what the rules made of its move, and how many of its pushes have played.
     const rules::TurnEvent* TurnEventOf(rules::TurnEvent::Kind kind, std::size_t skip = 0) const;
+    // The event of a kind the turn played at the hero's last landing, before it moved on.
+    const rules::TurnEvent* AtLanding(rules::TurnEvent::Kind kind) const;
+    std::optional<int> PieceEvent(rules::TurnEvent::Kind kind, int piece) const;
     struct OpenTurn {
         char move = 0;
         rules::TurnResult result;
         std::size_t pushes = 0;
+        std::size_t landings = 0;
+        std::size_t landedAt = 0;  // the event just after the last landing played
     };
     std::optional<OpenTurn> turn_;
 

@@ -30,9 +30,10 @@ public:
     StageRestorer(const rules::RulesStage& stage, UnitMovement& hero, Objects objects, CellMaker rebuildCell);
 
     void Apply(const rules::StageState& state);
+    // The object the builder made for a block of the rules (none where it has crumbled away).
+    SceneObject* BlockObject(int block);
 
 private:
-    SceneObject* BlockObject(int block);
     SceneObject* PieceObject(int piece);
     void ApplyHero(const rules::StageState& s);
     void ApplyPiece(int index, const rules::StageState& s);

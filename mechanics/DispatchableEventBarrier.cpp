@@ -1,6 +1,7 @@
 #include "mechanics/DispatchableEventBarrier.hpp"
 
 #include "core/GameEvent.hpp"
+#include "core/IMoveRules.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
 #include "platform/SceneObject.hpp"
@@ -20,8 +21,15 @@ void DispatchableEventBarrier::StartUpEvent() {
     activated = true;
 }
 
+// Whether it takes its beat: the rules' answer where they played the turn's end, else whether the
+// hero is off it.
+bool DispatchableEventBarrier::Moves() const {
+    if (rules && rules->PlayedTurnEnd()) return rules->PieceActed(piece).has_value();
+    return !unitOnTop.Get();
+}
+
 bool DispatchableEventBarrier::ActionEvent() {
-    if (unitOnTop) return false;
+    if (!Moves()) return false;
     const float height = transform().position().y + (activated ? -elevationLevel : elevationLevel);
     movesUnderWay_ += 1;
     Tweens::MoveHeightTo(transform(), height, duration).WhenDone([self = Ref<DispatchableEventBarrier>(this)] {

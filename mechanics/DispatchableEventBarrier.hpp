@@ -10,6 +10,7 @@
 namespace pobbin {
 
 class GameEvent;
+class IMoveRules;
 class MeshRenderer;
 
 // A block that rises out of the ground (and then blocks steps and landings like a wall) or sinks
@@ -23,6 +24,10 @@ public:
     GameEvent* onActionEvent = nullptr;
     std::string actionSFX = "barrier";
     BlockSounds sounds;  // wiring: where its sound goes, given by its builder
+    // Wiring: the stage's rules, which say on the turns whose end they play whether the piece
+    // numbered `piece` moves; none, and the barrier keeps still while the hero is on it.
+    IMoveRules* rules = nullptr;
+    int piece = -1;
 
     bool activated = false;  // up
     int count = 0;
@@ -37,6 +42,7 @@ public:
     void StartUpEvent() override;
 
 private:
+    bool Moves() const;
     int movesUnderWay_ = 0;  // late-event slots this barrier still has to end
 };
 

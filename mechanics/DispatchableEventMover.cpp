@@ -1,6 +1,7 @@
 #include "mechanics/DispatchableEventMover.hpp"
 
 #include "core/GameEvent.hpp"
+#include "core/IMoveRules.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
 #include "mechanics/BlockPath.hpp"
@@ -72,6 +73,10 @@ bool DispatchableEventMover::ActionEvent() {
     HideIcons();
     if (!loop && (currentPosition == 0 || currentPosition == n - 1)) step = -step;
     currentPosition = ((currentPosition % n) + n) % n;
+    if (rules && rules->PlayedTurnEnd()) {
+        const std::optional<int> place = rules->PieceActed(piece);
+        if (place && *place >= 0 && *place < n) currentPosition = *place;
+    }
     const Vector3 target = patternPositions[currentPosition];
 
     Sequence seq = Sequence::Create(&transform());

@@ -12,6 +12,7 @@
 namespace pobbin {
 
 class GameEvent;
+class IMoveRules;
 class BlockPath;
 class MovementPreviewIcon;
 
@@ -28,6 +29,10 @@ public:
     BlockSounds sounds;  // wiring: where its sound goes, given by its builder
     std::string previewIconTemplate;  // a template name; empty: no arrows
     BlockPath* blockPath = nullptr;
+    // Wiring: the stage's rules, which say where the piece numbered `piece` goes on the turns whose
+    // end they play; none, and the mover follows its pattern by itself.
+    IMoveRules* rules = nullptr;
+    int piece = -1;
 
     // Built when the scene starts.
     std::vector<Vector3> patternPositions;

@@ -1,6 +1,8 @@
 #include "mechanics/EventBlockBreak.hpp"
 
+#include "core/IMoveRules.hpp"
 #include "core/TurnSequencer.hpp"
+#include "core/UnitMovement.hpp"
 #include "platform/BoxCollider.hpp"
 #include "platform/Object.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -17,9 +19,12 @@ void EventBlockBreak::Start() {
 
 void EventBlockBreak::OnEnterEvent(UnitMovement& /*unit*/) { TurnSequencer::EndSequence(this); }
 
-void EventBlockBreak::OnExitEvent(UnitMovement& /*unit*/) {
-    // Leaving a broken block (its collider is already gone, so only a stale exit) must not break twice.
-    if (broken_) return;
+void EventBlockBreak::OnExitEvent(UnitMovement& unit) {
+    // The stage's rules say whether leaving crumbles it. A scene without them only has to make sure
+    // that leaving a broken block (its collider is already gone, so only a stale exit) does not break
+    // it twice.
+    IMoveRules* rules = unit.Rules();
+    if (rules ? !rules->LeftBlockCrumbled() : broken_) return;
     broken_ = true;
     if (breakFX) breakFX->Play();
     sounds.Play(gameObject(), shatterSFX);

@@ -1,5 +1,6 @@
 #include "mechanics/EventBlockWarp.hpp"
 
+#include "core/IMoveRules.hpp"
 #include "core/TurnSequencer.hpp"
 #include "core/UnitMovement.hpp"
 #include "mechanics/BlockLooks.hpp"
@@ -10,15 +11,24 @@ namespace pobbin {
 
 void EventBlockWarp::Start() { gameObject().name += " (Warp)"; }
 
-void EventBlockWarp::OnEnterEvent(UnitMovement& unit) {
+// Where the hero comes out: where the stage's rules sent it, or, in a scene without them, the pair
+// unless the hero has just arrived by it. None when the hero stays.
+SceneObject* EventBlockWarp::Exit(const UnitMovement& unit) const {
+    if (IMoveRules* rules = unit.Rules()) return rules->WarpExit();
     EventBlockWarp* other = pair.Get();
-    if (!other || used) {
+    return other && !used ? &other->gameObject() : nullptr;
+}
+
+void EventBlockWarp::OnEnterEvent(UnitMovement& unit) {
+    SceneObject* exit = Exit(unit);
+    if (!exit) {
         TurnSequencer::EndSequence(this);
         return;
     }
     sounds.Play(gameObject(), warpSFX);
-    unit.WarpIntoPosition(other->transform().position());
-    other->ReceiveUnit();
+    unit.WarpIntoPosition(exit->transform().position());
+    // Kept in step for the scenes that decide warps themselves, and for what undo puts back.
+    if (auto* other = exit->GetComponent<EventBlockWarp>()) other->ReceiveUnit();
 }
 
 void EventBlockWarp::OnExitEvent(UnitMovement& /*unit*/) { used = false; }

@@ -37,6 +37,9 @@ public:
 
     // Gives a block built in code its three coloured looks (a glowing ring above the top face each).
     void BuildGroupLooks();
+
+private:
+    SceneObject* Exit(const UnitMovement& unit) const;
 };
 
 }  // namespace pobbin

@@ -1,5 +1,6 @@
 #include "mechanics/LateEventCountdown.hpp"
 
+#include "core/IMoveRules.hpp"
 #include "core/TurnSequencer.hpp"
 #include "mechanics/IDispatchableEvent.hpp"
 #include "platform/Log.hpp"
@@ -21,8 +22,15 @@ void LateEventCountdown::Start() {
     if (startEvent && startingCount < 0) startEvent->StartUpEvent();
 }
 
+// Whether its beat has come this turn: the rules' answer where they played the turn's end, else its
+// own count.
+bool LateEventCountdown::Acts() const {
+    if (rules && rules->PlayedTurnEnd()) return !rules->PieceCountedDown(piece).has_value();
+    return count <= 0;
+}
+
 void LateEventCountdown::CallLateEvent() {
-    if (count > 0) {
+    if (!Acts()) {
         count -= 1;
         TurnSequencer::EndLateEvent(this);
         return;

@@ -7,6 +7,7 @@
 namespace pobbin {
 
 class IDispatchableEvent;
+class IMoveRules;
 class IStartEvent;
 
 // Makes the event on its own object act once the hero has come to rest, every `cooldown` turns after
@@ -18,12 +19,20 @@ public:
     int cooldown = 1;
     std::optional<Material> customMaterial;  // given to every mesh of the object and its children
 
+    // Wiring: the stage's rules, which say when the piece numbered `piece` acts; none, and the
+    // countdown counts for itself.
+    IMoveRules* rules = nullptr;
+    int piece = -1;
+
     int count = 0;
     IDispatchableEvent* dispatchableEvent = nullptr;
     IStartEvent* startEvent = nullptr;
 
     void Start() override;
     void CallLateEvent() override;
+
+private:
+    bool Acts() const;
 };
 
 }  // namespace pobbin

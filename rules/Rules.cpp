@@ -31,7 +31,7 @@ public:
         const std::size_t step = Note(Kind::Step, -1, 1);
         MoveHero(d, 1);
         Moved(step);
-        if (Playing()) Land();
+        Land();
     }
 
     void Jump() {
@@ -47,7 +47,7 @@ public:
         Moved(jump);
         if (bonk < events_.size()) Moved(bonk);
         if (d > 0) Touch();
-        if (Playing()) Land();
+        Land();
     }
 
 private:
@@ -127,14 +127,18 @@ private:
     }
 
     // The landing check after each movement: fall, hand the turn to a block, or end the movement phase.
+    // The hero comes down even where the movement ended the stage (the goal), so each movement lists
+    // where it landed.
     void Land() {
-        for (int chain = 0; Playing(); ++chain) {
+        for (int chain = 0;; ++chain) {
+            const int under = geo_.GroundUnder(geo_.Hero());
+            Note(Kind::Land, under);
+            if (!Playing()) return;
             if (chain > MAX_CHAIN) {
                 s_.outcome = Outcome::Stuck;
                 Note(Kind::Stuck);
                 return;
             }
-            int under = geo_.GroundUnder(geo_.Hero());
             if (under < 0) {
                 s_.outcome = Outcome::Fell;
                 Note(Kind::Fell);

@@ -20,6 +20,7 @@ const char* TurnEventName(TurnEvent::Kind kind) {
         case TurnEvent::Kind::Goal: return "goal";
         case TurnEvent::Kind::Stuck: return "stuck";
         case TurnEvent::Kind::Tick: return "tick";
+        case TurnEvent::Kind::Land: return "land";
     }
     return "?";
 }

@@ -13,7 +13,7 @@ namespace pobbin::rules {
 struct TurnEvent {
     enum class Kind : std::uint8_t {
         Step, Jump, Refusal, Bonk, Push, Spin, Warp, Crumble, PieceMoved, Swap, Pickable, Door, Fell, Goal, Stuck,
-        Tick
+        Tick, Land
     };
     Kind kind = Kind::Step;
     int index = -1;
@@ -23,7 +23,8 @@ struct TurnEvent {
     // Step, Push: the cells the hero travelled (a push against a wall is 0: a hop in place). Jump: the
     // cells it came down ahead; Bonk: the cells it fell short of a full jump. Spin: its quarter turns. Warp: the block it came out of. PieceMoved: a mover's new
     // place on its path, a barrier 1 raised or 0 lowered, a turner's quarter turns. Swap: 1 when red is
-    // now solid. Tick: the count left (index -1 is the swappers' countdown).
+    // now solid. Tick: the count left (index -1 is the swappers' countdown). Land (after each of the
+    // hero's movements, the goal's included): `index` is the block it came down on, -1 when none.
     int value = 0;
 
     bool operator==(const TurnEvent&) const = default;

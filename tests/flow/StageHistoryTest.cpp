@@ -12,6 +12,9 @@
 #include "app/StageRunner.hpp"
 #include "content/GameAssets.hpp"
 #include "flow/StageHistory.hpp"
+#include "mechanics/DispatchableEventBarrier.hpp"
+#include "mechanics/DispatchableEventMover.hpp"
+#include "mechanics/EventBlockBreak.hpp"
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/Preferences.hpp"
@@ -70,9 +73,9 @@ struct UndoCase {
     Kind kind;          // what its turn does
 };
 
-// The hero's steps and pushes go as far as the stage's rules say, not as far as the scene's own
-// cubes would let it: rules changed under a live scene (a wall where the scene has a push block, a
-// weaker push) are what the hero plays.
+// The hero's steps and pushes go as far as the stage's rules say, and come down where they say, not
+// where the scene's own cubes would have them: rules changed under a live scene (a wall or a hole
+// where the scene has a push block, a weaker push) are what the hero plays.
 TEST_F(StageHistoryTest, TheHeroGoesAsFarAsTheRulesSay) {
     auto stage = Load("examples/push.stage");  // S^ at the bottom left, a push of 2 to the right above it
     ASSERT_TRUE(stage);
@@ -84,6 +87,9 @@ TEST_F(StageHistoryTest, TheHeroGoesAsFarAsTheRulesSay) {
     } cases[] = {
         {"the push block a level up: a wall", [](rules::RulesStage&, rules::Block& b) { b.centre.y += 2; }, "idle", 1},
         {"a push of 1: over the hole", [](rules::RulesStage&, rules::Block& b) { b.force = 1; }, "fell", 0},
+        // The scene's cube still stands there: only the rules' landing lets the hero fall.
+        {"the push block a level down: the step comes down on nothing",
+         [](rules::RulesStage&, rules::Block& b) { b.centre.y -= 2; }, "fell", 0},
         {"as built: the push carries the hero over the hole", [](rules::RulesStage&, rules::Block&) {}, "idle", 0},
     };
     for (const Case& c : cases) {
@@ -102,6 +108,74 @@ TEST_F(StageHistoryTest, TheHeroGoesAsFarAsTheRulesSay) {
         const PlayReport r = runner.Play("U");
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_EQ(r.refused, c.refused);
+    }
+}
+
+// Changes every block of a kind.
+std::function<void(rules::RulesStage&)> EachBlock(rules::Block::Kind kind, std::function<void(rules::Block&)> change) {
+    return [kind, change](rules::RulesStage& stage) {
+        int count = 0;
+        for (rules::Block& b : stage.blocks)
+            if (b.kind == kind) change(b), ++count;
+        ASSERT_GT(count, 0) << "the stage has no block to change";
+    };
+}
+
+// The spin, warp and crumble blocks and the countdowns do what the stage's rules say, not what the
+// scene's own pieces would: a spin that flips, a warp without a partner, a crumbling block that
+// holds, a mover that waits longer between beats, a switch that drives nothing, each changed in the
+// rules under a live scene, are what the player sees.
+TEST_F(StageHistoryTest, ThePiecesDoWhatTheRulesSay) {
+    using BlockKind = rules::Block::Kind;
+    struct Case {
+        const char* file;
+        const char* moves;
+        std::function<void(rules::RulesStage&)> change;
+        std::function<void(const PlayReport&)> check;
+    } cases[] = {
+        {"examples/spin.stage", "U", EachBlock(BlockKind::Spin, [](rules::Block& b) { b.rotation = rules::Rotation::Flip; }),
+         [](const PlayReport& r) { EXPECT_EQ(r.facing, Direction::Down); }},  // the scene's block turns clockwise
+        {"examples/warp.stage", "R", EachBlock(BlockKind::Warp, [](rules::Block& b) { b.partner = -1; }),
+         [](const PlayReport& r) { EXPECT_EQ(std::pair(r.column, r.row), std::pair(1, 2)); }},  // not sent to 3,1
+        {"examples/break.stage", "UR", EachBlock(BlockKind::Break, [](rules::Block& b) { b.kind = BlockKind::Ground; }),
+         [](const PlayReport&) {
+             const EventBlockBreak* block = Object::FindObjectOfType<EventBlockBreak>();
+             ASSERT_TRUE(block);
+             EXPECT_FALSE(block->broken());
+         }},
+        // The mover carries the hero over the gap on the second turn; its countdown in the scene
+        // would bring it back on the third, the rules' keeps it there two more turns.
+        {"examples/mover.stage", "URR", [](rules::RulesStage& stage) { stage.pieces.at(0).countdown.every = 3; },
+         [](const PlayReport&) {
+             const DispatchableEventMover* mover = Object::FindObjectOfType<DispatchableEventMover>();
+             ASSERT_TRUE(mover);
+             EXPECT_EQ(mover->currentPosition, 1);
+         }},
+        // The scene's switch still calls on its barrier; the rules' drives nothing, so it stays up.
+        {"examples/switch.stage", "R",
+         [](rules::RulesStage& stage) {
+             for (rules::Piece& p : stage.pieces)
+                 if (p.type == rules::Piece::Type::Switch) p.drives.clear();
+         },
+         [](const PlayReport&) {
+             const DispatchableEventBarrier* barrier = Object::FindObjectOfType<DispatchableEventBarrier>();
+             ASSERT_TRUE(barrier);
+             EXPECT_TRUE(barrier->activated);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.moves);
+        auto stage = Load(c.file);
+        ASSERT_TRUE(stage);
+        StageRunner runner(stage, FOURTH);
+        StageHistory* history = History();
+        ASSERT_TRUE(history);
+        auto changed = std::make_shared<rules::RulesStage>(*history->rules);
+        c.change(*changed);
+        history->rules = changed;
+        const PlayReport r = runner.Play(c.moves);
+        EXPECT_EQ(r.outcome, "idle");
+        c.check(r);
     }
 }
 

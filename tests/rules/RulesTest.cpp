@@ -53,17 +53,17 @@ Played Play(const TurnCase& c) {
 TEST(RulesTest, ATurnListsWhatHappenedInOrder) {
     const TurnCase cases[] = {
         {"G\n#\nS^\n", "", "U", "refusal"},
-        {"G\n.\nS^\n", "", "U", "step"},
-        {"G\n.\n.\nS^\n", "", "U", "step"},
-        {"# G\n. .\n. .\nS^ .\n", "", "J", "jump,bonk"},
-        {"S> P>2 ~ G\n", "", "R", "step,push,goal"},
-        {"G ~ ~\n. ~ ~\nS> Tc ~\n", "", "R", "step,spin"},
-        {"G ~\nWb ~\nS> Wb\n", "", "R", "step,warp"},
-        {"~ G\nB .\nS^ ~\n", "", "UR", "step,crumble"},
-        {"~ ~ G\n.* D .\nS^ ~ ~\n", "", "U", "step,pickable,door"},
-        {"G\nCr\nS^\n", "swapper solid=blue start=0 every=1\n", "U", "swap,step"},
-        {"G\n~\nS^\n", "", "U", "step,fell"},
-        {"~ ~ G\nS^ m .\n", "mover m path=R start=0 every=1\n", "R", "step,piece moved"},
+        {"G\n.\nS^\n", "", "U", "step,land"},
+        {"G\n.\n.\nS^\n", "", "U", "step,land"},
+        {"# G\n. .\n. .\nS^ .\n", "", "J", "jump,bonk,land"},
+        {"S> P>2 ~ G\n", "", "R", "step,land,push,goal,land"},
+        {"G ~ ~\n. ~ ~\nS> Tc ~\n", "", "R", "step,land,spin,land"},
+        {"G ~\nWb ~\nS> Wb\n", "", "R", "step,land,warp,land"},
+        {"~ G\nB .\nS^ ~\n", "", "UR", "step,land,crumble"},
+        {"~ ~ G\n.* D .\nS^ ~ ~\n", "", "U", "step,pickable,door,land"},
+        {"G\nCr\nS^\n", "swapper solid=blue start=0 every=1\n", "U", "swap,step,land"},
+        {"G\n~\nS^\n", "", "U", "step,land,fell"},
+        {"~ ~ G\nS^ m .\n", "mover m path=R start=0 every=1\n", "R", "step,land,piece moved"},
     };
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(std::string(c.grid) + c.extra + c.moves);
@@ -93,28 +93,40 @@ TEST(RulesTest, EventsCarryWhatThePresentationPlays) {
     const TurnCase cases[] = {
         // Two push blocks hand the hero on, one cell each; the push turns it to face the push.
         {"~ ~ ~ ~ G\nS^ P>1 P>1 . .\n", "", "R",
-         "step #-1 =1 0,1>1,1 Right; push #2 =1 1,1>2,1 Right; push #3 =1 2,1>3,1 Right"},
+         "step #-1 =1 0,1>1,1 Right; land #2 =0 1,1>1,1 Right; push #2 =1 1,1>2,1 Right; "
+         "land #3 =0 2,1>2,1 Right; push #3 =1 2,1>3,1 Right; land #4 =0 3,1>3,1 Right"},
         // A push against a wall is a hop in place.
-        {"~ ~ G\nS> P>1 #\n", "", "R", "step #-1 =1 0,1>1,1 Right; push #2 =0 1,1>1,1 Right"},
+        {"~ ~ G\nS> P>1 #\n", "", "R",
+         "step #-1 =1 0,1>1,1 Right; land #2 =0 1,1>1,1 Right; push #2 =0 1,1>1,1 Right; "
+         "land #2 =0 1,1>1,1 Right"},
         // A jump that meets a wall on its last cell comes down one short.
-        {"# G\n. .\n. .\nS^ .\n", "", "J", "jump #-1 =2 0,3>0,1 Up; bonk #-1 =1 0,3>0,1 Up"},
-        {"G ~\nWb ~\nS> Wb\n", "", "R", "step #-1 =1 0,2>1,2 Right; warp #3 =1 1,2>0,1 Right"},
-        {"G ~ ~\n. ~ ~\nS> Tc ~\n", "", "R", "step #-1 =1 0,2>1,2 Right; spin #3 =1 1,2>1,2 Down"},
+        {"# G\n. .\n. .\nS^ .\n", "", "J", "jump #-1 =2 0,3>0,1 Up; bonk #-1 =1 0,3>0,1 Up; land #2 =0 0,1>0,1 Up"},
+        {"G ~\nWb ~\nS> Wb\n", "", "R",
+         "step #-1 =1 0,2>1,2 Right; land #3 =0 1,2>1,2 Right; warp #3 =1 1,2>0,1 Right; "
+         "land #1 =0 0,1>0,1 Right"},
+        {"G ~ ~\n. ~ ~\nS> Tc ~\n", "", "R",
+         "step #-1 =1 0,2>1,2 Right; land #3 =0 1,2>1,2 Right; spin #3 =1 1,2>1,2 Down; "
+         "land #3 =0 1,2>1,2 Down"},
         // The mover carries its rider a cell along its path.
         {"~ ~ G\nS^ m .\n", "mover m path=R start=0 every=1\n", "R",
-         "step #-1 =1 0,1>1,1 Right; piece moved #0 =1 1,1>2,1 Right"},
+         "step #-1 =1 0,1>1,1 Right; land #3 =0 1,1>1,1 Right; piece moved #0 =1 1,1>2,1 Right"},
         // A barrier counts down (every beat at or below 0 acts), then sinks; under its rider it waits.
-        {"~ G ~\n~ b ~\n. S^ ~\n", "barrier b elevation=2 start=-1 every=2\n", "L", "step #-1 =1 1,2>0,2 Left; piece moved #0 =0 0,2>0,2 Left"},
-        {"~ G ~\n~ b ~\n. S^ ~\n", "barrier b elevation=2 start=-1 every=2\n", "LR", "step #-1 =1 0,2>1,2 Right; tick #0 =0 1,2>1,2 Right"},
+        {"~ G ~\n~ b ~\n. S^ ~\n", "barrier b elevation=2 start=-1 every=2\n", "L",
+         "step #-1 =1 1,2>0,2 Left; land #1 =0 0,2>0,2 Left; piece moved #0 =0 0,2>0,2 Left"},
+        {"~ G ~\n~ b ~\n. S^ ~\n", "barrier b elevation=2 start=-1 every=2\n", "LR",
+         "step #-1 =1 0,2>1,2 Right; land #2 =0 1,2>1,2 Right; tick #0 =0 1,2>1,2 Right"},
         // The turner carries the hero round its pivot and turns it with it.
         {"G ~ ~\n~ ~ ~\nt t ~\nS^ ~ ~\n", "turner t rotation=ccw pivot=0,2 start=1 every=1\n", "UR",
-         "step #-1 =1 0,2>1,2 Right; piece moved #0 =3 1,2>0,1 Up"},
+         "step #-1 =1 0,2>1,2 Right; land #3 =0 1,2>1,2 Right; piece moved #0 =3 1,2>0,1 Up"},
         // The swappers' countdown ticks at the start of a counted move, and swaps when it has run out.
-        {"G\nCb\nCr\nS^\n", "swapper solid=red start=1 every=2\n", "U", "tick #-1 =0 0,3>0,3 Up; step #-1 =1 0,3>0,2 Up"},
+        {"G\nCb\nCr\nS^\n", "swapper solid=red start=1 every=2\n", "U",
+         "tick #-1 =0 0,3>0,3 Up; step #-1 =1 0,3>0,2 Up; land #2 =0 0,2>0,2 Up"},
         {"G\nCb\nCr\nS^\n", "swapper solid=red start=1 every=2\n", "UU",
-         "swap #-1 =0 0,2>0,2 Up; step #-1 =1 0,2>0,1 Up"},
-        {"~ ~ G\n.* D .\nS^ ~ ~\n", "", "U", "step #-1 =1 0,2>0,1 Up; pickable #0 =0 0,1>0,1 Up; door #-1 =0 0,1>0,1 Up"},
-        {"G\n~\nS^\n", "", "U", "step #-1 =1 0,2>0,1 Up; fell #-1 =0 0,1>0,1 Up"},
+         "swap #-1 =0 0,2>0,2 Up; step #-1 =1 0,2>0,1 Up; land #1 =0 0,1>0,1 Up"},
+        {"~ ~ G\n.* D .\nS^ ~ ~\n", "", "U",
+         "step #-1 =1 0,2>0,1 Up; pickable #0 =0 0,1>0,1 Up; door #-1 =0 0,1>0,1 Up; "
+         "land #1 =0 0,1>0,1 Up"},
+        {"G\n~\nS^\n", "", "U", "step #-1 =1 0,2>0,1 Up; land #-1 =0 0,1>0,1 Up; fell #-1 =0 0,1>0,1 Up"},
     };
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(std::string(c.grid) + c.extra + c.moves);

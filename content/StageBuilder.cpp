@@ -458,11 +458,7 @@ TutorialManager* StageBuilder::BuildTutorial() const {
 // catalogue's cursor), or none for a stage drawn in its own colours.
 std::shared_ptr<const PatternData> StageBuilder::WorldLook() const {
     if (stage_.bypassPattern || !StageScenery::enabled) return nullptr;
-    const WorldDataScriptableObject* catalogue = WorldDataScriptableObject::GetWorldData();
-    const LevelInfo* current = catalogue ? catalogue->GetCurrentLevel() : nullptr;
-    if (!current || current->BypassPattern) return nullptr;
-    const std::string style = catalogue->GetCurrentPatternData();
-    return style.empty() ? nullptr : PatternHandler::Find(style);
+    return PatternHandler::ForCurrentStage(WorldDataScriptableObject::GetWorldData());
 }
 
 // The opening show: platforms and pickables rise when the stage starts, and the hero's controls come

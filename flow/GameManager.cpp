@@ -109,10 +109,9 @@ void GameManager::SetUpBudget() {
 
 void GameManager::ApplyGroundLook() {
     // The catalogue's cursor decides this even by convention.
-    const LevelInfo* current = levels ? levels->GetCurrentLevel() : nullptr;
     PatternHandler* handler = patternHandler.Get();
-    if (!current || current->BypassPattern || !handler) return;
-    if (auto look = PatternHandler::Find(levels->GetCurrentPatternData())) handler->SetPattern(std::move(look));
+    if (!handler) return;
+    if (auto look = PatternHandler::ForCurrentStage(levels)) handler->SetPattern(std::move(look));
 }
 
 void GameManager::EnterTutorialOrPlay() {

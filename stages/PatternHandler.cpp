@@ -1,5 +1,7 @@
 #include "stages/PatternHandler.hpp"
 
+#include "stages/WorldDataScriptableObject.hpp"
+
 #include "platform/Log.hpp"
 #include "platform/Object.hpp"
 #include "platform/SceneObject.hpp"
@@ -36,6 +38,13 @@ std::shared_ptr<const PatternData> PatternHandler::Find(const std::string& style
         return nullptr;
     }
     return Resources::Load<const PatternData>(PatternData::ResourceName(style));
+}
+
+std::shared_ptr<const PatternData> PatternHandler::ForCurrentStage(const WorldDataScriptableObject* catalogue) {
+    const LevelInfo* current = catalogue ? catalogue->GetCurrentLevel() : nullptr;
+    if (!current || current->BypassPattern) return nullptr;
+    const std::string style = catalogue->GetCurrentPatternData();
+    return style.empty() ? nullptr : Find(style);
 }
 
 }  // namespace pobbin

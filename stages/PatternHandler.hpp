@@ -8,6 +8,8 @@
 
 namespace pobbin {
 
+class WorldDataScriptableObject;
+
 // Dresses a stage in its world's look when the game manager hands it over: the ground's
 // checkerboard and the sky. One per stage scene, handed to the manager by the stage builder.
 class PatternHandler : public Component {
@@ -20,6 +22,9 @@ public:
 
     // The look of a world style from the resource store, or null (logged) when there is none.
     static std::shared_ptr<const PatternData> Find(const std::string& style);
+    // The look of the world under the catalogue's cursor, or null for a stage drawn in its own
+    // colours (or none under the cursor): what the stage is dressed in when it starts.
+    static std::shared_ptr<const PatternData> ForCurrentStage(const WorldDataScriptableObject* catalogue);
 };
 
 }  // namespace pobbin
